@@ -1,0 +1,39 @@
+# Shared set-up of ./run and ./test: installs the Debian packages that are missing.
+# Sourced, not run.
+
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev libqt6dbus6 libgl-dev fonts-liberation2)
+TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
+               clang libclang-rt-14-dev)
+
+missing_packages() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
+    done
+}
+
+ensure_packages() {
+    local missing
+    if ! command -v dpkg-query >/dev/null 2>&1; then
+        command -v cmake >/dev/null 2>&1 && return 0
+        echo "Bitte installiere: $*" >&2
+        return 1
+    fi
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Bitte installiere diese Pakete: $missing" >&2
+        return 1
+    fi
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then sudo=(sudo); else
+            echo "Bitte als root installieren: apt-get install $missing" >&2
+            return 1
+        fi
+    fi
+    echo "Installiere: $missing"
+    "${sudo[@]}" apt-get update -q
+    # shellcheck disable=SC2086
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}

@@ -1,0 +1,14 @@
+#include "ui/kolibrix.h"
+#include "ui/system/systemservices.h"
+#include "scores/scorefile.h"
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    SystemServices system(QCoreApplication::applicationDirPath());
+    Random random = Random::seededFromClock();
+    Kolibrix window(system.services(), random, ScoreFile::path());
+    window.showCentred();
+    return app.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The score file beside the program: its name, its one section and its eleven entries.
+#include <QString>
+#include <array>
+
+namespace ScoreFile {
+QString path(); // the program's folder + "/VKKolibrix.vkx", formed anew on every call
+inline const QString Section = QStringLiteral("97453564785445489451632125489");
+inline const QString SoundEntry = QStringLiteral("1gbjvdnbkjnbjgfdknujfgfd");
+extern const std::array<QString, 5> PointsEntries; // places 1 to 5
+extern const std::array<QString, 5> NameEntries;   // places 1 to 5
+}

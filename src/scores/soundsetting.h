@@ -1,0 +1,20 @@
+#pragma once
+// The sound box Check1 and its stored form ("1" on, "0" off), written on every change of the box.
+#include <QObject>
+#include <QString>
+class QCheckBox;
+
+class SoundSetting : public QObject {
+public:
+    SoundSetting(QCheckBox* Check1, QString scoreFile);
+    // Start-up: reads the stored setting into Text12 and sets the box from it.
+    void load();
+    // The stored form of the setting, as read or as last written.
+    QString Text12() const { return text12_; }
+
+private:
+    void Check1Clicked();
+    QCheckBox* check1_;
+    QString scoreFile_;
+    QString text12_ = QStringLiteral("1");
+};

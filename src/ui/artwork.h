@@ -1,0 +1,12 @@
+#pragma once
+// Paints the game's pictures with QPainter, once per picture, size and pixel ratio, and keeps them.
+#include "picture.h"
+#include <QPixmap>
+#include <QSize>
+
+namespace Artwork {
+// The picture at the given size in logical pixels, for a screen with the given pixel ratio.
+QPixmap pixmap(Picture picture, QSize size, qreal devicePixelRatio = 1.0);
+// Paints the picture into the rectangle (0,0,size) of a painter; pixmap() caches its result.
+void paint(Picture picture, class QPainter& painter, QSize size);
+}

@@ -1,0 +1,53 @@
+#include "element.h"
+#include "units.h"
+#include <QMouseEvent>
+
+Element::Element(QWidget* parent) : QWidget(parent) {}
+
+void Element::Move(double left, double top)
+{
+    left_ = left;
+    top_ = top;
+    applyGeometry();
+}
+
+void Element::Resize(double width, double height)
+{
+    width_ = std::max(0.0, width);
+    height_ = std::max(0.0, height);
+    applyGeometry();
+}
+
+void Element::Place(double left, double top, double width, double height)
+{
+    left_ = left;
+    top_ = top;
+    Resize(width, height);
+}
+
+void Element::applyGeometry()
+{
+    setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
+}
+
+void Element::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+// A click is a press and a release of the left button over the same element.
+void Element::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click)
+        emit clicked();
+}
+
+void Element::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    emit pointerMoved();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Base of the window's elements: a widget placed in twips that reports clicks and pointer moves.
+#include <QWidget>
+
+class Element : public QWidget {
+    Q_OBJECT
+public:
+    explicit Element(QWidget* parent);
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void Move(double left, double top);
+    void Resize(double width, double height);
+    void Place(double left, double top, double width, double height);
+
+signals:
+    void clicked();
+    void pointerMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void applyGeometry();
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool pressed_ = false;
+};

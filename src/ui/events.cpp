@@ -1,0 +1,7 @@
+#include "events.h"
+#include <QCoreApplication>
+
+void LetPendingEventsRun()
+{
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// F8 switches between window and full screen, from every screen and with any modifier held. The
+// window sees every key before the element that has the focus.
+#include "elements.h"
+#include <QObject>
+
+class FullScreenSwitch : public QObject {
+    Q_OBJECT
+public:
+    FullScreenSwitch(Elements& ui, int& FullScreen);
+    // Start-up switches key preview on.
+    void switchKeyPreviewOn();
+    void ToggleFullScreen();
+
+    static constexpr double WindowWidth = 9510, WindowHeight = 6885; // after a return from full screen
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Elements& ui_;
+    int& FullScreen_;
+};

@@ -1,0 +1,19 @@
+#include "image.h"
+#include "artwork.h"
+#include <QPainter>
+
+Image::Image(QWidget* parent) : Element(parent) {}
+
+void Image::setPicture(Picture p)
+{
+    picture_ = p;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_ == Picture::None || width() <= 0 || height() <= 0)
+        return;
+    QPainter p(this);
+    p.drawPixmap(rect(), Artwork::pixmap(picture_, size(), devicePixelRatioF()));
+}

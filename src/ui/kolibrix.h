@@ -1,0 +1,62 @@
+#pragma once
+// The game's one window: it builds its elements, owns the game state and the timers, runs
+// start-up and wires every event to its handler.
+#include "elements.h"
+#include "random.h"
+#include "system/services.h"
+#include "../game/gamestate.h"
+#include <QWidget>
+#include <memory>
+
+class SoundSetting;
+class Highscores;
+class AnswerBoard;
+class QuestionClock;
+class RoundFlow;
+class Navigation;
+class FullScreenSwitch;
+class Intro;
+class Farewell;
+
+class Kolibrix : public QWidget {
+    Q_OBJECT
+public:
+    // scoreFile is the path of the score file (beside the program, or a test's own folder).
+    Kolibrix(Services& services, Random& random, const QString& scoreFile, QWidget* parent = nullptr);
+    ~Kolibrix() override;
+
+    Elements ui;
+    GameState state;
+
+    SoundSetting& sound() { return *sound_; }
+    Highscores& highscores() { return *highscores_; }
+    AnswerBoard& board() { return *board_; }
+    QuestionClock& clock() { return *clock_; }
+    RoundFlow& flow() { return *flow_; }
+    Navigation& navigation() { return *navigation_; }
+    FullScreenSwitch& fullScreen() { return *fullScreen_; }
+    Intro& intro() { return *intro_; }
+    Farewell& farewell() { return *farewell_; }
+
+    // Shows the window in window mode, centred on the screen.
+    void showCentred();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    void StartUp();
+    void wire();
+
+    Services& services_;
+    Random& random_;
+    std::unique_ptr<SoundSetting> sound_;
+    std::unique_ptr<Highscores> highscores_;
+    std::unique_ptr<AnswerBoard> board_;
+    std::unique_ptr<QuestionClock> clock_;
+    std::unique_ptr<RoundFlow> flow_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<FullScreenSwitch> fullScreen_;
+    std::unique_ptr<Intro> intro_;
+    std::unique_ptr<Farewell> farewell_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// A label of the window: transparent or opaque, wraps at word breaks, and takes a single "&" as
+// the mark of an access key ("&&" shows one "&") unless it shows the player's own text.
+#include "element.h"
+#include <QColor>
+
+class Label : public Element {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QColor ForeColor() const { return fore_; }
+    void setForeColor(const QColor& c);
+    QColor BackColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque);
+    Qt::Alignment alignment() const { return align_; }
+    void setAlignment(Qt::Alignment a);
+    // Player names are shown exactly as typed.
+    void setShowsAccessKeys(bool on);
+    bool showsAccessKeys() const { return accessKeys_; }
+
+    int textFlags() const;
+    // What the player sees: the caption with "&&" as "&" and access-key marks removed.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString caption_;
+    QColor fore_{Qt::black}, back_{Qt::black};
+    bool opaque_ = false;
+    bool accessKeys_ = true;
+    Qt::Alignment align_ = Qt::AlignLeft;
+};

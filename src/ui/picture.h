@@ -1,0 +1,24 @@
+#pragma once
+// Every picture the game shows. Each is painted in code at the size of its element.
+
+enum class Picture {
+    None,
+    Titel1, Titel2, Titel3, Titel4, Titel5, Titel6, Titel7, Titel8,
+    Category1, Category2, Category3, Category4, Category5, Category6, Category7, Category8,
+    Category9, Category10, Category11, Category12, Category13, Category14, Category15,
+    Category16, Category17, Category18, Category19, Category20,
+    ButtonStart, ButtonRegeln, ButtonHighscore, ButtonInfo, ButtonEnde, ButtonNochMal, ButtonOK,
+    ButtonZurueck, Joker,
+    Richtig, Falsch, Balloons, Rosette,
+    Logo,            // the maker's logo: the letters VK in an oval
+    Praesentiert,    // intro: the word "präsentiert"
+    Slogan,          // intro: the game's slogan
+    GameTitle,       // intro: the game's title
+    TimeBanner,      // face of the time bar, a vertical banner
+    Stripe,          // the thin stripe Image21
+    Icon,            // the window icon
+    HandPointer,     // the pointer over the two links (hot spot at the fingertip, 5,0)
+};
+
+inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8
+inline Picture categoryPicture(int round) { return Picture(int(Picture::Category1) + round - 1); } // 1..20

@@ -1,0 +1,36 @@
+#pragma once
+// A picture box: a back colour, a picture at its own size, and a drawing colour in which filled
+// boxes are painted over it. What is painted stays painted (it lives in a buffer of its own).
+#include "element.h"
+#include "picture.h"
+#include <QImage>
+
+class PictureBox : public Element {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent);
+
+    QColor BackColor() const { return back_; }
+    void setBackColor(const QColor& c);
+    QColor ForeColor() const { return fore_; }
+    void setForeColor(const QColor& c);
+    Picture picture() const { return picture_; }
+    void setPicture(Picture p); // shown at the box's present size from then on
+
+    // Inner size in the box's scale units (twips).
+    double ScaleWidth() const { return Width(); }
+    double ScaleHeight() const { return Height(); }
+    // Paints the filled box between two corners (twips) in the drawing colour.
+    void FillBox(double x1, double y1, double x2, double y2);
+    // What the box shows, in device pixels: back colour, picture and painted boxes.
+    QImage rendered() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor back_{Qt::black}, fore_{Qt::black};
+    Picture picture_ = Picture::None;
+    QSize pictureSize_; // the picture keeps the size the box had when it got it
+    QImage painted_; // the boxes painted so far, transparent elsewhere
+};
