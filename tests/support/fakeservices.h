@@ -1,0 +1,34 @@
+#pragma once
+// Services that only remember how they were called.
+#include "system/services.h"
+#include <QStringList>
+#include <vector>
+
+class FakeCues : public CuePlayer {
+public:
+    void PlayCue(const QString& fileName) override { played << fileName; }
+    QStringList played;
+};
+
+class FakeLinks : public LinkOpener {
+public:
+    qint32 StartURL(const QString& url) override
+    {
+        opened << url;
+        return 42;
+    }
+    QStringList opened;
+};
+
+class FakeScreenSaver : public ScreenSaverFlag {
+public:
+    void SetScreenSaverRunning(bool on) override { calls.push_back(on); }
+    std::vector<bool> calls;
+};
+
+struct FakeServices {
+    FakeCues cues;
+    FakeLinks links;
+    FakeScreenSaver screenSaver;
+    Services services{cues, links, screenSaver};
+};
