@@ -1,0 +1,61 @@
+// The question clock with the real event loop: how long 50 ticks of Timer2 take, and how much
+// of a core the game uses while a question runs.
+#include "kolibrix.h"
+#include "../game/roundflow.h"
+#include "system/services.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
+    void PlayCue(const QString&) override {}
+    qint32 StartURL(const QString&) override { return 42; }
+    void SetScreenSaverRunning(bool) override {}
+};
+
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Quiet quiet;
+    Services services{quiet, quiet, quiet};
+    Random random = Random::seededFromClock();
+    QTemporaryDir dir;
+    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    window.ui.Timer4->stop();
+    window.ui.Frame7->hide();
+    window.showCentred();
+    window.ui.Check1->setChecked(true);
+    window.flow().StartGame();
+    window.flow().TransitionTick(); // the question is shown, Timer2 runs
+
+    QElapsedTimer wall;
+    int ticks = 0;
+    double fiftyTicks = 0, cpuAtStart = 0;
+    wall.start();
+    cpuAtStart = cpuSeconds();
+    QObject::connect(window.ui.Timer2, &QTimer::timeout, [&] {
+        ++ticks;
+        if (ticks == 50)
+            fiftyTicks = wall.nsecsElapsed() / 1e9;
+        if (ticks == 200) {
+            const double elapsed = wall.nsecsElapsed() / 1e9;
+            const double cpu = cpuSeconds() - cpuAtStart;
+            std::printf("50 ticks of Timer2: %.3f s (goal 5.000 s +- 1 %%)\n", fiftyTicks);
+            std::printf("clock after 200 ticks: %d tenths, wall %.3f s\n", window.state.ClockTenths, elapsed);
+            std::printf("CPU while a question runs: %.2f %% of one core (goal <= 2 %%)\n", 100.0 * cpu / elapsed);
+            QCoreApplication::exit(0);
+        }
+    });
+    return app.exec();
+}

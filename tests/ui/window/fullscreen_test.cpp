@@ -1,0 +1,84 @@
+#include "fullscreen.h"
+#include "testwindow.h"
+#include "roundflow.h"
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FullScreenTest : ::testing::Test {
+    TestWindow w;
+    Elements& ui = w.ui;
+    QRect screen() const { return w.window->screen()->geometry(); }
+    void expectFullScreen()
+    {
+        EXPECT_EQ(w.state.FullScreen, 1);
+        EXPECT_EQ(w.window->size(), screen().size());
+        EXPECT_TRUE(w.window->isVisible());
+        // The stage sits in the middle, on black.
+        EXPECT_NEAR(ui.Frame1->Left(), screen().width() * 15.0 / 2 - 9375 / 2.0, 1e-9);
+        EXPECT_NEAR(ui.Frame1->Top(), screen().height() * 15.0 / 2 - 6735 / 2.0, 1e-9);
+    }
+    void expectWindowMode()
+    {
+        EXPECT_EQ(w.state.FullScreen, 0);
+        EXPECT_EQ(w.window->size(), QSize(634, 459));
+        EXPECT_TRUE(w.window->isVisible());
+        EXPECT_EQ(QPointF(ui.Frame1->Left(), ui.Frame1->Top()), QPointF(0, 0));
+        EXPECT_LE(std::abs(w.window->geometry().center().x() - screen().center().x()), 1);
+        EXPECT_LE(std::abs(w.window->geometry().center().y() - screen().center().y()), 1);
+    }
+};
+
+TEST_F(FullScreenTest, F8SwitchesThereAndBackWithAnyModifier)
+{
+    for (Qt::KeyboardModifiers mod : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                      Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        QTest::keyClick(w.window.get(), Qt::Key_F8, mod);
+        expectFullScreen();
+        QTest::keyClick(w.window.get(), Qt::Key_F8, mod);
+        expectWindowMode();
+    }
+}
+
+TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
+{
+    ui.Frame7->hide();
+    ASSERT_TRUE(clickLikePlayer(ui.Image22));
+    ui.Text8->setFocus();
+    QTest::keyClick(ui.Text8, Qt::Key_F8);
+    EXPECT_EQ(w.state.FullScreen, 1);
+    EXPECT_EQ(ui.Text8->text(), QString()); // the click emptied the placeholder; F8 typed nothing
+}
+
+// A second F8 waiting while the window switches runs inside the switch and sees the flag as it stands.
+TEST_F(FullScreenTest, ANestedF8SeesTheFlagAsItStands)
+{
+    QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
+    w.window->fullScreen().ToggleFullScreen();
+    // The nested switch came before the flag was set, so it switched to full screen once more.
+    expectFullScreen();
+
+    QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
+    w.window->fullScreen().ToggleFullScreen();
+    // On the way back the flag is 0 before events run: the nested F8 goes to full screen again.
+    expectFullScreen();
+}
+
+TEST_F(FullScreenTest, TheQuestionClockGoesOnThroughTheSwitch)
+{
+    ui.Frame7->hide();
+    ASSERT_TRUE(clickLikePlayer(ui.Image22));
+    ASSERT_TRUE(clickLikePlayer(ui.Image24));
+    w.window->flow().TransitionTick();
+    ASSERT_TRUE(w.window->flow().questionOpen());
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    EXPECT_TRUE(ui.Timer2->isActive());
+    EXPECT_TRUE(w.window->flow().questionOpen());
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    expectWindowMode();
+}
+
+} // namespace
