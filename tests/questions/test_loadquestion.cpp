@@ -1,0 +1,176 @@
+// LoadQuestion on the play screen's real fields, as Layout::build makes them for the window.
+#include "answerboard.h"
+#include "layout.h"
+#include "loadquestion.h"
+#include "questionbank.h"
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QImage>
+
+namespace {
+
+class LoadQuestionTest : public testing::Test {
+protected:
+    LoadQuestionTest() { Layout::build(&window, ui); }
+
+    QStringList fieldTexts() const
+    {
+        return {ui.Label1->Caption(), ui.Labela->Caption(), ui.Labelb->Caption(), ui.Labelc->Caption(),
+                ui.Labeld->Caption()};
+    }
+    static QStringList entryTexts(int number)
+    {
+        const QuestionEntry* e = QuestionBank::find(number);
+        return {e->Question, e->AnswerA, e->AnswerB, e->AnswerC, e->AnswerD};
+    }
+
+    QWidget window;
+    Elements ui;
+    GameState state;
+    Random random{20240611};
+    AnswerBoard board{ui, state, random};
+};
+
+TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
+{
+    for (int number : {1, 20, 21, 40, 41, 200, 201, 380, 381, 400}) {
+        SCOPED_TRACE(number);
+        LoadQuestion(ui, number);
+        ASSERT_EQ(QuestionBank::find(number)->Number, number);
+        EXPECT_EQ(fieldTexts(), entryTexts(number));
+    }
+}
+
+TEST_F(LoadQuestionTest, FirstAndLastEntryWordForWord)
+{
+    LoadQuestion(ui, 1);
+    EXPECT_EQ(fieldTexts(), (QStringList{
+        QStringLiteral("Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet?"),
+        QStringLiteral("Drehbuch"), QStringLiteral("Comic"), QStringLiteral("Schiebbuch"), QStringLiteral("Bilderbuch")}));
+    LoadQuestion(ui, 400);
+    EXPECT_EQ(fieldTexts(), (QStringList{
+        QStringLiteral("Wann fand 1961 eine Mondfinsternis statt?"),
+        QStringLiteral("26. August"), QStringLiteral("30. Dezember"), QStringLiteral("10. Februar"), QStringLiteral("6. September")}));
+}
+
+TEST_F(LoadQuestionTest, NumbersOutsideTheBankChangeNoField)
+{
+    const QStringList designTexts = fieldTexts();
+    for (int outside : {0, 401, -1, 32767}) {
+        LoadQuestion(ui, outside);
+        EXPECT_EQ(fieldTexts(), designTexts) << outside << " before any question";
+    }
+    LoadQuestion(ui, 150);
+    for (int outside : {0, 401, -1, 32767}) {
+        LoadQuestion(ui, outside);
+        EXPECT_EQ(fieldTexts(), entryTexts(150)) << outside << " after question 150";
+    }
+}
+
+TEST_F(LoadQuestionTest, TheSameNumberTwiceLeavesTheSameTexts)
+{
+    LoadQuestion(ui, 167);
+    const QStringList once = fieldTexts();
+    LoadQuestion(ui, 167);
+    EXPECT_EQ(fieldTexts(), once);
+    EXPECT_EQ(once, entryTexts(167));
+}
+
+TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
+{
+    board.applyLayout(7);
+    for (Label* field : ui.answerFields())
+        field->setVisible(field != ui.Labelc);
+    struct Look { double left, top; bool hidden; QColor back, fore; };
+    const auto look = [](Label* l) { return Look{l->Left(), l->Top(), l->isHidden(), l->BackColor(), l->ForeColor()}; };
+    std::vector<Look> before;
+    for (Label* field : {ui.Label1, ui.Labela, ui.Labelb, ui.Labelc, ui.Labeld})
+        before.push_back(look(field));
+
+    LoadQuestion(ui, 222);
+
+    std::size_t i = 0;
+    for (Label* field : {ui.Label1, ui.Labela, ui.Labelb, ui.Labelc, ui.Labeld}) {
+        const Look now = look(field), was = before[i++];
+        EXPECT_EQ(now.left, was.left) << field->objectName().toStdString();
+        EXPECT_EQ(now.top, was.top) << field->objectName().toStdString();
+        EXPECT_EQ(now.hidden, was.hidden) << field->objectName().toStdString();
+        EXPECT_EQ(now.back, was.back) << field->objectName().toStdString();
+        EXPECT_EQ(now.fore, was.fore) << field->objectName().toStdString();
+    }
+}
+
+TEST_F(LoadQuestionTest, LabelaHoldsTheRightAnswerWhereverTheLayoutPutsIt)
+{
+    for (int number : {2, 222, 399}) {
+        LoadQuestion(ui, number);
+        for (int layout = 1; layout <= 8; ++layout) {
+            board.applyLayout(layout);
+            const QPointF slot = AnswerBoard::slotPlace(AnswerBoard::Layouts[layout - 1][0]);
+            EXPECT_EQ(QPointF(ui.Labela->Left(), ui.Labela->Top()), slot) << "layout " << layout;
+            EXPECT_EQ(fieldTexts(), entryTexts(number)) << "question " << number << ", layout " << layout;
+            EXPECT_EQ(ui.Labela->Caption(), QuestionBank::find(number)->AnswerA);
+        }
+        for (int shuffle = 0; shuffle < 16; ++shuffle) {
+            board.ShuffleAnswers();
+            EXPECT_EQ(ui.Labela->Caption(), QuestionBank::find(number)->AnswerA);
+        }
+    }
+}
+
+// Renders a label like `like`, at its size and with its look, showing `caption`.
+QImage rendered(const Label* like, const QString& caption, bool accessKeys)
+{
+    QWidget parent;
+    Label label(&parent);
+    label.setFont(like->font());
+    label.setForeColor(like->ForeColor());
+    label.setBackColor(like->BackColor());
+    label.setOpaque(like->isOpaque());
+    label.setAlignment(like->alignment());
+    label.Place(0, 0, like->Width(), like->Height());
+    label.setShowsAccessKeys(accessKeys);
+    label.setCaption(caption);
+    return label.grab().toImage();
+}
+
+TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
+{
+    const QuestionEntry* entry = nullptr;
+    for (const auto& e : QuestionBank::all())
+        if (QStringList{e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD}.join(u'\n').contains(QStringLiteral("&&")))
+            entry = &e;
+    ASSERT_NE(entry, nullptr);
+    LoadQuestion(ui, entry->Number);
+
+    Label* field = nullptr;
+    for (Label* f : ui.answerFields())
+        if (f->Caption().contains(QStringLiteral("&&")))
+            field = f;
+    ASSERT_NE(field, nullptr);
+    const QString seen = QString(field->Caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    EXPECT_EQ(field->shownText(), seen);
+    EXPECT_EQ(field->shownText().count(u'&'), 1);
+
+    // On screen: exactly the plain text, and not the same text with one letter underlined.
+    const QImage onScreen = field->grab().toImage();
+    EXPECT_EQ(onScreen, rendered(field, seen, false));
+    QString underlined = field->Caption(); // the same, with the access-key mark on one letter
+    qsizetype letter = underlined.indexOf(QStringLiteral("&&")) + 2;
+    while (letter < underlined.size() && !underlined[letter].isLetter())
+        ++letter;
+    ASSERT_LT(letter, underlined.size());
+    underlined.insert(letter, u'&');
+    EXPECT_NE(onScreen, rendered(field, underlined, true));
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
