@@ -27,31 +27,42 @@ void FullScreenSwitch::ToggleFullScreen()
 {
     QWidget* window = ui_.Kolibrix;
     const QRect screen = window->screen()->geometry();
+    QRect intended;
     if (FullScreen_ == 0) {
         window->hide();
+        intended = screen;
         window->resize(screen.width(), window->height());
         window->resize(screen.width(), screen.height());
-        window->move(window->x(), 0);
-        window->move(0, 0);
+        window->move(window->x(), screen.y());
+        window->move(screen.x(), screen.y());
         LetPendingEventsRun();
         Frame* stage = ui_.Frame1;
-        const double windowWidth = window->width() * 15.0, windowHeight = window->height() * 15.0;
+        const double windowWidth = intended.width() * 15.0, windowHeight = intended.height() * 15.0;
         stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
         stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
         FullScreen_ = 1;
-        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        // A borderless window maximised covers the whole screen, panels included.
+        window->setWindowState(window->windowState() | Qt::WindowFullScreen);
     } else {
-        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        window->setWindowState(window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
         window->hide();
         window->resize(twipsToPixels(WindowWidth), window->height());
         window->resize(window->width(), twipsToPixels(WindowHeight));
         ui_.Frame1->Move(0, ui_.Frame1->Top());
         ui_.Frame1->Move(0, 0);
-        window->move(screen.width() / 2 - window->width() / 2, window->y());
-        window->move(window->x(), screen.height() / 2 - window->height() / 2);
+        intended = QRect(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+        intended.moveLeft(screen.x() + screen.width() / 2 - intended.width() / 2);
+        intended.moveTop(screen.y() + screen.height() / 2 - intended.height() / 2);
+        window->move(intended.left(), window->y());
+        window->move(intended.left(), intended.top());
         FullScreen_ = 0;
     }
+    const int mode = FullScreen_;
     LetPendingEventsRun();
     window->show();
     LetPendingEventsRun();
+    // Leaving or entering a window state, the window system may hand back the geometry it had
+    // before; the mode this switch chose keeps its own, unless a nested F8 has chosen another.
+    if (FullScreen_ == mode && window->geometry() != intended)
+        window->setGeometry(intended);
 }

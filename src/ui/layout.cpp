@@ -1,5 +1,6 @@
 #include "layout.h"
 #include "units.h"
+#include <QFontMetrics>
 #include <cstdint>
 
 namespace {
@@ -214,9 +215,28 @@ QFont arial(double points, int style)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(points);
+    // Whole-pixel glyph widths, as the window was laid out with: texts fit their boxes.
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setBold(style & Bold);
     f.setUnderline(style & Underlined);
     return f;
+}
+
+// The window was laid out with Arial; its stand-in may run a little wider. A label whose design
+// text would wrap onto a line its box cuts off gets its font made smaller, a quarter point at a
+// time, until the text fits.
+void fitDesignText(Label* label)
+{
+    QFont font = label->font();
+    const double designSize = font.pointSizeF();
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000), label->textFlags(), label->Caption());
+        if (needed.height() - metrics.descent() <= label->height() || font.pointSizeF() <= designSize * 0.8)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    }
+    label->setFont(font);
 }
 
 template <class T> T* make(QWidget* parent, const char* name, double l, double t, double w, double h, bool shown)
@@ -278,6 +298,7 @@ void build(QWidget* window, Elements& ui)
         label->setFont(arial(r.points, r.style));
         label->setAlignment(Qt::Alignment(r.align));
         label->setCaption(QString::fromUtf8(r.text));
+        fitDesignText(label);
         r.slot(ui) = label;
     }
     for (const auto& r : Images) {

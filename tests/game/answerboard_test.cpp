@@ -1,12 +1,11 @@
 #include "gameplay.h"
 #include "units.h"
+#include <map>
 #include <set>
 
 namespace {
 
 using AnswerBoardTest = GamePlay;
-
-QPointF placeOf(const Label* field) { return {field->Left(), field->Top()}; }
 
 TEST(AnswerLayouts, EveryLayoutPutsTheFourFieldsIntoFourSlots)
 {
@@ -16,13 +15,13 @@ TEST(AnswerLayouts, EveryLayoutPutsTheFourFieldsIntoFourSlots)
 
 TEST_F(AnswerBoardTest, ShuffleMovesEveryFieldOntoASlotAndNeverTwoOntoOne)
 {
-    const std::set<std::pair<double, double>> slots = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 5280}};
+    const std::set<std::pair<double, double>> allSlots = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 5280}};
     for (int i = 0; i < 50; ++i) {
         w.window->board().ShuffleAnswers();
         std::set<std::pair<double, double>> used;
         for (Label* field : ui.answerFields())
             used.insert({field->Left(), field->Top()});
-        EXPECT_EQ(used, slots);
+        EXPECT_EQ(used, allSlots);
     }
 }
 
@@ -34,11 +33,12 @@ TEST_F(AnswerBoardTest, RightAnswerStandsBottomRightThreeTimesAsOftenAsBottomLef
         w.window->board().ShuffleAnswers();
         ++count[{ui.Labela->Left(), ui.Labela->Top()}];
     }
+    const auto share = [&](double left, double top) { return count[{left, top}] / double(draws); };
     // Expected shares 3/8, 2/8, 2/8, 1/8 of the eight layouts.
-    EXPECT_NEAR(count[{4440, 5280}] / double(draws), 3 / 8.0, 0.02);
-    EXPECT_NEAR(count[{600, 4320}] / double(draws), 2 / 8.0, 0.02);
-    EXPECT_NEAR(count[{4440, 4320}] / double(draws), 2 / 8.0, 0.02);
-    EXPECT_NEAR(count[{600, 5280}] / double(draws), 1 / 8.0, 0.02);
+    EXPECT_NEAR(share(4440, 5280), 3 / 8.0, 0.02);
+    EXPECT_NEAR(share(600, 4320), 2 / 8.0, 0.02);
+    EXPECT_NEAR(share(4440, 4320), 2 / 8.0, 0.02);
+    EXPECT_NEAR(share(600, 5280), 1 / 8.0, 0.02);
 }
 
 TEST_F(AnswerBoardTest, HoverLightsOneFieldUntilTheAnswerLocksTheColours)

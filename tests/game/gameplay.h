@@ -4,6 +4,9 @@
 #include "roundflow.h"
 #include "questionclock.h"
 #include "answerboard.h"
+#include "tenths.h"
+#include "units.h"
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 struct GamePlay : ::testing::Test {
@@ -13,7 +16,11 @@ struct GamePlay : ::testing::Test {
     RoundFlow& flow = w.window->flow();
     QuestionClock& clock = w.window->clock();
 
-    void SetUp() override { ui.Frame7->hide(); } // the intro is over
+    void SetUp() override
+    {
+        ui.Frame7->hide(); // the intro is over
+        w.fakes.cues.played.clear();
+    }
 
     // Start, a name, OK: round 1's category panel is shown.
     void startGame(const QString& name = QStringLiteral("Anna"))

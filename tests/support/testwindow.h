@@ -6,6 +6,11 @@
 #include "kolibrix.h"
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']'; }
 
 struct TestWindow {
     explicit TestWindow(std::uint64_t seed = 1);

@@ -50,7 +50,7 @@ TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
     ui.Text8->setFocus();
     QTest::keyClick(ui.Text8, Qt::Key_F8);
     EXPECT_EQ(w.state.FullScreen, 1);
-    EXPECT_EQ(ui.Text8->text(), QString()); // the click emptied the placeholder; F8 typed nothing
+    EXPECT_EQ(ui.Text8->text(), QStringLiteral("No Name")); // F8 types no character
 }
 
 // A second F8 waiting while the window switches runs inside the switch and sees the flag as it stands.

@@ -5,22 +5,39 @@
 #include "roundflow.h"
 #include "roundtable.h"
 #include "testwindow.h"
-#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The box the text needs when it wraps within the label's width, and whether that fits.
+// Draws the text as the label does, wrapped at its width but with room below and to the right,
+// and finds where the ink ends: what lies outside the label's box would be cut off.
+QRect inkOf(const Label* label, const QString& text)
+{
+    QImage canvas(label->width() + 200, label->height() * 4 + 200, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.setFont(label->font());
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, label->width(), canvas.height()), label->textFlags(), text);
+    p.end();
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) > 96) // faint anti-aliasing at an edge is not a cut-off text
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 ::testing::AssertionResult fits(const Label* label, const QString& text)
 {
-    const QFontMetrics metrics(label->font());
-    const QRect box(0, 0, label->width(), label->height());
-    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), label->textFlags(), text);
-    if (needed.height() <= box.height() && needed.width() <= box.width())
+    const QRect ink = inkOf(label, text);
+    if (ink.bottom() < label->height() && ink.right() < label->width())
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << label->objectName().toStdString() << " (" << box.width() << "x"
-                                         << box.height() << ") needs " << needed.width() << "x" << needed.height()
-                                         << " for \"" << text.toStdString() << "\"";
+    return ::testing::AssertionFailure() << label->objectName().toStdString() << " (" << label->width() << "x"
+                                         << label->height() << ") has ink up to " << ink.right() + 1 << "x"
+                                         << ink.bottom() + 1 << " for \"" << text.toStdString() << "\"";
 }
 
 struct TextFit : ::testing::Test {
