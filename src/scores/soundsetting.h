@@ -1,5 +1,6 @@
 #pragma once
-// The sound box Check1 and its stored form ("1" on, "0" off), written on every change of the box.
+// The sound box Check1 and its stored form Text12 ("1" on, "0" off). Every change of the box,
+// by a click or by start-up, runs the click handling, which writes the stored form.
 #include <QObject>
 #include <QString>
 class QCheckBox;

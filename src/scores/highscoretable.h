@@ -1,0 +1,39 @@
+#pragma once
+// The rule by which a finished game enters the five best places. The places are reached through
+// place() and setPlace(), so the table lives wherever its owner keeps it (the game keeps it in
+// the labels of the high-score panel) and the rule needs no widget.
+#include <QString>
+#include <cstdint>
+
+struct HighscoreEntry {
+    QString points; // kept exactly as read or as entered ("0012" stays "0012")
+    QString name;
+};
+
+class HighscoreTable {
+public:
+    static constexpr int Places = 5;
+
+    virtual ~HighscoreTable() = default;
+
+    // Puts the game into the table when its score reaches place 5: above every entry with the
+    // same points, moving the lower places down. Otherwise nothing changes.
+    void EnterHighscore(const QString& PlayerName, std::int16_t PlayerScore);
+    // Moves places k to 4 down by one (k from 1 to 5); PlaceIndex ends at k - 1.
+    void ShiftHighscores(std::int16_t k);
+
+    // Points are compared as numbers by the locale's rules. A text that does not read as a
+    // finite number (an empty one included) counts as 0; it is still shown and kept as written.
+    static double PointsValue(const QString& points);
+
+    // The place index that ShiftHighscores leaves vacated and EnterHighscore fills.
+    std::int16_t PlaceIndex = 0;
+
+protected:
+    // Index 0 is place 1.
+    virtual HighscoreEntry place(int index) const = 0;
+    virtual void setPlace(int index, const HighscoreEntry& entry) = 0;
+
+private:
+    double points(int index) const { return PointsValue(place(index).points); }
+};

@@ -1,0 +1,59 @@
+#include "profile.h"
+#include "profilereader.h"
+#include "profilewriter.h"
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+// The reply buffer holds 1000 characters, the last of them the closing NUL.
+constexpr qsizetype ReplyCapacity = 999;
+
+QString trimBlanks(const QString& text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    return text.sliced(first, last - first);
+}
+}
+
+QString GetINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Default)
+{
+    QString reply = Default;
+    QFile file(Filename);
+    if (file.open(QIODevice::ReadOnly))
+        reply = readProfileValue(file, Key, Setting).value_or(Default);
+    return RemoveNulls(trimBlanks(reply.left(ReplyCapacity)));
+}
+
+void SaveINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Value)
+{
+    QByteArray former;
+    QFile current(Filename);
+    if (current.exists()) {
+        // A file that cannot be read is never replaced: its other entries would be lost.
+        if (!current.open(QIODevice::ReadOnly))
+            return;
+        former = current.readAll();
+        if (current.error() != QFileDevice::NoError)
+            return;
+        current.close();
+    }
+    QSaveFile file(Filename);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray text = withProfileValue(former, Key, Setting, Value);
+    // Qt 6.4's commit() overlooks an error of the last flush and would put a cut file in
+    // place, so the flush is checked here.
+    if (file.write(text) != text.size() || !file.flush())
+        file.cancelWriting();
+    file.commit(); // after a failure the former file stays as it was
+}
+
+QString RemoveNulls(const QString& Text)
+{
+    QString result = Text;
+    return result.remove(QChar(u'\0'));
+}

@@ -1,0 +1,34 @@
+#include "profilereader.h"
+#include "profileline.h"
+#include "windows1252.h"
+
+namespace {
+// The next line with its line break, in a buffer used again for every line; empty at the end
+// of the file or when reading fails.
+const QByteArray& nextLine(QIODevice& file, QByteArray& line)
+{
+    char chunk[4096];
+    line.resize(0);
+    do {
+        const qint64 n = file.readLine(chunk, sizeof chunk);
+        if (n <= 0)
+            break;
+        line.append(chunk, n);
+    } while (!line.endsWith('\n'));
+    return line;
+}
+}
+
+std::optional<QString> readProfileValue(QIODevice& file, const QString& section, const QString& entry)
+{
+    QByteArray buffer;
+    bool inSection = false;
+    while (!nextLine(file, buffer).isEmpty()) {
+        const ProfileLine line(buffer);
+        if (line.kind() == ProfileLine::Kind::Section)
+            inSection = line.isNamed(section);
+        else if (inSection && line.kind() == ProfileLine::Kind::Entry && line.isNamed(entry))
+            return Windows1252::toUnicode(line.value());
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#include "scoreswindow.h"
+#include "scorefile.h"
+#include "../game/roundflow.h"
+#include <QLocale>
+
+ScoresWindow::ScoresWindow()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+Kolibrix& ScoresWindow::start()
+{
+    window.reset();
+    random = std::make_unique<Random>(1234);
+    window = std::make_unique<Kolibrix>(services.services, *random, path());
+    window->ui.Timer4->stop();
+    return *window;
+}
+
+void ScoresWindow::endGame(const QString& player, int scoreTenths)
+{
+    window->state.Player = player;
+    window->state.Score = scoreTenths;
+    window->flow().GameLost();
+}
+
+QByteArray scoreFileText(const QList<QPair<QString, QByteArray>>& entries, const char* lineEnd)
+{
+    QByteArray text = "[" + ScoreFile::Section.toLatin1() + "]" + lineEnd;
+    for (const auto& [name, value] : entries)
+        text += name.toLatin1() + "=" + value + lineEnd;
+    return text;
+}
