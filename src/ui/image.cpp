@@ -15,5 +15,7 @@ void Image::paintEvent(QPaintEvent*)
     if (picture_ == Picture::None || width() <= 0 || height() <= 0)
         return;
     QPainter p(this);
+    if (!isEnabled())
+        p.setOpacity(0.4); // a blocked joker stays in sight, dimmed
     p.drawPixmap(rect(), Artwork::pixmap(picture_, size(), devicePixelRatioF()));
 }

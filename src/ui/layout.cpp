@@ -1,6 +1,7 @@
 #include "layout.h"
 #include "units.h"
 #include <QFontMetrics>
+#include <QStyleFactory>
 #include <cstdint>
 
 namespace {
@@ -283,12 +284,6 @@ void build(QWidget* window, Elements& ui)
     for (const auto& r : Frames)
         r.slot(ui) = make<Frame>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
 
-    for (const auto& r : Lines) {
-        auto* line = make<Line>(ui.Frame1, r.name, 0, 0, 0, 0, false);
-        line->setEnds(r.x1, r.y1, r.x2, r.y2);
-        line->setColor(bgrColor(LineColour));
-        r.slot(ui) = line;
-    }
     for (const auto& r : Labels) {
         auto* label = make<Label>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         label->setForeColor(bgrColor(r.fore));
@@ -305,6 +300,13 @@ void build(QWidget* window, Elements& ui)
         auto* image = make<Image>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         image->setPicture(r.picture);
         r.slot(ui) = image;
+    }
+    // The frames are drawn over the edges of the answer fields they surround.
+    for (const auto& r : Lines) {
+        auto* line = make<Line>(ui.Frame1, r.name, 0, 0, 0, 0, false);
+        line->setEnds(r.x1, r.y1, r.x2, r.y2);
+        line->setColor(bgrColor(LineColour));
+        r.slot(ui) = line;
     }
     for (const auto& r : PictureBoxes) {
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
@@ -338,7 +340,14 @@ void build(QWidget* window, Elements& ui)
     placeWidget(ui.Check1, 1800, 3840, 1095, 360);
     ui.Check1->setFont(arial(12, Plain));
     ui.Check1->setChecked(true);
-    ui.Check1->setStyleSheet(QStringLiteral("QCheckBox { background: #000000; color: #ff8000; }"));
+    // A box with a tick that shows on black, whatever the desktop's style.
+    ui.Check1->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette sound = ui.Check1->palette();
+    sound.setColor(QPalette::Window, bgrColor(0x00000000));
+    sound.setColor(QPalette::WindowText, bgrColor(0x000080FF));
+    sound.setColor(QPalette::Base, bgrColor(0x00000000));
+    sound.setColor(QPalette::Text, bgrColor(0x000080FF));
+    ui.Check1->setPalette(sound);
 
     // Child windows lie above the labels, images and lines of their container.
     for (const auto& r : PictureBoxes)
