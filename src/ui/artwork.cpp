@@ -1,4 +1,10 @@
 #include "artwork.h"
+#include "artbuttons.h"
+#include "artcategories.h"
+#include "artgame.h"
+#include "artintro.h"
+#include "arttitles.h"
+#include "artwindow.h"
 #include <QHash>
 #include <QPainter>
 
@@ -6,9 +12,36 @@ namespace Artwork {
 
 void paint(Picture picture, QPainter& p, QSize size)
 {
-    p.fillRect(QRect(QPoint(0, 0), size), QColor(40, 40, 80));
-    p.setPen(Qt::white);
-    p.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, QString::number(int(picture)));
+    const int n = int(picture);
+    if (n >= int(Picture::Titel1) && n <= int(Picture::Titel8))
+        return Art::paintTitle(p, size, n - int(Picture::Titel1) + 1);
+    if (n >= int(Picture::Category1) && n <= int(Picture::Category20))
+        return Art::paintCategory(p, size, n - int(Picture::Category1) + 1);
+    switch (picture) {
+    case Picture::ButtonStart:
+    case Picture::ButtonRegeln:
+    case Picture::ButtonHighscore:
+    case Picture::ButtonInfo:
+    case Picture::ButtonEnde:
+    case Picture::ButtonNochMal:
+    case Picture::ButtonOK:
+    case Picture::ButtonZurueck:
+    case Picture::Joker:
+        return Art::paintButton(p, size, picture);
+    case Picture::Richtig: return Art::paintVerdict(p, size, true);
+    case Picture::Falsch: return Art::paintVerdict(p, size, false);
+    case Picture::Balloons: return Art::paintBalloons(p, size);
+    case Picture::Rosette: return Art::paintRosette(p, size);
+    case Picture::Logo: return Art::paintLogo(p, size);
+    case Picture::Praesentiert: return Art::paintPraesentiert(p, size);
+    case Picture::Slogan: return Art::paintSlogan(p, size);
+    case Picture::GameTitle: return Art::paintGameTitle(p, size);
+    case Picture::TimeBanner: return Art::paintTimeBanner(p, size);
+    case Picture::Stripe: return Art::paintStripe(p, size);
+    case Picture::Icon: return Art::paintIcon(p, size);
+    case Picture::HandPointer: return Art::paintHandPointer(p, size);
+    default: return;
+    }
 }
 
 QPixmap pixmap(Picture picture, QSize size, qreal dpr)
@@ -25,6 +58,7 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(picture, p, size);
     }
     cache.insert(key, pm);
