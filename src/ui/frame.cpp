@@ -1,7 +1,11 @@
 #include "frame.h"
 #include <QPainter>
 
-Frame::Frame(QWidget* parent) : Element(parent) {}
+Frame::Frame(QWidget* parent) : Element(parent)
+{
+    // A panel paints all of itself: what lies beneath it need not be painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void Frame::setBackColor(const QColor& c)
 {
