@@ -1,0 +1,36 @@
+#pragma once
+// Plays the cue files of the program's folder. Each file gets its one player, made at its first
+// cue and kept; the file is decoded in the background and the call returns at once. A new cue
+// stops the one playing. A file that is missing, cut off or cannot be decoded gives the default
+// cue. On a machine without an audio device everything goes on the same way, only silent.
+#include "services.h"
+#include <QTemporaryFile>
+#include <map>
+#include <memory>
+
+class QSoundEffect;
+
+class SoundCues : public CuePlayer {
+public:
+    explicit SoundCues(const QString& programFolder);
+    ~SoundCues() override;
+
+    void PlayCue(const QString& fileName) override;
+
+    // The player of the cue last started (the default cue's when it stood in), or none yet.
+    const QSoundEffect* playing() const { return playing_; }
+    // The player of the default cue, made the first time a cue file fails, or none yet.
+    const QSoundEffect* defaultCue() const { return defaultCue_.get(); }
+
+private:
+    QSoundEffect* effectFor(const QString& fileName);
+    void start(QSoundEffect& effect);
+    void playDefaultCue();
+    void cueFileFailed(QSoundEffect& effect);
+
+    QString programFolder_;
+    QTemporaryFile defaultCueFile_;
+    std::unique_ptr<QSoundEffect> defaultCue_;
+    std::map<QString, std::unique_ptr<QSoundEffect>> effects_; // dies first: its handlers reach the above
+    QSoundEffect* playing_ = nullptr;
+};

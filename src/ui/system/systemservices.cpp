@@ -1,0 +1,13 @@
+#include "systemservices.h"
+#include "desktoplinks.h"
+#include "screensaverinhibit.h"
+#include "soundcues.h"
+
+SystemServices::SystemServices(const QString& programFolder)
+    : cues_(std::make_unique<SoundCues>(programFolder)), links_(std::make_unique<DesktopLinks>()),
+      screenSaver_(std::make_unique<ScreenSaverInhibit>()),
+      services_(std::make_unique<Services>(Services{*cues_, *links_, *screenSaver_}))
+{
+}
+
+SystemServices::~SystemServices() = default;
