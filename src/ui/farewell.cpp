@@ -1,7 +1,8 @@
 #include "farewell.h"
+#include "dissolve.h"
 
-Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, std::function<void()> endProgram)
-    : ui_(ui), screenSaver_(screenSaver), endProgram_(std::move(endProgram))
+Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
+    : ui_(ui), screenSaver_(screenSaver), random_(random), endProgram_(std::move(endProgram))
 {
 }
 
@@ -14,10 +15,12 @@ void Farewell::ExitClicked()
     ui_.Timer5->start();
 }
 
+// Timer5 goes on ticking while the logo dissolves; those later ticks only count.
 void Farewell::FarewellTick()
 {
     farewellStep_ += 1;
     if (farewellStep_ != 1)
         return;
-    endProgram_();
+    Ausblenden(*ui_.Picture7, 4, 160, random_);
+    endProgram_(); // nothing is saved: the score file was written when the last game ended
 }

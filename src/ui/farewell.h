@@ -1,12 +1,14 @@
 #pragma once
 // "Ende": the farewell panel, the dissolve of the maker's logo and the end of the program.
 #include "elements.h"
+#include "random.h"
 #include "system/services.h"
 #include <functional>
 
 class Farewell {
 public:
-    Farewell(Elements& ui, ScreenSaverFlag& screenSaver, std::function<void()> endProgram);
+    // endProgram ends the program at once with exit status 0; nothing runs after it.
+    Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram);
     void ExitClicked();
     void FarewellTick();
     int FarewellStep() const { return farewellStep_; }
@@ -14,6 +16,7 @@ public:
 private:
     Elements& ui_;
     ScreenSaverFlag& screenSaver_;
+    Random& random_;
     std::function<void()> endProgram_;
     int farewellStep_ = 0;
 };

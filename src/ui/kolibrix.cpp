@@ -43,8 +43,15 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     flow_ = std::make_unique<RoundFlow>(ui, state, services_, random_, *board_, *clock_, *highscores_);
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui, state.FullScreen);
-    intro_ = std::make_unique<Intro>(ui);
-    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, [] { QCoreApplication::exit(0); });
+    intro_ = std::make_unique<Intro>(ui, random_);
+    // The end of the program: no timer ticks and no input arrives any more, the event loop
+    // returns with status 0 and nothing is saved.
+    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [this] {
+        for (QTimer* timer : {ui.Timer1, ui.Timer2, ui.Timer3, ui.Timer4, ui.Timer5})
+            timer->stop();
+        hide();
+        QCoreApplication::exit(0);
+    });
     wire();
 
     ui.Timer4->start(); // the intro runs from the creation of the window

@@ -2,7 +2,16 @@
 #include "artwork.h"
 #include <QPainter>
 
-PictureBox::PictureBox(QWidget* parent) : Element(parent) {}
+PictureBox::PictureBox(QWidget* parent) : Element(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // paints all of itself: nothing beneath needs painting
+    showPainted_.setSingleShot(true);
+    showPainted_.setInterval(16);
+    connect(&showPainted_, &QTimer::timeout, this, [this] {
+        update(unshown_);
+        unshown_ = QRect();
+    });
+}
 
 void PictureBox::setBackColor(const QColor& c)
 {
@@ -30,7 +39,9 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2)
     QPainter p(&painted_);
     const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)) / 15.0, QPointF(std::max(x1, x2), std::max(y1, y2)) / 15.0);
     p.fillRect(box, fore_);
-    update(box.toAlignedRect());
+    unshown_ |= box.toAlignedRect();
+    if (!showPainted_.isActive())
+        showPainted_.start();
 }
 
 QImage PictureBox::rendered() const

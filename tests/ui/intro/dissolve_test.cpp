@@ -1,0 +1,324 @@
+// The block dissolve: its grid, the order of its cells, and what it leaves on a picture element.
+#include "dissolve.h"
+#include "dissolvestyles.h"
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string stilName(int stil) { return stil < 0 ? "Stil_minus" + std::to_string(-stil) : "Stil" + std::to_string(stil); }
+
+// --- The grid ---------------------------------------------------------------------------------
+
+struct GridCase {
+    double width, height;
+    int blocks;
+    int expectedBlocks, cellWidth, cellHeight;
+};
+
+class DissolveGridTest : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(DissolveGridTest, ClampsBlocksAndRoundsCellsHalfToEven)
+{
+    const GridCase c = GetParam();
+    const DissolveGrid grid(c.width, c.height, c.blocks);
+    EXPECT_EQ(grid.blocks(), c.expectedBlocks);
+    EXPECT_EQ(grid.cellWidth(), c.cellWidth);
+    EXPECT_EQ(grid.cellHeight(), c.cellHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DissolveGridTest, ::testing::Values(
+    GridCase{7575, 3495, 100, 100, 76, 35},  // Picture3 and Picture7: 75.75 up, 34.95 up
+    GridCase{7575, 3495, 160, 100, 76, 35},  // the intro's 160 is clamped to 100
+    GridCase{6015, 3015, 100, 100, 60, 30},  // Picture4: 60.15 and 30.15 down
+    GridCase{250, 350, 100, 100, 2, 4},      // 2.5 goes down to 2, 3.5 up to 4
+    GridCase{1500, 750, 3, 5, 300, 150},     // 3 is clamped to 5
+    GridCase{1500, 750, -7, 5, 300, 150},
+    GridCase{1500, 750, 101, 100, 15, 8}),   // 7.5 goes up to 8
+    [](const auto& info) {
+        const GridCase& c = info.param;
+        return std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)) + "_Blocks" +
+               (c.blocks < 0 ? "_minus" + std::to_string(-c.blocks) : std::to_string(c.blocks));
+    });
+
+TEST(DissolveGrid, RoundsToTheNearest16BitIntegerHalvesToEven)
+{
+    const std::vector<std::pair<double, int>> cases{
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4999, 2}, {2.5001, 3}, {75.75, 76}, {-2.5, -2}, {-3.5, -4}};
+    for (const auto& [value, rounded] : cases)
+        EXPECT_EQ(DissolveGrid::roundHalfEven16(value), rounded) << value;
+}
+
+TEST(DissolveGrid, CentredBoxesStartAtHalfTheBlocksHalvesToEven)
+{
+    EXPECT_EQ(DissolveGrid(1500, 750, 5).firstCentredBox(), 2); // 2.5
+    EXPECT_EQ(DissolveGrid(1500, 750, 7).firstCentredBox(), 4); // 3.5
+    EXPECT_EQ(DissolveGrid(1500, 750, 100).firstCentredBox(), 50);
+}
+
+// --- The order of the cells -------------------------------------------------------------------
+
+// Writes what a dissolve does as text: a painted cell as "c,r", any other box as
+// "[x1 y1 x2 y2]", a pass of pending events as "|".
+class TraceCanvas : public DissolveCanvas {
+public:
+    explicit TraceCanvas(const DissolveGrid& grid) : grid_(grid) {}
+    void FillBox(const DissolveBox& b) override
+    {
+        boxes.push_back(b);
+        const int c = int(b.x1) / grid_.cellWidth(), r = int(b.y1) / grid_.cellHeight();
+        const bool isCell = b.x1 == c * grid_.cellWidth() && b.y1 == r * grid_.cellHeight() && grid_.cell(c, r) == b;
+        trace += isCell ? std::to_string(c) + "," + std::to_string(r)
+                        : "[" + std::to_string(int(b.x1)) + " " + std::to_string(int(b.y1)) + " " +
+                              std::to_string(int(b.x2)) + " " + std::to_string(int(b.y2)) + "]";
+    }
+    void LetPendingEventsRun() override
+    {
+        trace += "|";
+        ++passes;
+    }
+    std::string trace;
+    std::vector<DissolveBox> boxes;
+    int passes = 0;
+
+private:
+    DissolveGrid grid_;
+};
+
+std::function<double()> noRandom()
+{
+    return [] {
+        ADD_FAILURE() << "only style 4 draws random numbers";
+        return 0.0;
+    };
+}
+
+// Blocks 3 is clamped to 5: six rows and six columns, with a pass after every cell and after
+// every row or column. Cells at -1 lie outside the element.
+struct OrderCase {
+    int stil;
+    std::string trace;
+};
+
+class DissolveOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(DissolveOrderTest, PaintsTheCellsOfItsStyleInOrder)
+{
+    const DissolveGrid grid(100, 50, 3); // cells 20 x 10
+    TraceCanvas canvas(grid);
+    runDissolveStyle(GetParam().stil, grid, canvas, noRandom());
+    EXPECT_EQ(canvas.trace, GetParam().trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
+    OrderCase{0,
+        "0,0|1,0|2,0|3,0|4,0|5,0||" "0,1|1,1|2,1|3,1|4,1|5,1||" "0,2|1,2|2,2|3,2|4,2|5,2||"
+        "0,3|1,3|2,3|3,3|4,3|5,3||" "0,4|1,4|2,4|3,4|4,4|5,4||" "0,5|1,5|2,5|3,5|4,5|5,5||"},
+    OrderCase{1,
+        "-1,4|0,4|1,4|2,4|3,4|4,4||" "-1,3|0,3|1,3|2,3|3,3|4,3||" "-1,2|0,2|1,2|2,2|3,2|4,2||"
+        "-1,1|0,1|1,1|2,1|3,1|4,1||" "-1,0|0,0|1,0|2,0|3,0|4,0||" "-1,-1|0,-1|1,-1|2,-1|3,-1|4,-1||"},
+    OrderCase{2,
+        "0,0|0,1|0,2|0,3|0,4|0,5||" "1,0|1,1|1,2|1,3|1,4|1,5||" "2,0|2,1|2,2|2,3|2,4|2,5||"
+        "3,0|3,1|3,2|3,3|3,4|3,5||" "4,0|4,1|4,2|4,3|4,4|4,5||" "5,0|5,1|5,2|5,3|5,4|5,5||"},
+    OrderCase{3,
+        "4,0|4,1|4,2|4,3|4,4|4,5||" "3,0|3,1|3,2|3,3|3,4|3,5||" "2,0|2,1|2,2|2,3|2,4|2,5||"
+        "1,0|1,1|1,2|1,3|1,4|1,5||" "0,0|0,1|0,2|0,3|0,4|0,5||" "-1,0|-1,1|-1,2|-1,3|-1,4|-1,5||"},
+    // Style 5: six passes before each of the boxes k = 2, 1, 0, none after the last.
+    OrderCase{5, "||||||[40 20 80 40]||||||[20 10 100 50]||||||[0 0 120 60]"},
+    OrderCase{6, ""},
+    OrderCase{-1, ""}),
+    [](const auto& info) { return stilName(info.param.stil); });
+
+TEST(DissolveOrder, GrowingBoxWithHundredBlocksPaintsFiftyOneBoxes)
+{
+    const DissolveGrid grid(7575, 3495, 100); // cells 76 x 35
+    TraceCanvas canvas(grid);
+    runDissolveStyle(5, grid, canvas, noRandom());
+    ASSERT_EQ(canvas.boxes.size(), 51u);
+    EXPECT_EQ(canvas.boxes.front(), grid.cell(50, 50));
+    EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 101 * 76, 101 * 35}));
+    EXPECT_EQ(canvas.passes, 51 * 101);
+    EXPECT_EQ(canvas.trace.back(), ']'); // nothing runs after the last box
+}
+
+// Hands out prepared numbers in [0, 1); fails the test when the dissolve draws one too many.
+class Script {
+public:
+    explicit Script(std::vector<double> values) : values_(std::move(values)) {}
+    double next()
+    {
+        if (used_ == values_.size()) {
+            ADD_FAILURE() << "drew more than the " << values_.size() << " prepared numbers";
+            return 0.0;
+        }
+        return values_[used_++];
+    }
+    std::size_t used() const { return used_; }
+
+private:
+    std::vector<double> values_;
+    std::size_t used_ = 0;
+};
+
+TEST(DissolveOrder, RandomCellsDrawColumnThenRowAndStopAfterBlocksTimesTenMissesInARow)
+{
+    // Blocks 5: a hit, 49 misses, a new hit resets the count, then 50 misses end the loop.
+    std::vector<double> draws{0.2, 0.6}; // column 1, row 3
+    auto repeat = [&draws](double x, double y, int times) {
+        for (int i = 0; i < times; ++i)
+            draws.insert(draws.end(), {x, y});
+    };
+    repeat(0.2, 0.6, 49);
+    repeat(0.99, 0.0, 1); // column 4, row 0
+    repeat(0.99, 0.0, 50);
+    Script script(draws);
+
+    const DissolveGrid grid(100, 50, 5);
+    TraceCanvas canvas(grid);
+    runDissolveStyle(4, grid, canvas, [&script] { return script.next(); });
+    EXPECT_EQ(script.used(), draws.size());
+    // Each new cell is followed by a pass; the final box over the whole element is not.
+    EXPECT_EQ(canvas.trace, "1,3|4,0|[0 0 100 50]");
+}
+
+TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement)
+{
+    for (int blocks : {5, 17, 100}) {
+        Random random(std::uint64_t(blocks) * 7919);
+        const DissolveGrid grid(6015, 3015, blocks);
+        TraceCanvas canvas(grid);
+        runDissolveStyle(4, grid, canvas, [&random] { return random.uniform(); });
+
+        ASSERT_FALSE(canvas.boxes.empty());
+        EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 6015, 3015})) << blocks;
+        std::set<std::pair<int, int>> cells;
+        for (std::size_t i = 0; i + 1 < canvas.boxes.size(); ++i) {
+            const DissolveBox& b = canvas.boxes[i];
+            const int c = int(b.x1) / grid.cellWidth(), r = int(b.y1) / grid.cellHeight();
+            EXPECT_EQ(b, grid.cell(c, r));
+            EXPECT_TRUE(c >= 0 && c < grid.blocks() && r >= 0 && r < grid.blocks()) << c << "," << r;
+            EXPECT_TRUE(cells.insert({c, r}).second) << "painted twice: " << c << "," << r;
+        }
+        EXPECT_EQ(canvas.passes, int(cells.size())) << blocks;
+        // A run of blocks * 10 misses is very unlikely before most cells are painted.
+        EXPECT_GT(cells.size(), std::size_t(grid.blocks() * grid.blocks()) * 9 / 10) << blocks;
+    }
+}
+
+// --- On a picture element ---------------------------------------------------------------------
+
+const QColor Shown(Qt::white);   // the picture
+const QColor Back(0, 0, 128);    // the element's back colour
+const QColor Drawing(Qt::red);   // the drawing colour before and after the dissolve
+
+// A picture element whose whole picture is white, with a red drawing colour.
+std::unique_ptr<PictureBox> knownPicture(double width, double height, const QColor& back = Back)
+{
+    auto pic = std::make_unique<PictureBox>(nullptr);
+    pic->Resize(width, height);
+    pic->setForeColor(Shown);
+    pic->FillBox(0, 0, width, height);
+    pic->setBackColor(back);
+    pic->setForeColor(Drawing);
+    return pic;
+}
+
+// The pixels of the picture that do not show the colour.
+int pixelsNotOf(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != colour;
+    return n;
+}
+
+struct PixelCase {
+    int stil;
+    bool rightStripLeft, bottomStripLeft; // the strips beyond the last whole cell
+};
+
+class DissolvePixelsTest : public ::testing::TestWithParam<PixelCase> {};
+
+// The size of Picture4 with 100 blocks: cells of 60 x 30 twips (4 x 2 pixels) cover 400 x 200
+// pixels of its 401 x 201, which leaves a strip of one pixel at the right and at the bottom.
+TEST_P(DissolvePixelsTest, PaintsTheBackColourOverThePictureAndRestoresTheDrawingColour)
+{
+    const PixelCase c = GetParam();
+    auto pic = knownPicture(6015, 3015);
+    Random random(11);
+    Ausblenden(*pic, std::int16_t(c.stil), 100, random);
+
+    EXPECT_EQ(pic->ForeColor(), Drawing);
+    const QImage image = pic->rendered();
+    ASSERT_EQ(image.size(), QSize(401, 201));
+    EXPECT_EQ(pixelsNotOf(image.copy(0, 0, 400, 200), Back), 0);
+    EXPECT_EQ(image.pixelColor(400, 100), c.rightStripLeft ? Shown : Back);
+    EXPECT_EQ(image.pixelColor(200, 200), c.bottomStripLeft ? Shown : Back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DissolvePixelsTest, ::testing::Values(
+    PixelCase{0, false, false},  // row and column 100 cover the strips
+    PixelCase{1, true, true},    // rows and columns -1 .. 99
+    PixelCase{2, false, false},
+    PixelCase{3, true, false},   // columns -1 .. 99, rows 0 .. 100
+    PixelCase{4, false, false},  // the final box covers them
+    PixelCase{5, false, false}),  // the last box reaches 101 cells
+    [](const auto& info) { return stilName(info.param.stil); });
+
+TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
+{
+    for (int stil : {6, -1, 32767}) {
+        auto pic = knownPicture(1500, 750);
+        Random random(1);
+        Ausblenden(*pic, std::int16_t(stil), 5, random);
+        EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << stil;
+        EXPECT_EQ(pic->ForeColor(), Drawing) << stil;
+    }
+}
+
+TEST(DissolvePixels, WhatIsPaintedStaysPaintedAcrossRepaints)
+{
+    auto pic = knownPicture(1500, 750);
+    pic->show();
+    Random random(2);
+    Ausblenden(*pic, 0, 5, random);
+    pic->repaint();
+    EXPECT_EQ(pixelsNotOf(pic->grab().toImage(), Back), 0);
+}
+
+// A dissolve on a second element, started while the first lets events run, paints only its own
+// element in its own back colour and leaves the first one's dissolve to finish undisturbed.
+TEST(DissolvePixels, NestedDissolveOnAnotherElementLeavesTheFirstIntact)
+{
+    auto first = knownPicture(1500, 750);
+    auto second = knownPicture(1500, 750, Qt::darkGreen);
+    second->setForeColor(Qt::yellow);
+    Random random(5);
+
+    bool nestedRan = false;
+    QColor firstDrawingColourMeanwhile;
+    int firstPaintedMeanwhile = -1;
+    QTimer::singleShot(0, [&] {
+        nestedRan = true;
+        firstDrawingColourMeanwhile = first->ForeColor();
+        firstPaintedMeanwhile = 1500 / 15 * 750 / 15 - pixelsNotOf(first->rendered(), Back);
+        Ausblenden(*second, 2, 5, random);
+    });
+    Ausblenden(*first, 0, 5, random);
+
+    ASSERT_TRUE(nestedRan);
+    EXPECT_EQ(firstDrawingColourMeanwhile, Back); // during its dissolve it draws in its back colour
+    EXPECT_GT(firstPaintedMeanwhile, 0);
+    EXPECT_LT(firstPaintedMeanwhile, 100 * 50); // the nested call came in the middle
+    EXPECT_EQ(pixelsNotOf(first->rendered(), Back), 0);
+    EXPECT_EQ(pixelsNotOf(second->rendered(), QColor(Qt::darkGreen)), 0);
+    EXPECT_EQ(first->ForeColor(), Drawing);
+    EXPECT_EQ(second->ForeColor(), QColor(Qt::yellow));
+}
+
+} // namespace

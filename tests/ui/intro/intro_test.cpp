@@ -1,0 +1,131 @@
+// The intro on Timer4: four pictures, three dissolves, the panel gone at 14 - with the ticks
+// called directly, and ticks that arrive while a dissolve runs.
+#include "intro.h"
+#include "testwindow.h"
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class IntroTest : public ::testing::Test {
+protected:
+    TestWindow w;
+    Elements& ui = w.ui;
+    Intro& intro = w.window->intro();
+
+    std::array<PictureBox*, 4> pictures() const { return {ui.Picture3, ui.Picture4, ui.Picture5, ui.Picture6}; }
+    // Which of Picture3 .. Picture6 the intro panel shows, as 3 .. 6 (0 for none, -1 for several).
+    int shownPicture() const
+    {
+        int shown = 0;
+        for (int i = 0; i < 4; ++i)
+            if (pictures()[std::size_t(i)]->isVisibleTo(ui.Frame7))
+                shown = shown ? -1 : i + 3;
+        return shown;
+    }
+    static bool dissolved(const PictureBox* pic)
+    {
+        const QImage image = pic->rendered();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != pic->BackColor())
+                    return false;
+        return true;
+    }
+    void tickTo(int step)
+    {
+        while (intro.IntroStep() < step)
+            intro.IntroTick();
+    }
+};
+
+TEST_F(IntroTest, ShowsFourPicturesAndDissolvesTheFirstThreeOnTheirSteps)
+{
+    struct Expected { int step, shown; bool panel; };
+    const Expected steps[] = {{1, 3, true}, {2, 3, true}, {3, 3, true}, {4, 4, true}, {5, 4, true},
+                              {6, 4, true}, {7, 5, true}, {8, 5, true}, {9, 5, true}, {10, 6, true},
+                              {11, 6, true}, {12, 6, true}, {13, 6, true}, {14, 6, false}};
+    EXPECT_EQ(shownPicture(), 3);
+    EXPECT_FALSE(dissolved(ui.Picture3));
+    for (const Expected& e : steps) {
+        if (e.step == 14)
+            ui.Timer4->start(); // the window stops it for the test; step 14 must stop it
+        intro.IntroTick();
+        ASSERT_EQ(intro.IntroStep(), e.step);
+        EXPECT_EQ(shownPicture(), e.shown) << "step " << e.step;
+        EXPECT_EQ(ui.Frame7->isVisible(), e.panel) << "step " << e.step;
+        // A picture is dissolved on the step that hides it, and only then.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dissolved(pictures()[std::size_t(i)]), e.step >= 4 + 3 * i) << "step " << e.step << " picture " << i + 3;
+    }
+    EXPECT_FALSE(ui.Timer4->isActive());
+    EXPECT_FALSE(dissolved(ui.Picture6)); // the title goes with the panel, whole
+}
+
+TEST_F(IntroTest, TheWelcomeScreenIsUncoveredAtStepFourteen)
+{
+    tickTo(13);
+    EXPECT_NE(widgetUnderPointer(ui.Image22), ui.Image22);
+    intro.IntroTick();
+    EXPECT_EQ(widgetUnderPointer(ui.Image22), ui.Image22);
+    EXPECT_TRUE(ui.Frame2->isVisible());
+}
+
+// A dissolve that lasts past the next step: that step waits until the running dissolve has
+// ended, so the player sees every picture dissolve completely, one after the other.
+TEST_F(IntroTest, AStepThatComesDueDuringADissolveWaitsForItsEnd)
+{
+    tickTo(3);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        tickTo(7); // three seconds pass while the logo dissolves
+        checked = true;
+        EXPECT_EQ(shownPicture(), 3);
+        EXPECT_FALSE(dissolved(ui.Picture3));
+        EXPECT_FALSE(dissolved(ui.Picture4)); // "präsentiert" has not started
+        EXPECT_EQ(ui.Picture3->ForeColor(), ui.Picture3->BackColor());
+    });
+    intro.IntroTick(); // step 4
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(intro.IntroStep(), 7);
+    EXPECT_TRUE(dissolved(ui.Picture3));
+    EXPECT_TRUE(dissolved(ui.Picture4));
+    EXPECT_EQ(shownPicture(), 5);
+    EXPECT_TRUE(ui.Frame7->isVisible());
+}
+
+TEST_F(IntroTest, ThePanelGoesOnlyWhenNoDissolveRunsOnIt)
+{
+    tickTo(9);
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ui.Timer4->start();
+        tickTo(15);
+        checked = true;
+        EXPECT_TRUE(ui.Frame7->isVisible());
+        EXPECT_TRUE(ui.Timer4->isActive());
+        EXPECT_EQ(shownPicture(), 5);
+    });
+    intro.IntroTick(); // step 10
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(dissolved(ui.Picture5));
+    EXPECT_EQ(shownPicture(), 6);
+    EXPECT_FALSE(ui.Frame7->isVisible());
+    EXPECT_FALSE(ui.Timer4->isActive());
+}
+
+// The worst case: every step comes due during the logo's dissolve. They still run in their
+// order, each after the one before.
+TEST_F(IntroTest, StepsThatPileUpRunInTheirOrder)
+{
+    QTimer::singleShot(0, [&] { tickTo(14); });
+    tickTo(4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dissolved(pictures()[std::size_t(i)])) << i + 3;
+    EXPECT_FALSE(dissolved(ui.Picture6));
+    EXPECT_EQ(shownPicture(), 6);
+    EXPECT_FALSE(ui.Frame7->isVisible());
+    EXPECT_EQ(intro.IntroStep(), 14);
+}
+
+} // namespace
