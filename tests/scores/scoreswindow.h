@@ -2,18 +2,9 @@
 // The real window on stand-in services, with its score file in a folder of its own.
 #include "kolibrix.h"
 #include "scoresfiles.h"
-#include "system/services.h"
-#include <QStringList>
+#include "fakeservices.h"
 #include <QTemporaryDir>
 #include <memory>
-
-struct QuietServices : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString& fileName) override { cues << fileName; }
-    qint32 StartURL(const QString&) override { return 0; }
-    void SetScreenSaverRunning(bool) override {}
-    QStringList cues;
-    Services services{*this, *this, *this};
-};
 
 class ScoresWindow {
 public:
@@ -28,7 +19,7 @@ public:
     QByteArray fileBytes() const { return readBytes(path()); }
 
     QTemporaryDir dir;
-    QuietServices services;
+    FakeServices services;
     std::unique_ptr<Random> random;
     std::unique_ptr<Kolibrix> window;
 };
