@@ -5,12 +5,6 @@
 PictureBox::PictureBox(QWidget* parent) : Element(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent); // paints all of itself: nothing beneath needs painting
-    showPainted_.setSingleShot(true);
-    showPainted_.setInterval(16);
-    connect(&showPainted_, &QTimer::timeout, this, [this] {
-        update(unshown_);
-        unshown_ = QRect();
-    });
 }
 
 void PictureBox::setBackColor(const QColor& c)
@@ -39,9 +33,7 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2)
     QPainter p(&painted_);
     const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)) / 15.0, QPointF(std::max(x1, x2), std::max(y1, y2)) / 15.0);
     p.fillRect(box, fore_);
-    unshown_ |= box.toAlignedRect();
-    if (!showPainted_.isActive())
-        showPainted_.start();
+    update(box.toAlignedRect()); // each box reaches the screen at the next pass of events
 }
 
 QImage PictureBox::rendered() const

@@ -4,7 +4,6 @@
 #include "element.h"
 #include "picture.h"
 #include <QImage>
-#include <QTimer>
 
 class PictureBox : public Element {
     Q_OBJECT
@@ -34,8 +33,4 @@ private:
     Picture picture_ = Picture::None;
     QSize pictureSize_; // the picture keeps the size the box had when it got it
     QImage painted_; // the boxes painted so far, transparent elsewhere
-    // Boxes painted in quick succession reach the screen together, once a frame: a dissolve
-    // paints thousands of cells and need not send each one to the display on its own.
-    QRect unshown_;
-    QTimer showPainted_;
 };
