@@ -1,6 +1,5 @@
 #pragma once
 // The fixed table of the twenty rounds.
-#include "../ui/picture.h"
 #include <QString>
 #include <array>
 
