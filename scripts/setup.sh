@@ -1,8 +1,9 @@
 # Shared set-up of ./run and ./test: installs the Debian packages that are missing.
 # Sourced, not run.
 
-RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev libqt6dbus6 libgl-dev fonts-liberation2)
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libgl-dev fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
+               desktop-file-utils appstream lintian dpkg-dev
                clang libclang-rt-14-dev)
 
 missing_packages() {

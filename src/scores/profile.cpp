@@ -2,7 +2,9 @@
 #include "profilereader.h"
 #include "profilewriter.h"
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 namespace {
 // The reply buffer holds 1000 characters, the last of them the closing NUL.
@@ -16,6 +18,18 @@ QString trimBlanks(const QString& text)
     while (last > first && text[last - 1] == u' ')
         --last;
     return text.sliced(first, last - first);
+}
+
+// The player's data folder comes into being with the first write that needs it. Folders that
+// are made here are the player's alone, as folders of personal data should be.
+bool makeMissingFolders(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder || !makeMissingFolders(parent))
+        return false;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
 }
 }
 
@@ -40,6 +54,8 @@ void SaveINISetting(const QString& Filename, const QString& Key, const QString& 
         if (current.error() != QFileDevice::NoError)
             return;
         current.close();
+    } else if (!makeMissingFolders(QFileInfo(Filename).absolutePath())) {
+        return;
     }
     QSaveFile file(Filename);
     if (!file.open(QIODevice::WriteOnly))

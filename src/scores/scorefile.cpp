@@ -1,11 +1,12 @@
 #include "scorefile.h"
+#include "scorefileplace.h"
 #include <QCoreApplication>
 
 namespace ScoreFile {
 
 QString path()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/VKKolibrix.vkx");
+    return ScoreFilePlace::choose(QCoreApplication::applicationDirPath(), ScoreFilePlace::playerFolder());
 }
 
 const std::array<QString, 5> PointsEntries = {

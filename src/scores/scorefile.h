@@ -1,10 +1,10 @@
 #pragma once
-// The score file beside the program: its name, its one section and its eleven entries.
+// The score file: where it lies, its one section and its eleven entries.
 #include <QString>
 #include <array>
 
 namespace ScoreFile {
-QString path(); // the program's folder + "/VKKolibrix.vkx", formed anew on every call
+QString path(); // "VKKolibrix.vkx" where this program keeps it (see scorefileplace.h); asked once at start
 inline const QString Section = QStringLiteral("97453564785445489451632125489");
 inline const QString SoundEntry = QStringLiteral("1gbjvdnbkjnbjgfdknujfgfd");
 extern const std::array<QString, 5> PointsEntries; // places 1 to 5

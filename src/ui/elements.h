@@ -92,8 +92,9 @@ struct Elements {
     }
 };
 
-// The texts of the info panel and the farewell that name the maker.
+// The texts of the info panel and the farewell that name the maker. The two links are set when
+// the game is built; a homepage without a scheme is a page that comes with the game.
 namespace Maker {
-inline const QString HomepageUrl = QStringLiteral("https://kolibrix.vk-spiele.de");
-inline const QString MailAddress = QStringLiteral("post@vk-spiele.de");
+inline const QString HomepageUrl = QStringLiteral(KOLIBRIX_HOMEPAGE_URL);
+inline const QString MailAddress = QStringLiteral(KOLIBRIX_MAIL_ADDRESS);
 }

@@ -172,8 +172,8 @@ const LabelRow Labels[] = {
     // Frame6: info.
     {EL(Label50), Parent::F6, 3960, 120, 1815, 855, 0x00C00000, Transparent, 36, Bold, Left, "INFO", Visible},
     {EL(Label55), Parent::F6, 1560, 1080, 1095, 255, 0x000080FF, Transparent, 9.75, Plain, Left, "Version 1.1", Visible},
-    {EL(Label54), Parent::F6, 1560, 1320, 3855, 495, 0x000080FF, Transparent, 9.75, Plain, Left, "Das Kolibrix wurde von Valentin Kolb geschrieben und ist Freeware.", Visible},
-    {EL(Label53), Parent::F6, 1560, 1920, 2895, 255, 0x000080FF, Transparent, 9.75, Plain, Left, "(c) 2026 Valentin Kolb", Visible},
+    {EL(Label54), Parent::F6, 1560, 1320, 3855, 495, 0x000080FF, Transparent, 9.75, Plain, Left, "Das Kolibrix wurde vom Kolibrix-Team geschrieben und ist Freeware.", Visible},
+    {EL(Label53), Parent::F6, 1560, 1920, 2895, 255, 0x000080FF, Transparent, 9.75, Plain, Left, "(c) 2026 Kolibrix-Team", Visible},
     {EL(Label52), Parent::F6, 1560, 2520, 6495, 495, 0x000040C0, Transparent, 9.75, Plain, Left, "Wenn du fragen hast oder etwas zu meinen Spiel sagen willst, dann schreib mir eine E-Mail. ", Visible},
     {EL(Label51), Parent::F6, 4080, 2880, 2655, 255, 0x000040C0, Transparent, 9.75, BoldUnderlined, Left, "", Visible},
     {EL(Label60), Parent::F6, 1560, 3360, 3135, 255, 0x0080C0FF, Transparent, 9.75, Plain, Left, "Oder besuch mal meine Homepage", Visible},

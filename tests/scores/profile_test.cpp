@@ -155,6 +155,21 @@ TEST(ProfileUnwritable, AFileWhereTheFolderShouldBe)
     EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("dflt"));
 }
 
+// The player's data folder need not exist yet: the first write makes it, for the player alone.
+TEST(ProfileFolders, TheFirstWriteMakesTheMissingFolders)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("share/kolibrix/p.ini"));
+    SaveINISetting(path, S, K, QStringLiteral("v"));
+    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("v"));
+    const auto playerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    for (const char* folder : {"share", "share/kolibrix"}) {
+        const QFileInfo made(dir.filePath(QString::fromLatin1(folder)));
+        EXPECT_TRUE(made.isDir()) << folder;
+        EXPECT_EQ(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), playerOnly) << folder;
+    }
+}
+
 // A write that runs out of room half-way leaves the former file whole and no stray file beside it.
 TEST(ProfileUnwritable, AWriteThatFailsLeavesTheFormerFile)
 {

@@ -1,8 +1,16 @@
 #include "desktoplinks.h"
+#include "gamefiles.h"
 #include <QDesktopServices>
 #include <QUrl>
 
 qint32 DesktopLinks::StartURL(const QString& url)
 {
-    return QDesktopServices::openUrl(QUrl(url)) ? Opened : NotOpened;
+    QUrl link(url);
+    if (link.isRelative()) {
+        const QString page = FindGameFile(gameFolders_, link.path());
+        if (page.isEmpty())
+            return NotOpened;
+        link = QUrl::fromLocalFile(page);
+    }
+    return QDesktopServices::openUrl(link) ? Opened : NotOpened;
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Opens web and mail links with whatever the desktop has chosen for them.
+// Opens web and mail links with whatever the desktop has chosen for them. A link without a scheme
+// names a page that comes with the game (the help page), found where the game's files are.
 #include "services.h"
+#include <QStringList>
 
 class DesktopLinks : public LinkOpener {
 public:
@@ -8,5 +10,9 @@ public:
     static constexpr qint32 Opened = 42;
     static constexpr qint32 NotOpened = 2;
 
+    explicit DesktopLinks(const QStringList& gameFolders = {}) : gameFolders_(gameFolders) {}
     qint32 StartURL(const QString& url) override;
+
+private:
+    QStringList gameFolders_;
 };

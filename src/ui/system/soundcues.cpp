@@ -1,12 +1,13 @@
 #include "soundcues.h"
 #include "defaultcue.h"
+#include "gamefiles.h"
 #include "pcmwave.h"
 #include "wholewave.h"
 #include <QDir>
 #include <QSoundEffect>
 
-SoundCues::SoundCues(const QString& programFolder)
-    : programFolder_(programFolder), defaultCueFile_(QDir::temp().filePath(QStringLiteral("kolibrix-XXXXXX.wav")))
+SoundCues::SoundCues(const QStringList& folders)
+    : folders_(folders), defaultCueFile_(QDir::temp().filePath(QStringLiteral("kolibrix-XXXXXX.wav")))
 {
 }
 
@@ -28,8 +29,8 @@ QSoundEffect* SoundCues::effectFor(const QString& fileName)
     if (const auto known = effects_.find(fileName); known != effects_.end())
         return known->second.get();
     std::unique_ptr<QSoundEffect>& effect = effects_[fileName];
-    const QString path = programFolder_ + QLatin1Char('/') + fileName;
-    if (IsWholeWave(path)) {
+    const QString path = FindGameFile(folders_, fileName);
+    if (!path.isEmpty() && IsWholeWave(path)) {
         effect = std::make_unique<QSoundEffect>();
         QSoundEffect* made = effect.get();
         QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made] {

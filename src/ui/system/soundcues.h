@@ -1,9 +1,10 @@
 #pragma once
-// Plays the cue files of the program's folder. Each file gets its one player, made at its first
-// cue and kept; the file is decoded in the background and the call returns at once. A new cue
-// stops the one playing. A file that is missing, cut off or cannot be decoded gives the default
+// Plays the cue files, each from the first of its folders that holds it (see gamefiles.h). Each
+// file gets its one player, made at its first cue and kept; the file is decoded in the background
+// and the call returns at once. A new cue stops the one playing. A file that is missing, cut off or cannot be decoded gives the default
 // cue. On a machine without an audio device everything goes on the same way, only silent.
 #include "services.h"
+#include <QStringList>
 #include <QTemporaryFile>
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@ class QSoundEffect;
 
 class SoundCues : public CuePlayer {
 public:
-    explicit SoundCues(const QString& programFolder);
+    explicit SoundCues(const QStringList& folders);
     ~SoundCues() override;
 
     void PlayCue(const QString& fileName) override;
@@ -28,7 +29,7 @@ private:
     void playDefaultCue();
     void cueFileFailed(QSoundEffect& effect);
 
-    QString programFolder_;
+    QStringList folders_;
     QTemporaryFile defaultCueFile_;
     std::unique_ptr<QSoundEffect> defaultCue_;
     std::map<QString, std::unique_ptr<QSoundEffect>> effects_; // dies first: its handlers reach the above

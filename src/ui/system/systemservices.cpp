@@ -1,10 +1,12 @@
 #include "systemservices.h"
 #include "desktoplinks.h"
+#include "gamefiles.h"
 #include "screensaverinhibit.h"
 #include "soundcues.h"
 
 SystemServices::SystemServices(const QString& programFolder)
-    : cues_(std::make_unique<SoundCues>(programFolder)), links_(std::make_unique<DesktopLinks>()),
+    : cues_(std::make_unique<SoundCues>(GameFileFolders(programFolder))),
+      links_(std::make_unique<DesktopLinks>(GameFileFolders(programFolder))),
       screenSaver_(std::make_unique<ScreenSaverInhibit>()),
       services_(std::make_unique<Services>(Services{*cues_, *links_, *screenSaver_}))
 {

@@ -53,8 +53,8 @@ TEST_P(DesktopLinksTest, HandsTheLinkToTheDesktop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, DesktopLinksTest,
-                         ::testing::Values(Link{"mail", "mailto:post@vk-spiele.de"},
-                                           Link{"homepage", "https://kolibrix.vk-spiele.de"},
+                         ::testing::Values(Link{"mail", "mailto:team@kolibrix.invalid"},
+                                           Link{"homepage", "https://kolibrix.invalid/"},
                                            Link{"page_with_query", "http://www.example.de/quiz?runde=20&punkte=1000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(SoundCuesTest, EveryCueFileDecodesAndPlaysItself)
 {
-    SoundCues cues(folder.path());
+    SoundCues cues(QStringList{folder.path()});
     for (const QString& name : CueFiles) {
         cues.PlayCue(name);
         ASSERT_TRUE(finishedLoading(cues.playing()));
@@ -56,7 +56,7 @@ TEST_F(SoundCuesTest, EveryCueFileDecodesAndPlaysItself)
 
 TEST_F(SoundCuesTest, ANewCueStopsTheOnePlaying)
 {
-    SoundCues cues(folder.path());
+    SoundCues cues(QStringList{folder.path()});
     cues.PlayCue(Cue::Right);
     const QSoundEffect* right = cues.playing();
     ASSERT_TRUE(finishedLoading(right));
@@ -117,7 +117,7 @@ TEST_P(UnplayableCueTest, PlaysTheDefaultCueInstead)
     QFile::remove(folder.filePath(name));
     if (broken)
         ASSERT_NO_FATAL_FAILURE(writeFile(name, *broken));
-    SoundCues cues(folder.path());
+    SoundCues cues(QStringList{folder.path()});
 
     cues.PlayCue(name);
     ASSERT_TRUE(QTest::qWaitFor([&cues] { return cues.defaultCue() && cues.playing() == cues.defaultCue(); }, 10000));
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundCuesTest, AFailingCueThatWasOvertakenStaysQuiet)
 {
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("float.vkx"), floatWave()));
-    SoundCues cues(folder.path());
+    SoundCues cues(QStringList{folder.path()});
     cues.PlayCue(QStringLiteral("float.vkx"));
     const QSoundEffect* refused = cues.playing();
     ASSERT_EQ(refused->status(), QSoundEffect::Loading) << "the file looks whole; only the decoder refuses it";

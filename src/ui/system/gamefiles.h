@@ -1,0 +1,9 @@
+#pragma once
+// Where the game finds the files it brings (the cue files, the help page): beside the program
+// first, so a copy in a folder of its own plays its own files, then in the data folder of an
+// installed game (share/kolibrix, found from the program's place).
+#include <QStringList>
+
+QStringList GameFileFolders(const QString& programFolder);
+// The first of the folders that holds a file of that name, as a path; empty when none does.
+QString FindGameFile(const QStringList& folders, const QString& fileName);
