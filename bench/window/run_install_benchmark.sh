@@ -19,9 +19,14 @@ installed=$work/stage/usr/$bindir/bench_firstframe_kolibrix
 cp "$build/bench/window/bench_firstframe_kolibrix" "$installed"
 home=$work/home; mkdir "$home"; chown nobody "$home"
 
-# A display of its own that any user may draw on.
-Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null & xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# A display of its own that any user may draw on: the first free one, or BENCH_DISPLAY (e.g. 21).
+if [ -n "${BENCH_DISPLAY:-}" ]; then
+    Xvfb ":$BENCH_DISPLAY" -ac -nolisten tcp -screen 0 1280x1024x24 2>/dev/null & xvfb=$!
+    echo "$BENCH_DISPLAY" >"$work/display"; sleep 1
+else
+    Xvfb -displayfd 3 -ac -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null & xvfb=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+fi
 display=:$(cat "$work/display")
 
 first_frame() { # program -> ms
