@@ -6,7 +6,12 @@ namespace {
 constexpr double LineWidthTwips = 30; // two pixels
 }
 
-Line::Line(QWidget* parent) : Element(parent) {}
+Line::Line(QWidget* parent) : Element(parent)
+{
+    // A line is drawn on its container and takes no input: a click or a pointer move on it
+    // reaches what lies beneath, the answer field it frames.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void Line::setEnds(double x1, double y1, double x2, double y2)
 {
