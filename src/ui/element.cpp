@@ -2,7 +2,12 @@
 #include "units.h"
 #include <QMouseEvent>
 
-Element::Element(QWidget* parent) : QWidget(parent) {}
+Element::Element(QWidget* parent) : QWidget(parent)
+{
+    // An element keeps the pointer to itself, also while it is blocked: a disabled widget would
+    // hand its clicks and moves on to its container, whose move clears the answers' highlight.
+    setAttribute(Qt::WA_NoMousePropagation);
+}
 
 void Element::Move(double left, double top)
 {

@@ -76,4 +76,24 @@ TEST_F(PointerEdgesTest, ThePointerOnTheEdgeOrCornerOfAFieldLightsItUp)
     }
 }
 
+TEST_F(PointerEdgesTest, TheBlockedJokerKeepsTheHighlightAndTakesNoClick)
+{
+    startGame();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.Image29));
+    ASSERT_FALSE(ui.Image28->isEnabled()); // blocked
+    movePointerOnto(ui.Labela);
+    ASSERT_TRUE(isColour(ui.Labela, Colours::AnswerHover));
+
+    QWidget* window = w.window.get();
+    for (const QPoint point : edgePoints(ui.Image28)) {
+        moveTo(window, point);
+        EXPECT_TRUE(isColour(ui.Labela, Colours::AnswerHover)) << point.x() << "," << point.y();
+    }
+    ASSERT_NO_FATAL_FAILURE(clickAt(window, ui.Image28->mapTo(window, ui.Image28->rect().center())));
+    EXPECT_EQ(state.JokersLeft, 1);
+    EXPECT_FALSE(ui.Timer2->isActive()); // the first joker stopped the clock; nothing restarted it
+    EXPECT_TRUE(isColour(ui.Labela, Colours::AnswerHover));
+}
+
 } // namespace
