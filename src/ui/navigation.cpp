@@ -1,17 +1,35 @@
 #include "navigation.h"
 #include "units.h"
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
 
 namespace {
 const QString NamePlaceholder = QStringLiteral("No Name");
 constexpr double PanelTop = 1680;
 
-// Keys that produce a character in the name box, Backspace and Enter included.
+// Keys that produce a character in the name box, Backspace and Enter included. Tab, Escape and
+// Delete bring control codes, Shift, the arrows and the function keys no text at all.
 bool producesCharacter(const QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
         return true;
-    return !e->text().isEmpty() && e->text() != QStringLiteral("\x7f");
+    const QString text = e->text();
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+bool isLeftPress(const QEvent* event)
+{
+    return event->type() == QEvent::MouseButtonPress
+        && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+// A letter composed with a dead key or an input method arrives as committed text, not as a key.
+bool commitsText(const QEvent* event)
+{
+    return event->type() == QEvent::InputMethod
+        && !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
 }
 }
 
@@ -76,7 +94,7 @@ void Navigation::ClearNamePlaceholder()
 bool Navigation::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui_.Text8) {
-        if (event->type() == QEvent::MouseButtonPress)
+        if (isLeftPress(event) || commitsText(event))
             ClearNamePlaceholder();
         else if (event->type() == QEvent::KeyPress && producesCharacter(static_cast<QKeyEvent*>(event)))
             ClearNamePlaceholder();

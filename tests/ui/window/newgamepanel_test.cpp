@@ -1,0 +1,96 @@
+// The new-game panel as a player meets it: which keys and buttons clear the name box's
+// placeholder.
+#include "testwindow.h"
+#include <QInputMethodEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Placeholder = QStringLiteral("No Name");
+
+struct NewGamePanelTest : ::testing::Test {
+    TestWindow w;
+    Elements& ui = w.ui;
+    void SetUp() override
+    {
+        ui.Frame7->hide();
+        ASSERT_TRUE(clickLikePlayer(ui.Image22));
+        ui.Text8->setFocus();
+        ui.Text8->setCursorPosition(7);
+    }
+};
+
+struct Key {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+TEST_F(NewGamePanelTest, KeysThatTypeNoCharacterLeaveThePlaceholder)
+{
+    const Key keys[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier},          {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier},     {"Control", Qt::Key_Control, Qt::ControlModifier},
+        {"Alt", Qt::Key_Alt, Qt::AltModifier},           {"Caps Lock", Qt::Key_CapsLock, Qt::NoModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},          {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Up", Qt::Key_Up, Qt::NoModifier},              {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},          {"F1", Qt::Key_F1, Qt::NoModifier},
+        {"F5", Qt::Key_F5, Qt::NoModifier},              {"F12", Qt::Key_F12, Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},      {"Insert", Qt::Key_Insert, Qt::NoModifier},
+    };
+    for (const Key& k : keys) {
+        ui.Text8->setText(Placeholder);
+        ui.Text8->setFocus();
+        QTest::keyClick(ui.Text8, k.key, k.modifiers);
+        EXPECT_EQ(ui.Text8->text(), Placeholder) << k.name;
+    }
+}
+
+TEST_F(NewGamePanelTest, EveryKeyThatTypesACharacterReplacesThePlaceholder)
+{
+    const struct { const char* name; Qt::Key key; QString text; } keys[] = {
+        {"letter", Qt::Key_K, QStringLiteral("K")},
+        {"umlaut", Qt::Key_Adiaeresis, QStringLiteral("ä")},
+        {"digit", Qt::Key_7, QStringLiteral("7")},
+        {"blank", Qt::Key_Space, QStringLiteral(" ")},
+    };
+    for (const auto& k : keys) {
+        ui.Text8->setText(Placeholder);
+        ui.Text8->setCursorPosition(7);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, ui.Text8, k.key, k.text, Qt::NoModifier);
+        EXPECT_EQ(ui.Text8->text(), k.text) << k.name;
+    }
+}
+
+TEST_F(NewGamePanelTest, OnlyTheLeftButtonClearsThePlaceholder)
+{
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mousePress(ui.Text8, button);
+        QTest::mouseRelease(ui.Text8, button);
+        EXPECT_EQ(ui.Text8->text(), Placeholder) << button;
+    }
+    QTest::mouseClick(ui.Text8, Qt::LeftButton);
+    EXPECT_EQ(ui.Text8->text(), QString());
+}
+
+// "^" then "e" on a keyboard with dead keys, or a letter chosen in an input method: the composed
+// letter arrives as committed text and replaces the placeholder as a typed letter does.
+TEST_F(NewGamePanelTest, AComposedLetterReplacesThePlaceholder)
+{
+    QInputMethodEvent composing(QStringLiteral("^"), {});
+    QCoreApplication::sendEvent(ui.Text8, &composing);
+    EXPECT_EQ(ui.Text8->text(), Placeholder) << "nothing is typed while the letter is being composed";
+
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("ê"));
+    QCoreApplication::sendEvent(ui.Text8, &committed);
+    EXPECT_EQ(ui.Text8->text(), QStringLiteral("ê"));
+
+    QInputMethodEvent another;
+    another.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(ui.Text8, &another);
+    EXPECT_EQ(ui.Text8->text(), QStringLiteral("êé")); // only the placeholder is cleared
+}
+
+} // namespace
