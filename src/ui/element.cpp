@@ -51,6 +51,14 @@ void Element::mouseReleaseEvent(QMouseEvent* e)
         emit clicked();
 }
 
+// The second press of a double-click is no second click. It may land on another element than
+// the first: "Start" lies where "Noch mal" was, which the first click has hidden.
+void Element::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    pressed_ = false;
+    e->accept();
+}
+
 void Element::mouseMoveEvent(QMouseEvent* e)
 {
     e->accept();
