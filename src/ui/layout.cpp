@@ -1,7 +1,7 @@
 #include "layout.h"
+#include "soundboxstyle.h"
 #include "units.h"
 #include <QFontMetrics>
-#include <QStyleFactory>
 #include <cstdint>
 
 namespace {
@@ -340,8 +340,10 @@ void build(QWidget* window, Elements& ui)
     placeWidget(ui.Check1, 1800, 3840, 1095, 360);
     ui.Check1->setFont(arial(12, Plain));
     ui.Check1->setChecked(true);
-    // A box with a tick that shows on black, whatever the desktop's style.
-    ui.Check1->setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A box with an edge and a tick that show on black, whatever the desktop's style.
+    auto* soundBoxStyle = new SoundBoxStyle;
+    soundBoxStyle->setParent(ui.Check1);
+    ui.Check1->setStyle(soundBoxStyle);
     QPalette sound = ui.Check1->palette();
     sound.setColor(QPalette::Window, bgrColor(0x00000000));
     sound.setColor(QPalette::WindowText, bgrColor(0x000080FF));

@@ -1,7 +1,8 @@
 // The new-game panel as a player meets it: which keys and buttons clear the name box's
-// placeholder.
+// placeholder, and a sound box that can be seen on black whether it is ticked or not.
 #include "testwindow.h"
 #include <QInputMethodEvent>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,51 @@ TEST_F(NewGamePanelTest, AComposedLetterReplacesThePlaceholder)
     another.setCommitString(QStringLiteral("é"));
     QCoreApplication::sendEvent(ui.Text8, &another);
     EXPECT_EQ(ui.Text8->text(), QStringLiteral("êé")); // only the placeholder is cleared
+}
+
+// The sound box on the black panel: its box has an edge that shows in both states; the inside is
+// black without the tick and carries the orange tick with it.
+TEST_F(NewGamePanelTest, TheSoundBoxShowsItsEdgeOnBlackTickedOrNot)
+{
+    QStyleOptionButton option;
+    option.initFrom(ui.Check1);
+    const QRect box = ui.Check1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, ui.Check1);
+    ASSERT_GE(box.width(), 8);
+    ASSERT_GE(box.height(), 8);
+
+    auto bright = [](QColor c) { return std::max({c.red(), c.green(), c.blue()}) >= 96; };
+    // The share of bright pixels in a band two pixels deep along one side of the box.
+    auto edgeShare = [&](const QImage& image, int side) {
+        int lit = 0, all = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const bool inBand = side == 0 ? y <= box.top() + 1 : side == 1 ? y >= box.bottom() - 1
+                                  : side == 2 ? x <= box.left() + 1 : x >= box.right() - 1;
+                if (!inBand)
+                    continue;
+                ++all;
+                lit += bright(image.pixelColor(x, y));
+            }
+        return double(lit) / all;
+    };
+    auto insideLit = [&](const QImage& image) {
+        int lit = 0;
+        for (int y = box.top() + 3; y <= box.bottom() - 3; ++y)
+            for (int x = box.left() + 3; x <= box.right() - 3; ++x)
+                lit += bright(image.pixelColor(x, y));
+        return lit;
+    };
+
+    for (bool ticked : {false, true}) {
+        ui.Check1->setChecked(ticked);
+        const QImage image = ui.Check1->grab().toImage();
+        for (int side = 0; side < 4; ++side)
+            EXPECT_GE(edgeShare(image, side), 0.4) << (ticked ? "ticked" : "unticked") << ", side " << side;
+        if (ticked)
+            EXPECT_GT(insideLit(image), 4) << "the tick shows";
+        else
+            EXPECT_EQ(insideLit(image), 0) << "no tick";
+    }
 }
 
 } // namespace
