@@ -1,9 +1,9 @@
 #include "profile.h"
 #include "profilereader.h"
 #include "profilewriter.h"
+#include "wholefile.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <sys/stat.h>
 
 namespace {
@@ -57,15 +57,7 @@ void SaveINISetting(const QString& Filename, const QString& Key, const QString& 
     } else if (!makeMissingFolders(QFileInfo(Filename).absolutePath())) {
         return;
     }
-    QSaveFile file(Filename);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray text = withProfileValue(former, Key, Setting, Value);
-    // Qt 6.4's commit() overlooks an error of the last flush and would put a cut file in
-    // place, so the flush is checked here.
-    if (file.write(text) != text.size() || !file.flush())
-        file.cancelWriting();
-    file.commit(); // after a failure the former file stays as it was
+    writeWholeFile(Filename, withProfileValue(former, Key, Setting, Value), former);
 }
 
 QString RemoveNulls(const QString& Text)

@@ -8,7 +8,7 @@
 // 999 characters; Default (treated alike) when the file, the section or the entry is missing.
 QString GetINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Default);
 // Creates the file (its folders too), the section and the entry as needed and sets the entry to
-// Value. The new file is written beside the old one and takes its place in one step, so the file
-// on disk is always complete; a write that fails leaves the former file and is not reported.
+// Value. The file on disk is always whole (see writeWholeFile); a write that fails leaves the
+// former file and is not reported.
 void SaveINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Value);
 QString RemoveNulls(const QString& Text);
