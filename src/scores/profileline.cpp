@@ -1,5 +1,6 @@
 #include "profileline.h"
 #include "windows1252.h"
+#include <algorithm>
 
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -14,10 +15,21 @@ QByteArrayView ProfileLine::trimBlanks(QByteArrayView text)
     return text;
 }
 
+QByteArrayView ProfileLine::byteOrderMark(QByteArrayView text)
+{
+    constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+    return text.startsWith(Utf8Bom) ? text.first(Utf8Bom.size()) : QByteArrayView();
+}
+
 qsizetype ProfileLine::end(QByteArrayView text, qsizetype from)
 {
-    const qsizetype lf = text.indexOf('\n', from);
-    return lf < 0 ? text.size() : lf + 1;
+    const auto isBreak = [](char c) { return c == '\n' || c == '\r'; };
+    const auto at = std::find_if(text.begin() + from, text.end(), isBreak);
+    if (at == text.end())
+        return text.size();
+    const qsizetype lineBreak = at - text.begin();
+    const bool crlf = *at == '\r' && lineBreak + 1 < text.size() && text[lineBreak + 1] == '\n';
+    return lineBreak + (crlf ? 2 : 1);
 }
 
 ProfileLine::ProfileLine(QByteArrayView rawLine) : content_(rawLine)

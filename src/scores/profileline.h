@@ -9,7 +9,7 @@ class ProfileLine {
 public:
     enum class Kind { Other, Section, Entry };
 
-    // The raw line may still carry its line break (LF, CR LF, or a lone CR at the very end).
+    // The raw line may still carry its line break: LF, CR LF or a lone CR.
     explicit ProfileLine(QByteArrayView rawLine);
 
     Kind kind() const { return kind_; }
@@ -22,10 +22,14 @@ public:
     // True when the name is this one, regardless of letter case.
     bool isNamed(const QString& wanted) const;
 
-    // Where the line that starts at `from` ends, its line break included.
+    // Where the line that starts at `from` ends, its line break included. LF, CR LF and a lone
+    // CR all end a line, as the editors a player may use write them.
     static qsizetype end(QByteArrayView text, qsizetype from);
     // Blanks are spaces and tabs.
     static QByteArrayView trimBlanks(QByteArrayView text);
+    // The byte-order mark that an editor may put before the first line of a UTF-8 file: no
+    // part of that line.
+    static QByteArrayView byteOrderMark(QByteArrayView text);
 
 private:
     Kind kind_ = Kind::Other;

@@ -22,13 +22,21 @@ const QByteArray& nextLine(QIODevice& file, QByteArray& line)
 std::optional<QString> readProfileValue(QIODevice& file, const QString& section, const QString& entry)
 {
     QByteArray buffer;
-    bool inSection = false;
+    bool inSection = false, firstLine = true;
     while (!nextLine(file, buffer).isEmpty()) {
-        const ProfileLine line(buffer);
-        if (line.kind() == ProfileLine::Kind::Section)
-            inSection = line.isNamed(section);
-        else if (inSection && line.kind() == ProfileLine::Kind::Entry && line.isNamed(entry))
-            return Windows1252::toUnicode(line.value());
+        QByteArrayView text = buffer;
+        if (firstLine)
+            text = text.sliced(ProfileLine::byteOrderMark(text).size());
+        firstLine = false;
+        // What ends in LF may still hold lines that end in a lone CR.
+        for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+            end = ProfileLine::end(text, start);
+            const ProfileLine line(text.sliced(start, end - start));
+            if (line.kind() == ProfileLine::Kind::Section)
+                inSection = line.isNamed(section);
+            else if (inSection && line.kind() == ProfileLine::Kind::Entry && line.isNamed(entry))
+                return Windows1252::toUnicode(line.value());
+        }
     }
     return std::nullopt;
 }

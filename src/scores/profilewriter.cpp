@@ -46,15 +46,18 @@ QByteArray lineOf(QByteArrayView content)
 
 } // namespace
 
-QByteArray withProfileValue(QByteArrayView text, const QString& section, const QString& entry, const QString& value)
+QByteArray withProfileValue(QByteArrayView file, const QString& section, const QString& entry, const QString& value)
 {
+    // A byte-order mark stays where it is, before the first line.
+    const QByteArrayView byteOrderMark = ProfileLine::byteOrderMark(file);
+    const QByteArrayView text = file.sliced(byteOrderMark.size());
     QString oneLine = value;
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray entryLine = lineOf(Windows1252::fromUnicode(entry) + '=' + Windows1252::fromUnicode(oneLine));
     const Place place = findPlace(text, section, entry);
 
-    QByteArray result;
-    result.reserve(text.size() + text.size() / 16 + entryLine.size() + section.size() + 8);
+    QByteArray result(byteOrderMark.data(), byteOrderMark.size());
+    result.reserve(file.size() + text.size() / 16 + entryLine.size() + section.size() + 8);
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = ProfileLine::end(text, start);
         if (start == place.replace) {

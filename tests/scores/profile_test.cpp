@@ -56,6 +56,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileRead, ::testing::Values(
     ReadCase{"LF line ends", "[s]\nk=1\n", "1"},
     ReadCase{"no line break at the end", "[s]\r\nk=abc", "abc"},
     ReadCase{"a lone CR at the end", "[s]\r\nk=abc\r", "abc"},
+    ReadCase{"CR line ends", "[s]\rj=0\rk=2\r", "2"},
+    ReadCase{"CR line ends: the section ends at the next header", "[s]\r[t]\rk=1\r", "dflt"},
+    ReadCase{"CR, LF and CR LF in one file", "[t]\nk=0\r[s]\r\nj=1\nk=3\r", "3"},
+    ReadCase{"a byte-order mark before the header", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "1"},
+    ReadCase{"a byte-order mark before an entry of no section", "\xEF\xBB\xBFk=1\r\n[s]\r\n", "dflt"},
+    ReadCase{"a byte-order mark on a later line belongs to the name", "[s]\r\n\xEF\xBB\xBFk=1\r\n", "dflt"},
     ReadCase{"a header without its bracket stays in the section", "[s]\r\n[t\r\nk=1\r\n", "1"},
     ReadCase{"a header without its bracket opens none", "[s\r\nk=1\r\n", "dflt"},
     ReadCase{"NUL bytes in the value are dropped", QByteArray("[s]\r\nk=a\0b\0\r\n", 12), "ab"},
@@ -109,7 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileWrite, ::testing::Values(
     WriteCase{"an empty value", "[s]\r\nk=1\r\n", "", "[s]\r\nk=\r\n"},
     WriteCase{"Windows-1252, \"?\" for what it lacks", std::nullopt,
               QStringLiteral("Jörg €, Łukasz 😀"), "[s]\r\nk=J\xF6rg \x80, ?ukasz ?\r\n"},
-    WriteCase{"line breaks in the value become blanks", std::nullopt, "a\r\nb\nc", "[s]\r\nk=a  b c\r\n"}));
+    WriteCase{"line breaks in the value become blanks", std::nullopt, "a\r\nb\nc", "[s]\r\nk=a  b c\r\n"},
+    WriteCase{"CR line ends: the entry is found, lines end in CR LF", "[s]\ra=1\rk=old\r", "v",
+              "[s]\r\na=1\r\nk=v\r\n"},
+    WriteCase{"CR line ends: a new entry goes into the section", "[s]\ra=1\r[t]\rb=2", "v",
+              "[s]\r\na=1\r\nk=v\r\n[t]\r\nb=2\r\n"},
+    WriteCase{"a byte-order mark stays before the header", "\xEF\xBB\xBF[s]\r\nk=1\r\n", "v",
+              "\xEF\xBB\xBF[s]\r\nk=v\r\n"},
+    WriteCase{"after a byte-order mark a new entry goes into the section", "\xEF\xBB\xBF[s]\na=1\n", "v",
+              "\xEF\xBB\xBF[s]\r\na=1\r\nk=v\r\n"}));
 
 TEST(ProfileRoundTrip, AValueReadsBackWithoutItsBlanks)
 {
