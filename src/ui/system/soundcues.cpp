@@ -4,6 +4,7 @@
 #include "pcmwave.h"
 #include "wholewave.h"
 #include <QDir>
+#include <QFile>
 #include <QSoundEffect>
 
 SoundCues::SoundCues(const QStringList& folders)
@@ -22,24 +23,51 @@ void SoundCues::PlayCue(const QString& fileName)
         start(*effect); // while the file still loads, it plays as soon as it is decoded
 }
 
-// Made at the file's first cue and kept, also when there is none: a file that is missing or not
-// whole gets no player and stays with the default cue.
+bool SoundCues::FileStamp::operator==(const FileStamp& other) const
+{
+    auto same = [](const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; };
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && same(modified, other.modified) && same(changed, other.changed);
+}
+
+SoundCues::FileStamp SoundCues::stampOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// Made at the file's first cue and kept while the file stays as it was, also when there is none:
+// a file that is missing or not whole gets no player and stays with the default cue.
 QSoundEffect* SoundCues::effectFor(const QString& fileName)
 {
-    if (const auto known = effects_.find(fileName); known != effects_.end())
-        return known->second.get();
-    std::unique_ptr<QSoundEffect>& effect = effects_[fileName];
     const QString path = FindGameFile(folders_, fileName);
+    const FileStamp stamp = stampOf(path);
+    const auto [known, isNew] = effects_.try_emplace(fileName);
+    CueFile& cue = known->second;
+    if (!isNew && cue.stamp == stamp)
+        return cue.effect.get();
+    if (cue.effect && playing_ == cue.effect.get()) {
+        playing_->stop();
+        playing_ = nullptr;
+    }
+    cue.effect.reset();
+    cue.stamp = stamp;
     if (!path.isEmpty() && IsWholeWave(path)) {
-        effect = std::make_unique<QSoundEffect>();
-        QSoundEffect* made = effect.get();
+        cue.effect = std::make_unique<QSoundEffect>();
+        QSoundEffect* made = cue.effect.get();
         QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made] {
             if (made->status() == QSoundEffect::Error)
                 cueFileFailed(*made);
         });
-        effect->setSource(QUrl::fromLocalFile(path));
+        // The player keeps what it decoded under the source's name, also after the player is
+        // gone: each version of the file gets a name of its own.
+        QUrl source = QUrl::fromLocalFile(path);
+        source.setQuery(QStringLiteral("v=%1").arg(++versions_));
+        made->setSource(source);
     }
-    return effect.get();
+    return cue.effect.get();
 }
 
 void SoundCues::start(QSoundEffect& effect)

@@ -36,7 +36,8 @@ protected:
         file.write(bytes);
     }
 
-    QUrl sourceOf(const QString& name) { return QUrl::fromLocalFile(folder.filePath(name)); }
+    // The file a player reads (its source also names the file's version).
+    static QString fileOf(const QSoundEffect* effect) { return effect->source().toLocalFile(); }
 
     QTemporaryDir folder;
 };
@@ -48,7 +49,7 @@ TEST_F(SoundCuesTest, EveryCueFileDecodesAndPlaysItself)
         cues.PlayCue(name);
         ASSERT_TRUE(finishedLoading(cues.playing()));
         EXPECT_EQ(cues.playing()->status(), QSoundEffect::Ready) << name.toStdString();
-        EXPECT_EQ(cues.playing()->source(), sourceOf(name));
+        EXPECT_EQ(fileOf(cues.playing()), folder.filePath(name));
         EXPECT_TRUE(cues.playing()->isPlaying());
     }
     EXPECT_EQ(cues.defaultCue(), nullptr) << "no file needed the default cue";
@@ -64,7 +65,7 @@ TEST_F(SoundCuesTest, ANewCueStopsTheOnePlaying)
 
     cues.PlayCue(Cue::Wrong);
     EXPECT_FALSE(right->isPlaying());
-    EXPECT_EQ(cues.playing()->source(), sourceOf(Cue::Wrong));
+    EXPECT_EQ(fileOf(cues.playing()), folder.filePath(Cue::Wrong));
     EXPECT_TRUE(cues.playing()->isPlaying());
 
     // Each file keeps its one player: the same cue again starts it anew.

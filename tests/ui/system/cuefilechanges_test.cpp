@@ -1,0 +1,118 @@
+// Cue files that change while the game runs: each cue plays its file as it is at that moment.
+#include "soundcues.h"
+#include <QFile>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool finishedLoading(const QSoundEffect* effect)
+{
+    return QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 10000);
+}
+
+QByteArray cueOfTheBuild(const QString& name)
+{
+    QFile file(QStringLiteral(KOLIBRIX_CUE_FOLDER "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A whole wave of float samples: it looks like a cue file, but the player takes only integer PCM.
+QByteArray floatWave()
+{
+    QByteArray wave("RIFF");
+    auto number = [&wave](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            wave.append(char((value >> (8 * i)) & 0xff));
+    };
+    const quint32 dataSize = 4410 * 4;
+    number(36 + dataSize, 4);
+    wave.append("WAVEfmt ");
+    for (const auto& [value, bytes] : {std::pair{16u, 4}, {3u, 2}, {1u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {32u, 2}})
+        number(value, bytes);
+    wave.append("data");
+    number(dataSize, 4);
+    return wave.append(QByteArray(int(dataSize), '\0'));
+}
+
+class CueFileChangesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    // Puts the bytes in place the way a copy over the file does: a new file under the old name.
+    void putCue(const QByteArray& bytes)
+    {
+        QFile::remove(path());
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QString path() const { return folder.filePath(Cue::Right); }
+
+    // Plays the cue and waits until it has settled on the file or on the default cue.
+    const QSoundEffect* play()
+    {
+        cues.PlayCue(Cue::Right);
+        const QSoundEffect* effect = cues.playing();
+        finishedLoading(effect);
+        QTest::qWait(50); // a file that fails hands over to the default cue
+        return cues.playing();
+    }
+    // The argument is played first: a check of the default cue must see the one this cue made.
+    bool playsTheDefaultCue(const QSoundEffect* effect) const { return effect && effect == cues.defaultCue(); }
+    bool playsTheFile(const QSoundEffect* effect) const
+    {
+        return effect && effect != cues.defaultCue() && effect->source().toLocalFile() == path()
+            && effect->status() == QSoundEffect::Ready;
+    }
+
+    QTemporaryDir folder;
+    SoundCues cues{QStringList{folder.path()}};
+};
+
+TEST_F(CueFileChangesTest, AFileThatComesLaterIsPlayedFromThenOn)
+{
+    EXPECT_TRUE(playsTheDefaultCue(play())) << "no file yet";
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Right)));
+    EXPECT_TRUE(playsTheFile(play()));
+}
+
+TEST_F(CueFileChangesTest, AFileThatIsGoneGivesTheDefaultCue)
+{
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Right)));
+    ASSERT_TRUE(playsTheFile(play()));
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_TRUE(playsTheDefaultCue(play()));
+}
+
+TEST_F(CueFileChangesTest, AFileReplacedByOneThatCannotBePlayedGivesTheDefaultCue)
+{
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Right)));
+    ASSERT_TRUE(playsTheFile(play()));
+    ASSERT_NO_FATAL_FAILURE(putCue(floatWave()));
+    EXPECT_TRUE(playsTheDefaultCue(play()));
+}
+
+TEST_F(CueFileChangesTest, AFileReplacedByAnotherSoundPlaysTheNewOne)
+{
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Right)));
+    const QSoundEffect* before = play();
+    ASSERT_TRUE(playsTheFile(before));
+    ASSERT_NO_FATAL_FAILURE(putCue(floatWave()));
+    ASSERT_TRUE(playsTheDefaultCue(play()));
+    // And back to a sound that plays: the file as it is now, not the one that failed.
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Finish)));
+    EXPECT_TRUE(playsTheFile(play()));
+}
+
+TEST_F(CueFileChangesTest, AnUnchangedFileKeepsItsPlayer)
+{
+    ASSERT_NO_FATAL_FAILURE(putCue(cueOfTheBuild(Cue::Right)));
+    const QSoundEffect* first = play();
+    ASSERT_TRUE(playsTheFile(first));
+    EXPECT_EQ(play(), first);
+}
+
+} // namespace
