@@ -1,5 +1,6 @@
 #include "kolibrix.h"
 #include "artwork.h"
+#include "endprogram.h"
 #include "farewell.h"
 #include "fullscreen.h"
 #include "intro.h"
@@ -44,14 +45,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui, state.FullScreen);
     intro_ = std::make_unique<Intro>(ui, random_);
-    // The end of the program: no timer ticks and no input arrives any more, the event loop
-    // returns with status 0 and nothing is saved.
-    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [this] {
-        for (QTimer* timer : {ui.Timer1, ui.Timer2, ui.Timer3, ui.Timer4, ui.Timer5})
-            timer->stop();
-        hide();
-        QCoreApplication::exit(0);
-    });
+    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     wire();
 
     ui.Timer4->start(); // the intro runs from the creation of the window

@@ -97,6 +97,12 @@ void SoundCues::playDefaultCue()
         if (defaultCueFile_.open()) {
             defaultCueFile_.write(wave.data(), qint64(wave.size()));
             defaultCueFile_.close();
+            // Once decoded, the beep lives in the player: the file goes at once, since the program
+            // may end at any moment without a chance to clean up.
+            QObject::connect(defaultCue_.get(), &QSoundEffect::statusChanged, defaultCue_.get(), [this] {
+                if (defaultCue_->status() != QSoundEffect::Loading)
+                    defaultCueFile_.remove();
+            });
             defaultCue_->setSource(QUrl::fromLocalFile(defaultCueFile_.fileName()));
         }
     }

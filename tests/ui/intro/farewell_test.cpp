@@ -1,7 +1,9 @@
 // "Ende": the farewell panel, the dissolve of the logo on the first tick of Timer5, the end.
 #include "farewell.h"
 #include "testwindow.h"
-#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -72,28 +74,38 @@ TEST_F(FarewellTest, FirstTickDissolvesTheLogoThenEndsTheProgramLaterTicksDoNoth
     EXPECT_EQ(farewell.FarewellStep(), 4);
 }
 
-// The window's own farewell ends the event loop with status 0, with every timer stopped and the
-// window gone, so that no other handler runs before the program returns.
-TEST(FarewellOfTheWindow, EndsTheEventLoopWithStatusZero)
-{
-    TestWindow w;
-    w.ui.Frame7->hide();
-    QTimer::singleShot(0, [&w] {
-        w.window->farewell().ExitClicked();
-        w.window->farewell().FarewellTick();
-    });
-    QTimer safety; // ends a loop that the farewell failed to end, with a status the test rejects
-    safety.setSingleShot(true);
-    QObject::connect(&safety, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    safety.start(60000);
-    const int status = QApplication::exec();
+// The window's own farewell ends the program at once with status 0: after it no handler runs,
+// also none that was running when the farewell came due, and the window is not shown again.
+struct EndCase {
+    const char* what;
+    const char* argument;
+    qint64 earliestMs; // the panel shows for two seconds first
+};
 
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(dissolved(w.ui.Picture7));
-    EXPECT_FALSE(w.window->isVisible());
-    for (QTimer* t : {w.ui.Timer1, w.ui.Timer2, w.ui.Timer3, w.ui.Timer4, w.ui.Timer5})
-        EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
-    EXPECT_TRUE(w.fakes.screenSaver.calls == std::vector<bool>{false});
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.what; }
+
+class FarewellEndsTheProgram : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(FarewellEndsTheProgram, AtOnceWithStatusZero)
+{
+    QTemporaryDir temporary; // what the ended program leaves in its temporary folder goes with it
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    game.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    game.start(QStringLiteral(FAREWELL_PROBE), {QString::fromLatin1(GetParam().argument)});
+    ASSERT_TRUE(game.waitForFinished(60000));
+    EXPECT_GE(clock.elapsed(), GetParam().earliestMs);
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_EQ(game.readAllStandardOutput(), QByteArray("ende\n")) << "nothing after the end";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FarewellEndsTheProgram, ::testing::Values(
+    EndCase{"on_Timer5", "", 2000},
+    EndCase{"while_F8_switches", "f8", 0}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // Cue files that change while the game runs: each cue plays its file as it is at that moment.
 #include "soundcues.h"
+#include <QDir>
 #include <QFile>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -113,6 +114,29 @@ TEST_F(CueFileChangesTest, AnUnchangedFileKeepsItsPlayer)
     const QSoundEffect* first = play();
     ASSERT_TRUE(playsTheFile(first));
     EXPECT_EQ(play(), first);
+}
+
+// The program ends at once, without cleaning up: the built-in beep's file must not outlive it.
+TEST(DefaultCueFile, IsGoneOnceTheBeepIsDecodedAndTheBeepPlaysOn)
+{
+    QTemporaryDir program; // no cue files at all
+    QTemporaryDir temporary;
+    const QByteArray formerTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        SoundCues cues(program.path());
+        cues.PlayCue(Cue::Wrong);
+        ASSERT_NE(cues.defaultCue(), nullptr);
+        ASSERT_TRUE(finishedLoading(cues.defaultCue()));
+        EXPECT_EQ(cues.defaultCue()->status(), QSoundEffect::Ready);
+        EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+        cues.PlayCue(Cue::Right);
+        EXPECT_EQ(cues.playing(), cues.defaultCue());
+        EXPECT_EQ(cues.defaultCue()->status(), QSoundEffect::Ready);
+        EXPECT_TRUE(cues.defaultCue()->isPlaying());
+    }
+    qputenv("TMPDIR", formerTemp);
 }
 
 } // namespace
