@@ -1,7 +1,37 @@
 #include "intro.h"
 #include "dissolve.h"
 
-Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random) {}
+Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random)
+{
+    clock_.start();
+    stepsDue_.setSingleShot(true);
+    stepsDue_.setInterval(0);
+    QObject::connect(&stepsDue_, &QTimer::timeout, &stepsDue_, [this] { stepsDueNow(); });
+}
+
+void Intro::Start()
+{
+    clock_.start();
+    ui_.Timer4->start();
+}
+
+// Qt delivers no tick of a timer while that timer's own handler runs: a dissolve started inside
+// a tick of Timer4 would stop the intro's clock until it ended. So a step runs outside the tick;
+// while a dissolve runs, a tick only counts, and the steps that come due wait for it.
+void Intro::Timer4Ticked()
+{
+    if (stepRunning_)
+        stepsDueNow();
+    else
+        stepsDue_.start();
+}
+
+void Intro::stepsDueNow()
+{
+    const int secondsSinceStart = qRound(clock_.elapsed() / 1000.0);
+    while (introStep_ < secondsSinceStart)
+        IntroTick();
+}
 
 void Intro::IntroTick()
 {

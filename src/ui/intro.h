@@ -2,16 +2,23 @@
 // The intro: four pictures in 14 seconds on Timer4, the first three dissolving into the next.
 #include "elements.h"
 #include "random.h"
+#include <QElapsedTimer>
+#include <QTimer>
 #include <deque>
 
 class Intro {
 public:
     Intro(Elements& ui, Random& random);
+    // The intro's clock starts and Timer4 runs, from the creation of the window.
+    void Start();
+    // Each tick of Timer4: IntroStep catches up with the seconds since the start.
+    void Timer4Ticked();
     void IntroTick();
     void IntroStepChanged();
     int IntroStep() const { return introStep_; }
 
 private:
+    void stepsDueNow();
     void runStep(int step);
 
     Elements& ui_;
@@ -22,4 +29,8 @@ private:
     // before the next one shows, and the panel goes only when no dissolve runs on it.
     std::deque<int> waitingSteps_;
     bool stepRunning_ = false;
+    // The steps count the seconds from the start, not the ticks: ticks that come late or not at
+    // all while the display is slow would push every later step back.
+    QElapsedTimer clock_;
+    QTimer stepsDue_; // runs the steps due outside Timer4's own tick
 };

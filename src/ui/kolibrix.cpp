@@ -48,7 +48,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     wire();
 
-    ui.Timer4->start(); // the intro runs from the creation of the window
+    intro_->Start(); // the intro runs from the creation of the window
     StartUp();
 }
 
@@ -93,7 +93,7 @@ void Kolibrix::wire()
     connect(ui.Timer1, &QTimer::timeout, this, [flow] { flow->TransitionTick(); });
     connect(ui.Timer2, &QTimer::timeout, this, [this] { clock_->ClockTick(); });
     connect(ui.Timer3, &QTimer::timeout, this, [flow] { flow->EndScreenTick(); });
-    connect(ui.Timer4, &QTimer::timeout, this, [this] { intro_->IntroTick(); });
+    connect(ui.Timer4, &QTimer::timeout, this, [this] { intro_->Timer4Ticked(); });
     connect(ui.Timer5, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
 }
 
