@@ -1,4 +1,5 @@
 #include "fullscreen.h"
+#include "centring.h"
 #include "events.h"
 #include "units.h"
 #include <QApplication>
@@ -51,8 +52,7 @@ void FullScreenSwitch::ToggleFullScreen()
         ui_.Frame1->Move(0, ui_.Frame1->Top());
         ui_.Frame1->Move(0, 0);
         intended = QRect(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-        intended.moveLeft(screen.x() + screen.width() / 2 - intended.width() / 2);
-        intended.moveTop(screen.y() + screen.height() / 2 - intended.height() / 2);
+        intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
         window->move(intended.left(), window->y());
         window->move(intended.left(), intended.top());
         FullScreen_ = 0;

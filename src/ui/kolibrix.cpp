@@ -1,5 +1,6 @@
 #include "kolibrix.h"
 #include "artwork.h"
+#include "centring.h"
 #include "endprogram.h"
 #include "farewell.h"
 #include "fullscreen.h"
@@ -104,7 +105,6 @@ void Kolibrix::mouseMoveEvent(QMouseEvent*)
 
 void Kolibrix::showCentred()
 {
-    const QRect screen = this->screen()->availableGeometry();
-    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    move(centredOnWorkArea(*screen(), size()));
     show();
 }

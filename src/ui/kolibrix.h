@@ -38,7 +38,7 @@ public:
     Intro& intro() { return *intro_; }
     Farewell& farewell() { return *farewell_; }
 
-    // Shows the window in window mode, centred on the screen.
+    // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
 
 protected:
