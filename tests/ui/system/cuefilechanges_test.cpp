@@ -124,7 +124,7 @@ TEST(DefaultCueFile, IsGoneOnceTheBeepIsDecodedAndTheBeepPlaysOn)
     const QByteArray formerTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     {
-        SoundCues cues(program.path());
+        SoundCues cues(QStringList{program.path()});
         cues.PlayCue(Cue::Wrong);
         ASSERT_NE(cues.defaultCue(), nullptr);
         ASSERT_TRUE(finishedLoading(cues.defaultCue()));

@@ -70,7 +70,7 @@ TEST_F(GameFilesTest, AnInstalledGamePlaysTheCuesOfItsDataFolder)
     SoundCues cues(GameFileFolders(programFolder()));
     cues.PlayCue(Cue::Right);
     ASSERT_NE(cues.playing(), nullptr);
-    EXPECT_EQ(cues.playing()->source(), QUrl::fromLocalFile(dataFolder() + QStringLiteral("/richtig.vkx")));
+    EXPECT_EQ(cues.playing()->source().toLocalFile(), dataFolder() + QStringLiteral("/richtig.vkx"));
     EXPECT_EQ(cues.defaultCue(), nullptr);
 }
 
@@ -81,7 +81,7 @@ TEST_F(GameFilesTest, ACueBesideTheProgramWinsOverTheInstalledOne)
     SoundCues cues(GameFileFolders(programFolder()));
     cues.PlayCue(Cue::Right);
     ASSERT_NE(cues.playing(), nullptr);
-    EXPECT_EQ(cues.playing()->source(), QUrl::fromLocalFile(programFolder() + QStringLiteral("/richtig.vkx")));
+    EXPECT_EQ(cues.playing()->source().toLocalFile(), programFolder() + QStringLiteral("/richtig.vkx"));
 }
 
 TEST_F(GameFilesTest, ACueInNeitherFolderGivesTheDefaultCue)
