@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     Random random(20240611);
     QTemporaryDir dir;
     Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
-    window.ui.Timer4->stop(); // the benchmark dissolves by itself
+    window.ui.timers.intro->stop(); // the benchmark dissolves by itself
     window.showCentred();
     runEventLoopFor(500); // shown and painted once
 
@@ -53,12 +53,12 @@ int main(int argc, char* argv[])
         Random replay = random; // the same numbers, to count what the dissolve painted
         QElapsedTimer timer;
         timer.start();
-        Ausblenden(*window.ui.Picture3, 4, 160, random);
+        Ausblenden(*window.ui.intro.logo, 4, 160, random);
         const double seconds = timer.nsecsElapsed() / 1e9;
         worst = std::max(worst, seconds);
 
         CountingCanvas counted;
-        const DissolveGrid grid(window.ui.Picture3->ScaleWidth(), window.ui.Picture3->ScaleHeight(), 160);
+        const DissolveGrid grid(window.ui.intro.logo->ScaleWidth(), window.ui.intro.logo->ScaleHeight(), 160);
         runDissolveStyle(4, grid, counted, [&replay] { return replay.uniform(); });
         std::printf("run %d: %.3f s, %d cells painted one by one (%d passes of the event loop) "
                     "+ the final box, %.1f us per cell\n",

@@ -1,7 +1,7 @@
 // The question clock with the real event loop: how long 50 ticks of Timer2 take, and how much
 // of a core the game uses while a question runs.
 #include "kolibrix.h"
-#include "../game/roundflow.h"
+#include "roundview.h"
 #include "system/services.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,19 +32,19 @@ int main(int argc, char* argv[])
     Random random = Random::seededFromClock();
     QTemporaryDir dir;
     Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
-    window.ui.Timer4->stop();
-    window.ui.Frame7->hide();
+    window.ui.timers.intro->stop();
+    window.ui.intro.panel->hide();
     window.showCentred();
-    window.ui.Check1->setChecked(true);
-    window.flow().StartGame();
-    window.flow().TransitionTick(); // the question is shown, Timer2 runs
+    window.ui.newGame.soundBox->setChecked(true);
+    window.rounds().StartGame();
+    window.game().transitionTick(); // the question is shown, Timer2 runs
 
     QElapsedTimer wall;
     int ticks = 0;
     double fiftyTicks = 0, cpuAtStart = 0;
     wall.start();
     cpuAtStart = cpuSeconds();
-    QObject::connect(window.ui.Timer2, &QTimer::timeout, [&] {
+    QObject::connect(window.ui.timers.clock, &QTimer::timeout, [&] {
         ++ticks;
         if (ticks == 50)
             fiftyTicks = wall.nsecsElapsed() / 1e9;
@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
             const double elapsed = wall.nsecsElapsed() / 1e9;
             const double cpu = cpuSeconds() - cpuAtStart;
             std::printf("50 ticks of Timer2: %.3f s (goal 5.000 s +- 1 %%)\n", fiftyTicks);
-            std::printf("clock after 200 ticks: %d tenths, wall %.3f s\n", window.state.ClockTenths, elapsed);
+            std::printf("clock after 200 ticks: %d tenths, wall %.3f s\n", window.game().ticks(), elapsed);
             std::printf("CPU while a question runs: %.2f %% of one core (goal <= 2 %%)\n", 100.0 * cpu / elapsed);
             QCoreApplication::exit(0);
         }

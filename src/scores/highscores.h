@@ -1,25 +1,26 @@
 #pragma once
-// The high-score table lives in the labels of the high-score panel: the points of place i + 1
-// are the text of lblPunkte(i), its name the text of lblName(i). There is no other copy, so
-// what the panel shows is what is saved.
+// The five best games as data: the points and the name of each place, as read from the score
+// file or as entered, and written back whole after every finished game. The window's
+// high-score panel shows them.
 #include "highscoretable.h"
 #include <QString>
-#include <cstdint>
-struct Elements;
+#include <array>
 
 class Highscores : public HighscoreTable {
 public:
-    Highscores(Elements& ui, QString scoreFile);
-    // Start-up: the stored points and names of places 1 to 5, shown as stored.
+    explicit Highscores(QString scoreFile);
+    // Start-up: the stored points and names of places 1 to 5, kept as stored.
     void load();
     // All ten values, after every finished game: the points of places 1 to 5, then the names.
     void SaveHighscores();
+    // Index 0 is place 1.
+    HighscoreEntry entry(int index) const { return places_.at(static_cast<std::size_t>(index)); }
 
 protected:
-    HighscoreEntry place(int index) const override;
+    HighscoreEntry place(int index) const override { return entry(index); }
     void setPlace(int index, const HighscoreEntry& entry) override;
 
 private:
-    Elements& ui_;
     QString scoreFile_;
+    std::array<HighscoreEntry, Places> places_;
 };

@@ -1,5 +1,6 @@
 #include "farewell.h"
 #include "dissolve.h"
+#include "panels.h"
 
 Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
     : ui_(ui), screenSaver_(screenSaver), random_(random), endProgram_(std::move(endProgram))
@@ -9,10 +10,10 @@ Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, s
 void Farewell::ExitClicked()
 {
     screenSaver_.SetScreenSaverRunning(false);
-    ui_.Image38->hide();
-    ui_.Frame8->Move(0, 1680);
-    ui_.Frame8->show();
-    ui_.Timer5->start();
+    ui_.play.rosette->hide();
+    ui_.farewell.panel->Move(0, Panels::Top);
+    ui_.farewell.panel->show();
+    ui_.timers.farewell->start();
 }
 
 // Timer5 goes on ticking while the logo dissolves; those later ticks only count.
@@ -21,6 +22,6 @@ void Farewell::FarewellTick()
     farewellStep_ += 1;
     if (farewellStep_ != 1)
         return;
-    Ausblenden(*ui_.Picture7, 4, 160, random_);
+    Ausblenden(*ui_.farewell.logo, 4, 160, random_);
     endProgram_(); // nothing is saved: the score file was written when the last game ended
 }

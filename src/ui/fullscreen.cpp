@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-FullScreenSwitch::FullScreenSwitch(Elements& ui, int& FullScreen) : ui_(ui), FullScreen_(FullScreen) {}
+FullScreenSwitch::FullScreenSwitch(Elements& ui) : ui_(ui) {}
 
 void FullScreenSwitch::switchKeyPreviewOn() { qApp->installEventFilter(this); }
 
@@ -14,7 +14,7 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == ui_.Kolibrix) {
+        if (w && w->window() == ui_.window) {
             // Taken here, before the focused element: no element of the window uses F8, and a key
             // left to travel up through the parents would reach this filter once per parent.
             ToggleFullScreen();
@@ -26,7 +26,7 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
 
 void FullScreenSwitch::ToggleFullScreen()
 {
-    QWidget* window = ui_.Kolibrix;
+    QWidget* window = ui_.window;
     const QRect screen = window->screen()->geometry();
     QRect intended;
     if (FullScreen_ == 0) {
@@ -37,8 +37,8 @@ void FullScreenSwitch::ToggleFullScreen()
         window->move(window->x(), screen.y());
         window->move(screen.x(), screen.y());
         LetPendingEventsRun();
-        Frame* stage = ui_.Frame1;
-        const double windowWidth = intended.width() * 15.0, windowHeight = intended.height() * 15.0;
+        Frame* stage = ui_.stage;
+        const double windowWidth = intended.width() * TwipsPerPixel, windowHeight = intended.height() * TwipsPerPixel;
         stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
         stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
         FullScreen_ = 1;
@@ -49,8 +49,8 @@ void FullScreenSwitch::ToggleFullScreen()
         window->hide();
         window->resize(twipsToPixels(WindowWidth), window->height());
         window->resize(window->width(), twipsToPixels(WindowHeight));
-        ui_.Frame1->Move(0, ui_.Frame1->Top());
-        ui_.Frame1->Move(0, 0);
+        ui_.stage->Move(0, ui_.stage->Top());
+        ui_.stage->Move(0, 0);
         intended = QRect(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
         intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
         window->move(intended.left(), window->y());

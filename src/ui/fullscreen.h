@@ -7,10 +7,11 @@
 class FullScreenSwitch : public QObject {
     Q_OBJECT
 public:
-    FullScreenSwitch(Elements& ui, int& FullScreen);
+    explicit FullScreenSwitch(Elements& ui);
     // Start-up switches key preview on.
     void switchKeyPreviewOn();
     void ToggleFullScreen();
+    int FullScreen() const { return FullScreen_; } // 0 window, 1 full screen
 
     static constexpr double WindowWidth = 9510, WindowHeight = 6885; // after a return from full screen
 
@@ -19,5 +20,5 @@ protected:
 
 private:
     Elements& ui_;
-    int& FullScreen_;
+    int FullScreen_ = 0;
 };

@@ -12,7 +12,7 @@ Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random)
 void Intro::Start()
 {
     clock_.start();
-    ui_.Timer4->start();
+    ui_.timers.intro->start();
 }
 
 // Qt delivers no tick of a timer while that timer's own handler runs: a dissolve started inside
@@ -64,12 +64,12 @@ void Intro::runStep(int step)
         from->hide();
     };
     switch (step) {
-    case 4: dissolveInto(ui_.Picture3, ui_.Picture4); break;
-    case 7: dissolveInto(ui_.Picture4, ui_.Picture5); break;
-    case 10: dissolveInto(ui_.Picture5, ui_.Picture6); break;
+    case 4: dissolveInto(ui_.intro.logo, ui_.intro.presents); break;
+    case 7: dissolveInto(ui_.intro.presents, ui_.intro.slogan); break;
+    case 10: dissolveInto(ui_.intro.slogan, ui_.intro.gameTitle); break;
     case 14:
-        ui_.Timer4->stop();
-        ui_.Frame7->hide();
+        ui_.timers.intro->stop();
+        ui_.intro.panel->hide();
         break;
     }
 }

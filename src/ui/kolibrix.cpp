@@ -8,11 +8,11 @@
 #include "layout.h"
 #include "navigation.h"
 #include "units.h"
-#include "../game/answerboard.h"
-#include "../game/questionclock.h"
-#include "../game/roundflow.h"
-#include "../scores/highscores.h"
-#include "../scores/soundsetting.h"
+#include "answerboard.h"
+#include "roundview.h"
+#include "timebar.h"
+#include "highscores.h"
+#include "soundsetting.h"
 #include <QCoreApplication>
 #include <QScreen>
 
@@ -35,16 +35,17 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
 
     Layout::build(this, ui);
     const QCursor hand(Artwork::pixmap(Picture::HandPointer, QSize(32, 32)), 5, 0);
-    ui.Label51->setCursor(hand);
-    ui.Label61->setCursor(hand);
+    ui.info.mailLink->setCursor(hand);
+    ui.info.homepageLink->setCursor(hand);
 
-    sound_ = std::make_unique<SoundSetting>(ui.Check1, scoreFile);
-    highscores_ = std::make_unique<Highscores>(ui, scoreFile);
-    board_ = std::make_unique<AnswerBoard>(ui, state, random_);
-    clock_ = std::make_unique<QuestionClock>(ui, state, [this] { flow_->GameLost(); });
-    flow_ = std::make_unique<RoundFlow>(ui, state, services_, random_, *board_, *clock_, *highscores_);
+    sound_ = std::make_unique<SoundSetting>(ui.newGame.soundBox, scoreFile);
+    highscores_ = std::make_unique<Highscores>(scoreFile);
+    game_ = std::make_unique<Game>(random_, *highscores_);
+    board_ = std::make_unique<AnswerBoard>(ui.play, *game_);
+    bar_ = std::make_unique<TimeBar>(ui.play);
+    rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *highscores_);
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
-    fullScreen_ = std::make_unique<FullScreenSwitch>(ui, state.FullScreen);
+    fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     wire();
@@ -61,41 +62,41 @@ void Kolibrix::wire()
     auto onMove = [this](Element* e, auto handler) { connect(e, &Element::pointerMoved, this, handler); };
 
     Navigation* nav = navigation_.get();
-    onClick(ui.Image22, [nav] { nav->StartClicked(); });
-    onClick(ui.Image25, [nav] { nav->RulesClicked(); });
-    onClick(ui.Image31, [nav] { nav->RulesBackClicked(); });
-    onClick(ui.Image26, [nav] { nav->HighscoreClicked(); });
-    onClick(ui.Image27, [nav] { nav->HighscoreBackClicked(); });
-    onClick(ui.Image34, [nav] { nav->InfoClicked(); });
-    onClick(ui.Image35, [nav] { nav->InfoBackClicked(); });
-    onClick(ui.Label61, [nav] { nav->HomepageClicked(); });
-    onClick(ui.Label51, [nav] { nav->MailClicked(); });
-    onMove(ui.Label61, [nav] { nav->HomepageHovered(); });
-    for (Element* e : std::initializer_list<Element*>{ui.Frame6, ui.Label50, ui.Label60, ui.Image36, ui.Image35})
+    onClick(ui.welcome.startButton, [nav] { nav->StartClicked(); });
+    onClick(ui.welcome.rulesButton, [nav] { nav->RulesClicked(); });
+    onClick(ui.rules.backButton, [nav] { nav->RulesBackClicked(); });
+    onClick(ui.welcome.highscoreButton, [nav] { nav->HighscoreClicked(); });
+    onClick(ui.highscore.backButton, [nav] { nav->HighscoreBackClicked(); });
+    onClick(ui.welcome.infoButton, [nav] { nav->InfoClicked(); });
+    onClick(ui.info.backButton, [nav] { nav->InfoBackClicked(); });
+    onClick(ui.info.homepageLink, [nav] { nav->HomepageClicked(); });
+    onClick(ui.info.mailLink, [nav] { nav->MailClicked(); });
+    onMove(ui.info.homepageLink, [nav] { nav->HomepageHovered(); });
+    for (Element* e : std::initializer_list<Element*>{ui.info.panel, ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton})
         onMove(e, [nav] { nav->HomepageLeftFor(); });
 
-    RoundFlow* flow = flow_.get();
-    onClick(ui.Image24, [flow] { flow->StartGame(); });
-    onClick(ui.Image30, [flow] { flow->PlayAgain(); });
-    for (Label* field : ui.answerFields())
-        onClick(field, [flow, field] { flow->AnswerClicked(field); });
-    for (Image* joker : {ui.Image28, ui.Image29})
-        onClick(joker, [flow, joker] { flow->JokerClicked(joker); });
-    onClick(ui.Image23, [this] { farewell_->ExitClicked(); });
+    RoundView* rounds = rounds_.get();
+    onClick(ui.newGame.okButton, [rounds] { rounds->StartGame(); });
+    onClick(ui.welcome.playAgainButton, [rounds] { rounds->PlayAgain(); });
+    for (Label* field : ui.play.answerFields)
+        onClick(field, [rounds, field] { rounds->AnswerClicked(field); });
+    for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
+        onClick(joker, [rounds, joker] { rounds->JokerClicked(joker); });
+    onClick(ui.welcome.endButton, [this] { farewell_->ExitClicked(); });
 
     AnswerBoard* board = board_.get();
-    for (Label* field : ui.answerFields())
+    for (Label* field : ui.play.answerFields)
         onMove(field, [board, field] { board->HighlightAnswer(field); });
-    for (Image* title : ui.titlePictures())
+    for (Image* title : ui.welcome.titles)
         onMove(title, [board] { board->ClearHighlight(); });
-    for (Element* e : std::initializer_list<Element*>{ui.Label1, ui.Picture1, ui.Picture2, ui.Frame1})
+    for (Element* e : std::initializer_list<Element*>{ui.play.questionText, ui.play.timeBar, ui.play.timeBarBack, ui.stage})
         onMove(e, [board] { board->ClearHighlight(); });
 
-    connect(ui.Timer1, &QTimer::timeout, this, [flow] { flow->TransitionTick(); });
-    connect(ui.Timer2, &QTimer::timeout, this, [this] { clock_->ClockTick(); });
-    connect(ui.Timer3, &QTimer::timeout, this, [flow] { flow->EndScreenTick(); });
-    connect(ui.Timer4, &QTimer::timeout, this, [this] { intro_->Timer4Ticked(); });
-    connect(ui.Timer5, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
+    connect(ui.timers.transition, &QTimer::timeout, game_.get(), &Game::transitionTick);
+    connect(ui.timers.clock, &QTimer::timeout, game_.get(), &Game::tick);
+    connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::EndScreenTick);
+    connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->Timer4Ticked(); });
+    connect(ui.timers.farewell, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
 }
 
 void Kolibrix::mouseMoveEvent(QMouseEvent*)

@@ -1,18 +1,18 @@
 #pragma once
-// The game's one window: it builds its elements, owns the game state and the timers, runs
-// start-up and wires every event to its handler.
+// The game's one window: it builds its elements, owns the game and the timers, runs start-up
+// and wires every event to its handler.
 #include "elements.h"
 #include "random.h"
 #include "system/services.h"
-#include "../game/gamestate.h"
+#include "game.h"
 #include <QWidget>
 #include <memory>
 
 class SoundSetting;
 class Highscores;
 class AnswerBoard;
-class QuestionClock;
-class RoundFlow;
+class TimeBar;
+class RoundView;
 class Navigation;
 class FullScreenSwitch;
 class Intro;
@@ -26,13 +26,12 @@ public:
     ~Kolibrix() override;
 
     Elements ui;
-    GameState state;
 
     SoundSetting& sound() { return *sound_; }
     Highscores& highscores() { return *highscores_; }
+    Game& game() { return *game_; }
     AnswerBoard& board() { return *board_; }
-    QuestionClock& clock() { return *clock_; }
-    RoundFlow& flow() { return *flow_; }
+    RoundView& rounds() { return *rounds_; }
     Navigation& navigation() { return *navigation_; }
     FullScreenSwitch& fullScreen() { return *fullScreen_; }
     Intro& intro() { return *intro_; }
@@ -52,9 +51,10 @@ private:
     Random& random_;
     std::unique_ptr<SoundSetting> sound_;
     std::unique_ptr<Highscores> highscores_;
+    std::unique_ptr<Game> game_;
     std::unique_ptr<AnswerBoard> board_;
-    std::unique_ptr<QuestionClock> clock_;
-    std::unique_ptr<RoundFlow> flow_;
+    std::unique_ptr<TimeBar> bar_;
+    std::unique_ptr<RoundView> rounds_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<FullScreenSwitch> fullScreen_;
     std::unique_ptr<Intro> intro_;

@@ -1,4 +1,5 @@
 #include "navigation.h"
+#include "panels.h"
 #include "units.h"
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -7,7 +8,6 @@
 
 namespace {
 const QString NamePlaceholder = QStringLiteral("No Name");
-constexpr double PanelTop = 1680;
 
 // Keys that produce a character in the name box, Backspace and Enter included. Tab, Escape and
 // Delete bring control codes, Shift, the arrows and the function keys no text at all.
@@ -33,53 +33,54 @@ bool commitsText(const QEvent* event)
 }
 }
 
-Navigation::Navigation(Elements& ui, LinkOpener& links) : ui_(ui), links_(links)
+Navigation::Navigation(Elements& ui, LinkOpener& links)
+    : ui_(ui), links_(links), linkColour_(ui.info.homepageLink->ForeColor())
 {
-    ui_.Text8->installEventFilter(this);
+    ui_.newGame.nameBox->installEventFilter(this);
 }
 
 void Navigation::StartClicked()
 {
-    ui_.Frame2->hide();
-    ui_.Frame3->show();
-    ui_.Image26->hide();
-    ui_.Image25->hide();
-    ui_.Image23->hide();
-    ui_.Image34->hide();
+    ui_.play.categoryPanel->hide();
+    ui_.newGame.panel->show();
+    ui_.welcome.highscoreButton->hide();
+    ui_.welcome.rulesButton->hide();
+    ui_.welcome.endButton->hide();
+    ui_.welcome.infoButton->hide();
 }
 
 void Navigation::RulesClicked()
 {
-    ui_.Frame5->Move(0, PanelTop);
-    ui_.Frame5->show();
+    ui_.rules.panel->Move(0, Panels::Top);
+    ui_.rules.panel->show();
 }
 
-void Navigation::RulesBackClicked() { ui_.Frame5->hide(); }
+void Navigation::RulesBackClicked() { ui_.rules.panel->hide(); }
 
 void Navigation::HighscoreClicked()
 {
-    ui_.Frame4->Move(0, PanelTop);
-    ui_.Frame4->show();
-    ui_.Image26->hide();
+    ui_.highscore.panel->Move(0, Panels::Top);
+    ui_.highscore.panel->show();
+    ui_.welcome.highscoreButton->hide();
 }
 
 void Navigation::HighscoreBackClicked()
 {
-    ui_.Frame4->hide();
-    ui_.Image26->show();
+    ui_.highscore.panel->hide();
+    ui_.welcome.highscoreButton->show();
 }
 
 void Navigation::InfoClicked()
 {
-    ui_.Frame6->Move(0, PanelTop);
-    ui_.Frame6->show();
+    ui_.info.panel->Move(0, Panels::Top);
+    ui_.info.panel->show();
 }
 
-void Navigation::InfoBackClicked() { ui_.Frame6->hide(); }
+void Navigation::InfoBackClicked() { ui_.info.panel->hide(); }
 
-void Navigation::HomepageHovered() { ui_.Label61->setForeColor(bgrColor(Colours::LinkHover)); }
+void Navigation::HomepageHovered() { ui_.info.homepageLink->setForeColor(bgrColor(Colours::LinkHover)); }
 
-void Navigation::HomepageLeftFor() { ui_.Label61->setForeColor(bgrColor(Colours::LinkNormal)); }
+void Navigation::HomepageLeftFor() { ui_.info.homepageLink->setForeColor(linkColour_); }
 
 void Navigation::HomepageClicked() { links_.StartURL(Maker::HomepageUrl); }
 
@@ -87,13 +88,13 @@ void Navigation::MailClicked() { links_.StartURL(QStringLiteral("mailto:") + Mak
 
 void Navigation::ClearNamePlaceholder()
 {
-    if (ui_.Text8->text() == NamePlaceholder)
-        ui_.Text8->clear();
+    if (ui_.newGame.nameBox->text() == NamePlaceholder)
+        ui_.newGame.nameBox->clear();
 }
 
 bool Navigation::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui_.Text8) {
+    if (watched == ui_.newGame.nameBox) {
         if (isLeftPress(event) || commitsText(event))
             ClearNamePlaceholder();
         else if (event->type() == QEvent::KeyPress && producesCharacter(static_cast<QKeyEvent*>(event)))

@@ -32,9 +32,9 @@ protected:
 private:
     Elements& ui_;
     LinkOpener& links_;
+    QColor linkColour_; // the homepage link's own colour, as laid out
 };
 
 namespace Colours {
 constexpr std::uint32_t LinkHover = 0x00FF0000;
-constexpr std::uint32_t LinkNormal = 0x0080C0FF;
 }

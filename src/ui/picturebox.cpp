@@ -1,5 +1,6 @@
 #include "picturebox.h"
 #include "artwork.h"
+#include "units.h"
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : Element(parent)
@@ -31,7 +32,8 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2)
         painted_.fill(Qt::transparent);
     }
     QPainter p(&painted_);
-    const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)) / 15.0, QPointF(std::max(x1, x2), std::max(y1, y2)) / 15.0);
+    const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)) / TwipsPerPixel,
+                     QPointF(std::max(x1, x2), std::max(y1, y2)) / TwipsPerPixel);
     p.fillRect(box, fore_);
     update(box.toAlignedRect()); // each box reaches the screen at the next pass of events
 }

@@ -1,36 +1,39 @@
 #include "kolibrix.h"
 #include "events.h"
 #include "fullscreen.h"
+#include "highscorepanel.h"
 #include "layout.h"
+#include "panels.h"
 #include "../scores/loadscorefile.h"
 
 // The window's load event: the intro panel first, the welcome screen complete beneath it.
 void Kolibrix::StartUp()
 {
-    ui.Frame7->Move(ui.Frame7->Left(), 0);
-    ui.Frame7->Move(0, 0);
+    ui.intro.panel->Move(ui.intro.panel->Left(), 0);
+    ui.intro.panel->Move(0, 0);
     services_.cues.PlayCue(Cue::Intro);
     LetPendingEventsRun();
-    ui.Frame1->Move(ui.Frame1->Left(), 0);
-    ui.Frame1->Move(0, 0);
+    ui.stage->Move(ui.stage->Left(), 0);
+    ui.stage->Move(0, 0);
     fullScreen_->switchKeyPreviewOn();
     LoadScoreFile(*sound_, *highscores_);
+    showHighscores(ui.highscore, *highscores_);
 
-    ui.titlePictures()[static_cast<std::size_t>(random_.below(8))]->show();
-    ui.Label12->setCaption(Layout::WelcomeTexts[static_cast<std::size_t>(random_.below(8))]);
+    ui.welcome.titles[static_cast<std::size_t>(random_.below(8))]->show();
+    ui.welcome.greeting->setCaption(Layout::WelcomeTexts[static_cast<std::size_t>(random_.below(8))]);
 
-    for (QTimer* timer : {ui.Timer1, ui.Timer2, ui.Timer3, ui.Timer5})
+    for (QTimer* timer : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen, ui.timers.farewell})
         timer->stop();
-    ui.Frame2->Resize(ui.Frame2->Width(), 3735);
-    for (Line* line : ui.answerFrames())
+    ui.play.categoryPanel->Resize(ui.play.categoryPanel->Width(), Panels::WelcomeHeight);
+    for (Line* line : ui.play.answerFrames)
         line->hide();
-    for (Label* label : {ui.Label2, ui.Label3, ui.Label4, ui.Label5, ui.Label6, ui.Label9})
+    for (Label* label : {ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin, ui.play.categoryName, ui.play.roundNumber})
         label->hide();
-    ui.Frame2->show();
-    ui.Frame2->Move(ui.Frame2->Left(), 1680);
-    ui.Frame2->Move(0, 1680);
-    ui.Frame3->Move(ui.Frame3->Left(), 1680);
-    ui.Frame3->Move(0, 1680);
-    for (Label* field : ui.answerFields())
+    ui.play.categoryPanel->show();
+    ui.play.categoryPanel->Move(ui.play.categoryPanel->Left(), Panels::Top);
+    ui.play.categoryPanel->Move(0, Panels::Top);
+    ui.newGame.panel->Move(ui.newGame.panel->Left(), Panels::Top);
+    ui.newGame.panel->Move(0, Panels::Top);
+    for (Label* field : ui.play.answerFields)
         field->hide();
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+constexpr double TwipsPerPixel = 15;
+
+inline int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
 inline QColor bgrColor(std::uint32_t bgr)
 {

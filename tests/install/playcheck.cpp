@@ -24,14 +24,15 @@ bool failed(const char* step)
 bool playAndLose(Kolibrix& window, const QString& player)
 {
     Elements& ui = window.ui;
-    if (!clickLikePlayer(ui.Image22))
+    if (!clickLikePlayer(ui.welcome.startButton))
         return failed("Start");
-    ui.Text8->setText(player);
-    if (!clickLikePlayer(ui.Image24))
+    ui.newGame.nameBox->setText(player);
+    if (!clickLikePlayer(ui.newGame.okButton))
         return failed("OK");
-    // Timer1 shows the question; Labela holds the right answer wherever it stands, so b is wrong.
+    // The transition shows the question; the first field holds the right answer wherever it stands,
+    // so the second is wrong.
     // The click goes in as soon as the field lies open to the pointer.
-    return QTest::qWaitFor([&] { return ui.Labelb->isVisible() && clickLikePlayer(ui.Labelb); }, 10000)
+    return QTest::qWaitFor([&] { return ui.play.answerFields[1]->isVisible() && clickLikePlayer(ui.play.answerFields[1]); }, 10000)
         || failed("no question to answer");
 }
 }
@@ -53,9 +54,9 @@ int main(int argc, char* argv[])
     for (int place = 0; place < 5; ++place)
         print(QStringLiteral("place %1 at start: %2 %3")
                   .arg(place + 1)
-                  .arg(window.ui.lblPunkte[place]->Caption(), window.ui.lblName[place]->Caption()));
-    window.ui.Timer4->stop(); // the intro is not what this is about
-    window.ui.Frame7->hide();
+                  .arg(window.ui.highscore.points[place]->Caption(), window.ui.highscore.names[place]->Caption()));
+    window.ui.timers.intro->stop(); // the intro is not what this is about
+    window.ui.intro.panel->hide();
     window.showCentred();
     if (!playAndLose(window, QString::fromLocal8Bit(argv[1])))
         return 1;

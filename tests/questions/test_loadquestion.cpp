@@ -1,5 +1,7 @@
 // LoadQuestion on the play screen's real fields, as Layout::build makes them for the window.
 #include "answerboard.h"
+#include "answerlayouts.h"
+#include "highscores.h"
 #include "layout.h"
 #include "loadquestion.h"
 #include "questionbank.h"
@@ -15,8 +17,8 @@ protected:
 
     QStringList fieldTexts() const
     {
-        return {ui.Label1->Caption(), ui.Labela->Caption(), ui.Labelb->Caption(), ui.Labelc->Caption(),
-                ui.Labeld->Caption()};
+        return {ui.play.questionText->Caption(), ui.play.answerFields[0]->Caption(), ui.play.answerFields[1]->Caption(), ui.play.answerFields[2]->Caption(),
+                ui.play.answerFields[3]->Caption()};
     }
     static QStringList entryTexts(int number)
     {
@@ -26,16 +28,17 @@ protected:
 
     QWidget window;
     Elements ui;
-    GameState state;
+    Highscores highscores{QString()};
     Random random{20240611};
-    AnswerBoard board{ui, state, random};
+    Game game{random, highscores};
+    AnswerBoard board{ui.play, game};
 };
 
 TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 {
     for (int number : {1, 20, 21, 40, 41, 200, 201, 380, 381, 400}) {
         SCOPED_TRACE(number);
-        LoadQuestion(ui, number);
+        LoadQuestion(ui.play, number);
         ASSERT_EQ(QuestionBank::find(number)->Number, number);
         EXPECT_EQ(fieldTexts(), entryTexts(number));
     }
@@ -43,11 +46,11 @@ TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 
 TEST_F(LoadQuestionTest, FirstAndLastEntryWordForWord)
 {
-    LoadQuestion(ui, 1);
+    LoadQuestion(ui.play, 1);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet?"),
         QStringLiteral("Drehbuch"), QStringLiteral("Comic"), QStringLiteral("Schiebbuch"), QStringLiteral("Bilderbuch")}));
-    LoadQuestion(ui, 400);
+    LoadQuestion(ui.play, 400);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wann fand 1961 eine Mondfinsternis statt?"),
         QStringLiteral("26. August"), QStringLiteral("30. Dezember"), QStringLiteral("10. Februar"), QStringLiteral("6. September")}));
@@ -57,21 +60,21 @@ TEST_F(LoadQuestionTest, NumbersOutsideTheBankChangeNoField)
 {
     const QStringList designTexts = fieldTexts();
     for (int outside : {0, 401, -1, 32767}) {
-        LoadQuestion(ui, outside);
+        LoadQuestion(ui.play, outside);
         EXPECT_EQ(fieldTexts(), designTexts) << outside << " before any question";
     }
-    LoadQuestion(ui, 150);
+    LoadQuestion(ui.play, 150);
     for (int outside : {0, 401, -1, 32767}) {
-        LoadQuestion(ui, outside);
+        LoadQuestion(ui.play, outside);
         EXPECT_EQ(fieldTexts(), entryTexts(150)) << outside << " after question 150";
     }
 }
 
 TEST_F(LoadQuestionTest, TheSameNumberTwiceLeavesTheSameTexts)
 {
-    LoadQuestion(ui, 167);
+    LoadQuestion(ui.play, 167);
     const QStringList once = fieldTexts();
-    LoadQuestion(ui, 167);
+    LoadQuestion(ui.play, 167);
     EXPECT_EQ(fieldTexts(), once);
     EXPECT_EQ(once, entryTexts(167));
 }
@@ -79,18 +82,18 @@ TEST_F(LoadQuestionTest, TheSameNumberTwiceLeavesTheSameTexts)
 TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
 {
     board.applyLayout(7);
-    for (Label* field : ui.answerFields())
-        field->setVisible(field != ui.Labelc);
+    for (Label* field : ui.play.answerFields)
+        field->setVisible(field != ui.play.answerFields[2]);
     struct Look { double left, top; bool hidden; QColor back, fore; };
     const auto look = [](Label* l) { return Look{l->Left(), l->Top(), l->isHidden(), l->BackColor(), l->ForeColor()}; };
     std::vector<Look> before;
-    for (Label* field : {ui.Label1, ui.Labela, ui.Labelb, ui.Labelc, ui.Labeld})
+    for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]})
         before.push_back(look(field));
 
-    LoadQuestion(ui, 222);
+    LoadQuestion(ui.play, 222);
 
     std::size_t i = 0;
-    for (Label* field : {ui.Label1, ui.Labela, ui.Labelb, ui.Labelc, ui.Labeld}) {
+    for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]}) {
         const Look now = look(field), was = before[i++];
         EXPECT_EQ(now.left, was.left) << field->objectName().toStdString();
         EXPECT_EQ(now.top, was.top) << field->objectName().toStdString();
@@ -103,17 +106,13 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
 TEST_F(LoadQuestionTest, LabelaHoldsTheRightAnswerWhereverTheLayoutPutsIt)
 {
     for (int number : {2, 222, 399}) {
-        LoadQuestion(ui, number);
+        LoadQuestion(ui.play, number);
         for (int layout = 1; layout <= 8; ++layout) {
             board.applyLayout(layout);
-            const QPointF slot = AnswerBoard::slotPlace(AnswerBoard::Layouts[layout - 1][0]);
-            EXPECT_EQ(QPointF(ui.Labela->Left(), ui.Labela->Top()), slot) << "layout " << layout;
+            const QPointF slot = AnswerBoard::slotPlace(AnswerLayouts::slotOf(layout, 0));
+            EXPECT_EQ(QPointF(ui.play.answerFields[0]->Left(), ui.play.answerFields[0]->Top()), slot) << "layout " << layout;
             EXPECT_EQ(fieldTexts(), entryTexts(number)) << "question " << number << ", layout " << layout;
-            EXPECT_EQ(ui.Labela->Caption(), QuestionBank::find(number)->AnswerA);
-        }
-        for (int shuffle = 0; shuffle < 16; ++shuffle) {
-            board.ShuffleAnswers();
-            EXPECT_EQ(ui.Labela->Caption(), QuestionBank::find(number)->AnswerA);
+            EXPECT_EQ(ui.play.answerFields[0]->Caption(), QuestionBank::find(number)->AnswerA);
         }
     }
 }
@@ -141,10 +140,10 @@ TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
         if (QStringList{e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD}.join(u'\n').contains(QStringLiteral("&&")))
             entry = &e;
     ASSERT_NE(entry, nullptr);
-    LoadQuestion(ui, entry->Number);
+    LoadQuestion(ui.play, entry->Number);
 
     Label* field = nullptr;
-    for (Label* f : ui.answerFields())
+    for (Label* f : ui.play.answerFields)
         if (f->Caption().contains(QStringLiteral("&&")))
             field = f;
     ASSERT_NE(field, nullptr);

@@ -1,6 +1,6 @@
 #include "scoreswindow.h"
 #include "scorefile.h"
-#include "../game/roundflow.h"
+#include "../game/gameprobe.h"
 #include <QLocale>
 
 ScoresWindow::ScoresWindow()
@@ -13,15 +13,17 @@ Kolibrix& ScoresWindow::start()
     window.reset();
     random = std::make_unique<Random>(1234);
     window = std::make_unique<Kolibrix>(services.services, *random, path());
-    window->ui.Timer4->stop();
+    window->ui.timers.intro->stop();
     return *window;
 }
 
 void ScoresWindow::endGame(const QString& player, int scoreTenths)
 {
-    window->state.Player = player;
-    window->state.Score = scoreTenths;
-    window->flow().GameLost();
+    Game& game = window->game();
+    game.start(player);
+    game.transitionTick(); // the question opens
+    GameProbe::setScore(game, scoreTenths);
+    game.answer(Game::B);
 }
 
 QByteArray scoreFileText(const QList<QPair<QString, QByteArray>>& entries, const char* lineEnd)

@@ -41,20 +41,20 @@ protected:
 TEST_F(ScoresInWindow, WithoutAFileStartUpShowsTheDefaultsAndWritesNothing)
 {
     Kolibrix& k = w.start();
-    EXPECT_TRUE(k.ui.Check1->isChecked());
+    EXPECT_TRUE(k.ui.newGame.soundBox->isChecked());
     EXPECT_EQ(k.sound().Text12(), QStringLiteral("1"));
-    EXPECT_EQ(captions(k.ui.lblPunkte), QStringList(5, QStringLiteral("0")));
-    EXPECT_EQ(captions(k.ui.lblName), QStringList(5, QStringLiteral("No Name")));
+    EXPECT_EQ(captions(k.ui.highscore.points), QStringList(5, QStringLiteral("0")));
+    EXPECT_EQ(captions(k.ui.highscore.names), QStringList(5, QStringLiteral("No Name")));
     EXPECT_FALSE(QFileInfo::exists(w.path()));
 }
 
 TEST_F(ScoresInWindow, OneClickOnSoundMakesAFileWithTheSoundEntryAlone)
 {
     Kolibrix& k = w.start();
-    k.ui.Check1->click();
+    k.ui.newGame.soundBox->click();
     EXPECT_EQ(w.fileBytes(), scoreFileText({{SoundEntry, "0"}}));
     EXPECT_EQ(k.sound().Text12(), QStringLiteral("0"));
-    k.ui.Check1->click();
+    k.ui.newGame.soundBox->click();
     EXPECT_EQ(w.fileBytes(), scoreFileText({{SoundEntry, "1"}}));
     EXPECT_EQ(k.sound().Text12(), QStringLiteral("1"));
 }
@@ -79,7 +79,7 @@ TEST_P(SoundAtStartUp, SetsTheBoxAndWritesBackOnlyAZero)
     const QByteArray before = scoreFileText({{SoundEntry, c.stored}}, "\n");
     w.writeFile(before);
     Kolibrix& k = w.start();
-    EXPECT_EQ(k.ui.Check1->isChecked(), c.checked) << c.stored.constData();
+    EXPECT_EQ(k.ui.newGame.soundBox->isChecked(), c.checked) << c.stored.constData();
     EXPECT_EQ(k.sound().Text12(), c.text12) << c.stored.constData();
     EXPECT_EQ(w.fileBytes(), c.written ? scoreFileText({{SoundEntry, "0"}}) : before) << c.stored.constData();
 }
@@ -97,12 +97,12 @@ TEST_F(ScoresInWindow, StoredPlacesAreShownAsStored)
                                {NameEntries[1], "Tom & Jerry"}, {NameEntries[2], longName},
                                {NameEntries[3], ""}}));
     Kolibrix& k = w.start();
-    EXPECT_EQ(captions(k.ui.lblPunkte), (QStringList{"0012", "7", "abc", "", "0"}));
-    EXPECT_EQ(captions(k.ui.lblName),
+    EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"0012", "7", "abc", "", "0"}));
+    EXPECT_EQ(captions(k.ui.highscore.names),
               (QStringList{"Jörg Müller", "Tom & Jerry", QString(999, u'n'), "", "No Name"}));
     // Names are shown as they stand: the ampersand is no access-key mark.
-    EXPECT_EQ(k.ui.lblName[1]->shownText(), QStringLiteral("Tom & Jerry"));
-    EXPECT_FALSE(k.ui.lblName[1]->textFlags() & Qt::TextShowMnemonic);
+    EXPECT_EQ(k.ui.highscore.names[1]->shownText(), QStringLiteral("Tom & Jerry"));
+    EXPECT_FALSE(k.ui.highscore.names[1]->textFlags() & Qt::TextShowMnemonic);
 }
 
 TEST_F(ScoresInWindow, TheEndOfAGameEntersAndWritesAllTen)
@@ -110,8 +110,8 @@ TEST_F(ScoresInWindow, TheEndOfAGameEntersAndWritesAllTen)
     w.start();
     w.endGame(QStringLiteral("Anna"), 612);
     Kolibrix& k = *w.window;
-    EXPECT_EQ(captions(k.ui.lblPunkte), (QStringList{"61", "0", "0", "0", "0"}));
-    EXPECT_EQ(captions(k.ui.lblName), (QStringList{"Anna", "No Name", "No Name", "No Name", "No Name"}));
+    EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"61", "0", "0", "0", "0"}));
+    EXPECT_EQ(captions(k.ui.highscore.names), (QStringList{"Anna", "No Name", "No Name", "No Name", "No Name"}));
     QList<QPair<QString, QByteArray>> all;
     for (int i = 0; i < 5; ++i)
         all.append({PointsEntries[i], i == 0 ? "61" : "0"});
@@ -120,8 +120,8 @@ TEST_F(ScoresInWindow, TheEndOfAGameEntersAndWritesAllTen)
     EXPECT_EQ(w.fileBytes(), scoreFileText(all));
 
     Kolibrix& again = w.start();
-    EXPECT_EQ(captions(again.ui.lblPunkte), (QStringList{"61", "0", "0", "0", "0"}));
-    EXPECT_TRUE(again.ui.Check1->isChecked());
+    EXPECT_EQ(captions(again.ui.highscore.points), (QStringList{"61", "0", "0", "0", "0"}));
+    EXPECT_TRUE(again.ui.newGame.soundBox->isChecked());
 }
 
 TEST_F(ScoresInWindow, AScoreBelowPlaceFiveStillWritesAllTen)
@@ -130,10 +130,10 @@ TEST_F(ScoresInWindow, AScoreBelowPlaceFiveStillWritesAllTen)
                                {PointsEntries[3], "100"}, {PointsEntries[4], "50"}}));
     Kolibrix& k = w.start();
     w.endGame(QStringLiteral("Low"), 480);
-    EXPECT_EQ(captions(k.ui.lblPunkte), (QStringList{"500", "300", "300", "100", "50"}));
+    EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"500", "300", "300", "100", "50"}));
     const QByteArray file = w.fileBytes();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(stored(file, PointsEntries[i]), k.ui.lblPunkte[i]->Caption());
+        EXPECT_EQ(stored(file, PointsEntries[i]), k.ui.highscore.points[i]->Caption());
         EXPECT_EQ(stored(file, NameEntries[i]), QStringLiteral("No Name"));
     }
 }
@@ -143,7 +143,7 @@ TEST_F(ScoresInWindow, PointsStoredAs0012MoveDownAndAreWrittenSo)
     w.writeFile(scoreFileText({{PointsEntries[0], "0012"}, {NameEntries[0], "Old"}}));
     Kolibrix& k = w.start();
     w.endGame(QStringLiteral("New"), 500);
-    EXPECT_EQ(captions(k.ui.lblPunkte), (QStringList{"50", "0012", "0", "0", "0"}));
+    EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"50", "0012", "0", "0", "0"}));
     EXPECT_EQ(stored(w.fileBytes(), PointsEntries[1]), QStringLiteral("0012"));
     EXPECT_EQ(stored(w.fileBytes(), NameEntries[1]), QStringLiteral("Old"));
 }
@@ -154,7 +154,7 @@ TEST_F(ScoresInWindow, PointsThatAreNoNumberCountAsZeroAndAreKept)
                                {NameEntries[2], "Text"}}));
     Kolibrix& k = w.start();
     w.endGame(QStringLiteral("Zehn"), 100);
-    EXPECT_EQ(captions(k.ui.lblPunkte), (QStringList{"500", "400", "10", "viel", "0"}));
+    EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"500", "400", "10", "viel", "0"}));
     EXPECT_EQ(stored(w.fileBytes(), PointsEntries[3]), QStringLiteral("viel"));
     EXPECT_EQ(stored(w.fileBytes(), NameEntries[3]), QStringLiteral("Text"));
 }
@@ -167,7 +167,7 @@ TEST_F(ScoresInWindow, TheScoreEntersRoundedHalvesToEven)
         QFile::remove(w.path());
         Kolibrix& k = w.start();
         w.endGame(QStringLiteral("R"), tenths);
-        EXPECT_EQ(k.ui.lblPunkte[0]->Caption(), QString::fromUtf8(entered)) << tenths;
+        EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QString::fromUtf8(entered)) << tenths;
         EXPECT_EQ(stored(w.fileBytes(), PointsEntries[0]), QString::fromUtf8(entered)) << tenths;
     }
 }
@@ -176,23 +176,23 @@ TEST_F(ScoresInWindow, NamesKeepTheirTextUntilTheNextStart)
 {
     w.start();
     w.endGame(QStringLiteral("  Jörg & Łukasz  "), 100);
-    EXPECT_EQ(w.window->ui.lblName[0]->Caption(), QStringLiteral("  Jörg & Łukasz  "));
+    EXPECT_EQ(w.window->ui.highscore.names[0]->Caption(), QStringLiteral("  Jörg & Łukasz  "));
     Kolibrix& again = w.start();
     // The blanks go on reading; a letter the code page lacks is kept as "?".
-    EXPECT_EQ(again.ui.lblName[0]->Caption(), QStringLiteral("Jörg & ?ukasz"));
+    EXPECT_EQ(again.ui.highscore.names[0]->Caption(), QStringLiteral("Jörg & ?ukasz"));
 }
 
 TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn)
 {
     ASSERT_TRUE(QDir().mkdir(w.path()));
     Kolibrix& k = w.start();
-    k.ui.Check1->click();
-    EXPECT_FALSE(k.ui.Check1->isChecked());
+    k.ui.newGame.soundBox->click();
+    EXPECT_FALSE(k.ui.newGame.soundBox->isChecked());
     EXPECT_EQ(k.sound().Text12(), QStringLiteral("0"));
     w.endGame(QStringLiteral("Anna"), 612);
-    EXPECT_EQ(k.ui.lblName[0]->Caption(), QStringLiteral("Anna"));
-    EXPECT_EQ(k.ui.lblPunkte[0]->Caption(), QStringLiteral("61"));
-    EXPECT_TRUE(k.ui.Timer3->isActive()); // the end of the game goes on
+    EXPECT_EQ(k.ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
+    EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QStringLiteral("61"));
+    EXPECT_TRUE(k.ui.timers.endScreen->isActive()); // the end of the game goes on
     EXPECT_TRUE(QFileInfo(w.path()).isDir());
     EXPECT_TRUE(QDir(w.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_EQ(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -208,15 +208,15 @@ TEST_F(ScoresInWindow, ThePanelFallsInColourAndSizeFromPlaceOneToFive)
     const Row rows[] = {{0x0000FFFF, 18}, {0x000080FF, 15.75}, {0x000000FF, 14.25}, {0x000000C0, 12}, {0x00000080, 11.25}};
     Kolibrix& k = w.start();
     for (int i = 0; i < 5; ++i) {
-        for (Label* label : {k.ui.lblPlatz[i], k.ui.lblPunkte[i], k.ui.lblName[i]}) {
+        for (Label* label : {k.ui.highscore.places[i], k.ui.highscore.points[i], k.ui.highscore.names[i]}) {
             EXPECT_EQ(label->ForeColor(), bgrColor(rows[i].colour)) << label->objectName().toStdString();
             EXPECT_EQ(label->font().pointSizeF(), rows[i].points) << label->objectName().toStdString();
             EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
         }
-        EXPECT_TRUE(k.ui.lblPlatz[i]->font().bold());
-        EXPECT_TRUE(k.ui.lblPunkte[i]->font().bold());
-        EXPECT_FALSE(k.ui.lblName[i]->font().bold());
-        EXPECT_EQ(k.ui.lblPlatz[i]->Caption(), QString::number(i + 1));
+        EXPECT_TRUE(k.ui.highscore.places[i]->font().bold());
+        EXPECT_TRUE(k.ui.highscore.points[i]->font().bold());
+        EXPECT_FALSE(k.ui.highscore.names[i]->font().bold());
+        EXPECT_EQ(k.ui.highscore.places[i]->Caption(), QString::number(i + 1));
     }
 }
 

@@ -15,9 +15,9 @@ TestWindow::TestWindow(std::uint64_t seed)
     : random(seed),
       window((QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)),
               std::make_unique<Kolibrix>(fakes.services, random, checked(dir).filePath(QStringLiteral("VKKolibrix.vkx"))))),
-      ui(window->ui), state(window->state)
+      ui(window->ui)
 {
-    ui.Timer4->stop();
+    ui.timers.intro->stop();
     window->showCentred();
 }
 

@@ -23,7 +23,6 @@ struct TestWindow {
     Random random;
     std::unique_ptr<Kolibrix> window;
     Elements& ui;
-    GameState& state;
 };
 
 // Clicks a widget where the player would: at its centre, through whatever lies on top there.

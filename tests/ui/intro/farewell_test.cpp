@@ -23,8 +23,8 @@ class FarewellTest : public ::testing::Test {
 protected:
     FarewellTest()
     {
-        ui.Timer4->stop();
-        ui.Frame7->hide(); // the intro is over
+        ui.timers.intro->stop();
+        ui.intro.panel->hide(); // the intro is over
     }
     TestWindow w;
     Elements& ui = w.ui;
@@ -34,19 +34,19 @@ protected:
 
 TEST_F(FarewellTest, EndeShowsThePanelOverTheMenuAndStartsTimer5)
 {
-    ui.Image38->show(); // a winner's rosette from the last game
-    ASSERT_TRUE(clickLikePlayer(ui.Image23)); // the window's own farewell takes the click
-    const bool timer5Started = ui.Timer5->isActive();
-    ui.Timer5->stop(); // no tick may end this test's program
+    ui.play.rosette->show(); // a winner's rosette from the last game
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.endButton)); // the window's own farewell takes the click
+    const bool timer5Started = ui.timers.farewell->isActive();
+    ui.timers.farewell->stop(); // no tick may end this test's program
 
     EXPECT_TRUE(timer5Started);
     EXPECT_EQ(w.fakes.screenSaver.calls, std::vector<bool>{false});
-    EXPECT_FALSE(ui.Image38->isVisible());
-    EXPECT_EQ(QPointF(ui.Frame8->Left(), ui.Frame8->Top()), QPointF(0, 1680));
-    EXPECT_TRUE(ui.Frame8->isVisible());
-    EXPECT_EQ(ui.Timer5->interval(), 2000);
-    EXPECT_FALSE(clickLikePlayer(ui.Image23)); // the panel covers the menu row
-    EXPECT_FALSE(dissolved(ui.Picture7));
+    EXPECT_FALSE(ui.play.rosette->isVisible());
+    EXPECT_EQ(QPointF(ui.farewell.panel->Left(), ui.farewell.panel->Top()), QPointF(0, 1680));
+    EXPECT_TRUE(ui.farewell.panel->isVisible());
+    EXPECT_EQ(ui.timers.farewell->interval(), 2000);
+    EXPECT_FALSE(clickLikePlayer(ui.welcome.endButton)); // the panel covers the menu row
+    EXPECT_FALSE(dissolved(ui.farewell.logo));
     EXPECT_EQ(w.window->farewell().FarewellStep(), 0);
     EXPECT_TRUE(w.window->isVisible());
 }
@@ -54,19 +54,19 @@ TEST_F(FarewellTest, EndeShowsThePanelOverTheMenuAndStartsTimer5)
 TEST_F(FarewellTest, FirstTickDissolvesTheLogoThenEndsTheProgramLaterTicksDoNothing)
 {
     farewell.ExitClicked();
-    ui.Timer5->stop(); // its ticks are called here
+    ui.timers.farewell->stop(); // its ticks are called here
     int endedDuringDissolve = -1;
     QTimer::singleShot(0, [&] {
         farewell.FarewellTick(); // Timer5 ticks on while the logo dissolves
         farewell.FarewellTick();
         endedDuringDissolve = ended;
-        EXPECT_FALSE(dissolved(ui.Picture7));
+        EXPECT_FALSE(dissolved(ui.farewell.logo));
     });
     farewell.FarewellTick();
 
     EXPECT_EQ(endedDuringDissolve, 0);
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(dissolved(ui.Picture7));
+    EXPECT_TRUE(dissolved(ui.farewell.logo));
     EXPECT_EQ(farewell.FarewellStep(), 3);
 
     farewell.FarewellTick();

@@ -40,17 +40,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool duringF8 = argc > 1 && std::strcmp(argv[1], "f8") == 0;
     TestWindow w;
-    w.ui.Frame7->hide(); // the intro is over
+    w.ui.intro.panel->hide(); // the intro is over
     ShowWatch watch;
     w.window->installEventFilter(&watch);
 
     QTimer::singleShot(0, [&] {
-        if (!clickLikePlayer(w.ui.Image23))
+        if (!clickLikePlayer(w.ui.welcome.endButton))
             std::_Exit(5);
         tell("ende");
         watch.afterEnde = true;
         if (duringF8) {
-            w.ui.Timer5->stop(); // its tick comes from here instead, in the middle of the switch
+            w.ui.timers.farewell->stop(); // its tick comes from here instead, in the middle of the switch
             QTimer::singleShot(0, [&w] { w.window->farewell().FarewellTick(); });
             QTest::keyClick(w.window.get(), Qt::Key_F8);
         }

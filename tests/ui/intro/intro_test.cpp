@@ -13,13 +13,13 @@ protected:
     Elements& ui = w.ui;
     Intro& intro = w.window->intro();
 
-    std::array<PictureBox*, 4> pictures() const { return {ui.Picture3, ui.Picture4, ui.Picture5, ui.Picture6}; }
+    std::array<PictureBox*, 4> pictures() const { return {ui.intro.logo, ui.intro.presents, ui.intro.slogan, ui.intro.gameTitle}; }
     // Which of Picture3 .. Picture6 the intro panel shows, as 3 .. 6 (0 for none, -1 for several).
     int shownPicture() const
     {
         int shown = 0;
         for (int i = 0; i < 4; ++i)
-            if (pictures()[std::size_t(i)]->isVisibleTo(ui.Frame7))
+            if (pictures()[std::size_t(i)]->isVisibleTo(ui.intro.panel))
                 shown = shown ? -1 : i + 3;
         return shown;
     }
@@ -46,29 +46,29 @@ TEST_F(IntroTest, ShowsFourPicturesAndDissolvesTheFirstThreeOnTheirSteps)
                               {6, 4, true}, {7, 5, true}, {8, 5, true}, {9, 5, true}, {10, 6, true},
                               {11, 6, true}, {12, 6, true}, {13, 6, true}, {14, 6, false}};
     EXPECT_EQ(shownPicture(), 3);
-    EXPECT_FALSE(dissolved(ui.Picture3));
+    EXPECT_FALSE(dissolved(ui.intro.logo));
     for (const Expected& e : steps) {
         if (e.step == 14)
-            ui.Timer4->start(); // the window stops it for the test; step 14 must stop it
+            ui.timers.intro->start(); // the window stops it for the test; step 14 must stop it
         intro.IntroTick();
         ASSERT_EQ(intro.IntroStep(), e.step);
         EXPECT_EQ(shownPicture(), e.shown) << "step " << e.step;
-        EXPECT_EQ(ui.Frame7->isVisible(), e.panel) << "step " << e.step;
+        EXPECT_EQ(ui.intro.panel->isVisible(), e.panel) << "step " << e.step;
         // A picture is dissolved on the step that hides it, and only then.
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(dissolved(pictures()[std::size_t(i)]), e.step >= 4 + 3 * i) << "step " << e.step << " picture " << i + 3;
     }
-    EXPECT_FALSE(ui.Timer4->isActive());
-    EXPECT_FALSE(dissolved(ui.Picture6)); // the title goes with the panel, whole
+    EXPECT_FALSE(ui.timers.intro->isActive());
+    EXPECT_FALSE(dissolved(ui.intro.gameTitle)); // the title goes with the panel, whole
 }
 
 TEST_F(IntroTest, TheWelcomeScreenIsUncoveredAtStepFourteen)
 {
     tickTo(13);
-    EXPECT_NE(widgetUnderPointer(ui.Image22), ui.Image22);
+    EXPECT_NE(widgetUnderPointer(ui.welcome.startButton), ui.welcome.startButton);
     intro.IntroTick();
-    EXPECT_EQ(widgetUnderPointer(ui.Image22), ui.Image22);
-    EXPECT_TRUE(ui.Frame2->isVisible());
+    EXPECT_EQ(widgetUnderPointer(ui.welcome.startButton), ui.welcome.startButton);
+    EXPECT_TRUE(ui.play.categoryPanel->isVisible());
 }
 
 // A dissolve that lasts past the next step: that step waits until the running dissolve has
@@ -81,17 +81,17 @@ TEST_F(IntroTest, AStepThatComesDueDuringADissolveWaitsForItsEnd)
         tickTo(7); // three seconds pass while the logo dissolves
         checked = true;
         EXPECT_EQ(shownPicture(), 3);
-        EXPECT_FALSE(dissolved(ui.Picture3));
-        EXPECT_FALSE(dissolved(ui.Picture4)); // "präsentiert" has not started
-        EXPECT_EQ(ui.Picture3->ForeColor(), ui.Picture3->BackColor());
+        EXPECT_FALSE(dissolved(ui.intro.logo));
+        EXPECT_FALSE(dissolved(ui.intro.presents)); // "präsentiert" has not started
+        EXPECT_EQ(ui.intro.logo->ForeColor(), ui.intro.logo->BackColor());
     });
     intro.IntroTick(); // step 4
     ASSERT_TRUE(checked);
     EXPECT_EQ(intro.IntroStep(), 7);
-    EXPECT_TRUE(dissolved(ui.Picture3));
-    EXPECT_TRUE(dissolved(ui.Picture4));
+    EXPECT_TRUE(dissolved(ui.intro.logo));
+    EXPECT_TRUE(dissolved(ui.intro.presents));
     EXPECT_EQ(shownPicture(), 5);
-    EXPECT_TRUE(ui.Frame7->isVisible());
+    EXPECT_TRUE(ui.intro.panel->isVisible());
 }
 
 TEST_F(IntroTest, ThePanelGoesOnlyWhenNoDissolveRunsOnIt)
@@ -99,19 +99,19 @@ TEST_F(IntroTest, ThePanelGoesOnlyWhenNoDissolveRunsOnIt)
     tickTo(9);
     bool checked = false;
     QTimer::singleShot(0, [&] {
-        ui.Timer4->start();
+        ui.timers.intro->start();
         tickTo(15);
         checked = true;
-        EXPECT_TRUE(ui.Frame7->isVisible());
-        EXPECT_TRUE(ui.Timer4->isActive());
+        EXPECT_TRUE(ui.intro.panel->isVisible());
+        EXPECT_TRUE(ui.timers.intro->isActive());
         EXPECT_EQ(shownPicture(), 5);
     });
     intro.IntroTick(); // step 10
     ASSERT_TRUE(checked);
-    EXPECT_TRUE(dissolved(ui.Picture5));
+    EXPECT_TRUE(dissolved(ui.intro.slogan));
     EXPECT_EQ(shownPicture(), 6);
-    EXPECT_FALSE(ui.Frame7->isVisible());
-    EXPECT_FALSE(ui.Timer4->isActive());
+    EXPECT_FALSE(ui.intro.panel->isVisible());
+    EXPECT_FALSE(ui.timers.intro->isActive());
 }
 
 // The worst case: every step comes due during the logo's dissolve. They still run in their
@@ -122,9 +122,9 @@ TEST_F(IntroTest, StepsThatPileUpRunInTheirOrder)
     tickTo(4);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(dissolved(pictures()[std::size_t(i)])) << i + 3;
-    EXPECT_FALSE(dissolved(ui.Picture6));
+    EXPECT_FALSE(dissolved(ui.intro.gameTitle));
     EXPECT_EQ(shownPicture(), 6);
-    EXPECT_FALSE(ui.Frame7->isVisible());
+    EXPECT_FALSE(ui.intro.panel->isVisible());
     EXPECT_EQ(intro.IntroStep(), 14);
 }
 

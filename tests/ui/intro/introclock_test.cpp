@@ -33,7 +33,7 @@ TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
     QTimer slowDisplay;
     slowDisplay.setInterval(0);
     QObject::connect(&slowDisplay, &QTimer::timeout, [&] {
-        const bool logoDissolving = intro.IntroStep() >= 4 && !ui.Picture4->isVisibleTo(ui.Frame7);
+        const bool logoDissolving = intro.IntroStep() >= 4 && !ui.intro.presents->isVisibleTo(ui.intro.panel);
         if (logoDissolving && sinceStart.elapsed() < SlowUntil)
             QThread::msleep(1);
     });
@@ -48,12 +48,12 @@ TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
             if (at < 0 && holds)
                 at = now;
         };
-        seen(shown4, ui.Picture4->isVisibleTo(ui.Frame7));
-        seen(shown5, ui.Picture5->isVisibleTo(ui.Frame7));
-        seen(shown6, ui.Picture6->isVisibleTo(ui.Frame7));
-        if (panelGone < 0 && !ui.Frame7->isVisible())
+        seen(shown4, ui.intro.presents->isVisibleTo(ui.intro.panel));
+        seen(shown5, ui.intro.slogan->isVisibleTo(ui.intro.panel));
+        seen(shown6, ui.intro.gameTitle->isVisibleTo(ui.intro.panel));
+        if (panelGone < 0 && !ui.intro.panel->isVisible())
             stepWhenGone = intro.IntroStep();
-        seen(panelGone, !ui.Frame7->isVisible());
+        seen(panelGone, !ui.intro.panel->isVisible());
     });
 
     sinceStart.start();
@@ -72,10 +72,10 @@ TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
     EXPECT_GE(panelGone, 13500);
     EXPECT_LT(panelGone, 15500);
     EXPECT_EQ(stepWhenGone, 14);
-    EXPECT_FALSE(ui.Timer4->isActive());
-    for (PictureBox* pic : {ui.Picture3, ui.Picture4, ui.Picture5})
+    EXPECT_FALSE(ui.timers.intro->isActive());
+    for (PictureBox* pic : {ui.intro.logo, ui.intro.presents, ui.intro.slogan})
         EXPECT_TRUE(dissolved(pic)) << pic->objectName().toStdString();
-    EXPECT_FALSE(dissolved(ui.Picture6));
+    EXPECT_FALSE(dissolved(ui.intro.gameTitle));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "fullscreen.h"
 #include "testwindow.h"
-#include "roundflow.h"
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTest>
@@ -14,19 +13,19 @@ struct FullScreenTest : ::testing::Test {
     QRect screen() const { return w.window->screen()->geometry(); }
     void expectFullScreen()
     {
-        EXPECT_EQ(w.state.FullScreen, 1);
+        EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
         EXPECT_EQ(w.window->size(), screen().size());
         EXPECT_TRUE(w.window->isVisible());
         // The stage sits in the middle, on black.
-        EXPECT_NEAR(ui.Frame1->Left(), screen().width() * 15.0 / 2 - 9375 / 2.0, 1e-9);
-        EXPECT_NEAR(ui.Frame1->Top(), screen().height() * 15.0 / 2 - 6735 / 2.0, 1e-9);
+        EXPECT_NEAR(ui.stage->Left(), screen().width() * 15.0 / 2 - 9375 / 2.0, 1e-9);
+        EXPECT_NEAR(ui.stage->Top(), screen().height() * 15.0 / 2 - 6735 / 2.0, 1e-9);
     }
     void expectWindowMode()
     {
-        EXPECT_EQ(w.state.FullScreen, 0);
+        EXPECT_EQ(w.window->fullScreen().FullScreen(), 0);
         EXPECT_EQ(w.window->size(), QSize(634, 459));
         EXPECT_TRUE(w.window->isVisible());
-        EXPECT_EQ(QPointF(ui.Frame1->Left(), ui.Frame1->Top()), QPointF(0, 0));
+        EXPECT_EQ(QPointF(ui.stage->Left(), ui.stage->Top()), QPointF(0, 0));
         EXPECT_LE(std::abs(w.window->geometry().center().x() - screen().center().x()), 1);
         EXPECT_LE(std::abs(w.window->geometry().center().y() - screen().center().y()), 1);
     }
@@ -45,12 +44,12 @@ TEST_F(FullScreenTest, F8SwitchesThereAndBackWithAnyModifier)
 
 TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
 {
-    ui.Frame7->hide();
-    ASSERT_TRUE(clickLikePlayer(ui.Image22));
-    ui.Text8->setFocus();
-    QTest::keyClick(ui.Text8, Qt::Key_F8);
-    EXPECT_EQ(w.state.FullScreen, 1);
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("No Name")); // F8 types no character
+    ui.intro.panel->hide();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ui.newGame.nameBox->setFocus();
+    QTest::keyClick(ui.newGame.nameBox, Qt::Key_F8);
+    EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("No Name")); // F8 types no character
 }
 
 // A second F8 waiting while the window switches runs inside the switch and sees the flag as it stands.
@@ -69,14 +68,14 @@ TEST_F(FullScreenTest, ANestedF8SeesTheFlagAsItStands)
 
 TEST_F(FullScreenTest, TheQuestionClockGoesOnThroughTheSwitch)
 {
-    ui.Frame7->hide();
-    ASSERT_TRUE(clickLikePlayer(ui.Image22));
-    ASSERT_TRUE(clickLikePlayer(ui.Image24));
-    w.window->flow().TransitionTick();
-    ASSERT_TRUE(w.window->flow().questionOpen());
+    ui.intro.panel->hide();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    w.window->game().transitionTick();
+    ASSERT_TRUE(w.window->game().questionOpen());
     QTest::keyClick(w.window.get(), Qt::Key_F8);
-    EXPECT_TRUE(ui.Timer2->isActive());
-    EXPECT_TRUE(w.window->flow().questionOpen());
+    EXPECT_TRUE(ui.timers.clock->isActive());
+    EXPECT_TRUE(w.window->game().questionOpen());
     QTest::keyClick(w.window.get(), Qt::Key_F8);
     expectWindowMode();
 }

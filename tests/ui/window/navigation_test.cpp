@@ -9,34 +9,34 @@ namespace {
 struct NavigationTest : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
-    void SetUp() override { ui.Frame7->hide(); }
+    void SetUp() override { ui.intro.panel->hide(); }
     bool shown(QWidget* e) const { return e->isVisible(); }
     QPointF place(const Element* e) const { return {e->Left(), e->Top()}; }
 };
 
 TEST_F(NavigationTest, StartOpensTheNewGamePanelAndHidesTheMenu)
 {
-    ASSERT_TRUE(clickLikePlayer(ui.Image22));
-    EXPECT_FALSE(shown(ui.Frame2));
-    EXPECT_TRUE(shown(ui.Frame3));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.Image26, ui.Image25, ui.Image23, ui.Image34})
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    EXPECT_FALSE(shown(ui.play.categoryPanel));
+    EXPECT_TRUE(shown(ui.newGame.panel));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.welcome.highscoreButton, ui.welcome.rulesButton, ui.welcome.endButton, ui.welcome.infoButton})
         EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
     // No way back but OK: nothing else of the window can be clicked beneath the panel.
-    EXPECT_FALSE(clickLikePlayer(ui.Image22));
+    EXPECT_FALSE(clickLikePlayer(ui.welcome.startButton));
 }
 
 TEST_F(NavigationTest, EachPanelOpensAtItsPlaceAndItsBackButtonClosesIt)
 {
     const struct { Image* open; Frame* panel; Image* back; } panels[] = {
-        {ui.Image25, ui.Frame5, ui.Image31},
-        {ui.Image26, ui.Frame4, ui.Image27},
-        {ui.Image34, ui.Frame6, ui.Image35},
+        {ui.welcome.rulesButton, ui.rules.panel, ui.rules.backButton},
+        {ui.welcome.highscoreButton, ui.highscore.panel, ui.highscore.backButton},
+        {ui.welcome.infoButton, ui.info.panel, ui.info.backButton},
     };
     for (const auto& p : panels) {
         ASSERT_TRUE(clickLikePlayer(p.open)) << p.open->objectName().toStdString();
         EXPECT_TRUE(shown(p.panel));
         EXPECT_EQ(place(p.panel), QPointF(0, 1680));
-        EXPECT_TRUE(shown(ui.Frame2)); // opening a panel hides no other panel
+        EXPECT_TRUE(shown(ui.play.categoryPanel)); // opening a panel hides no other panel
         ASSERT_TRUE(clickLikePlayer(p.back));
         EXPECT_FALSE(shown(p.panel));
         EXPECT_TRUE(shown(p.open));
@@ -45,96 +45,96 @@ TEST_F(NavigationTest, EachPanelOpensAtItsPlaceAndItsBackButtonClosesIt)
 
 TEST_F(NavigationTest, TheHighscorePanelHidesItsButtonUntilZurueck)
 {
-    ASSERT_TRUE(clickLikePlayer(ui.Image26));
-    EXPECT_FALSE(ui.Image26->isVisibleTo(ui.Frame1));
-    ASSERT_TRUE(clickLikePlayer(ui.Image27));
-    EXPECT_TRUE(shown(ui.Image26));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    EXPECT_FALSE(ui.welcome.highscoreButton->isVisibleTo(ui.stage));
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.backButton));
+    EXPECT_TRUE(shown(ui.welcome.highscoreButton));
 }
 
 struct NameBoxTest : NavigationTest {
     void SetUp() override
     {
         NavigationTest::SetUp();
-        ASSERT_TRUE(clickLikePlayer(ui.Image22));
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     }
 };
 
 TEST_F(NameBoxTest, AClickEmptiesOnlyThePlaceholder)
 {
-    ASSERT_TRUE(clickLikePlayer(ui.Text8));
-    EXPECT_EQ(ui.Text8->text(), QString());
-    ui.Text8->setText(QStringLiteral("Anna"));
-    ASSERT_TRUE(clickLikePlayer(ui.Text8));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("Anna"));
-    ui.Text8->setText(QStringLiteral("no name"));
-    ASSERT_TRUE(clickLikePlayer(ui.Text8));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("no name")); // the comparison minds letter case
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.nameBox));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QString());
+    ui.newGame.nameBox->setText(QStringLiteral("Anna"));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.nameBox));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("Anna"));
+    ui.newGame.nameBox->setText(QStringLiteral("no name"));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.nameBox));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("no name")); // the comparison minds letter case
 }
 
 TEST_F(NameBoxTest, TheFirstCharacterTypedReplacesThePlaceholder)
 {
-    ui.Text8->setFocus();
-    ui.Text8->setCursorPosition(3);
-    QTest::keyClicks(ui.Text8, QStringLiteral("K"));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("K"));
+    ui.newGame.nameBox->setFocus();
+    ui.newGame.nameBox->setCursorPosition(3);
+    QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("K"));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("K"));
 }
 
 TEST_F(NameBoxTest, BackspaceAndEnterAlsoClearThePlaceholder)
 {
     for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Return}) {
-        ui.Text8->setText(QStringLiteral("No Name"));
-        ui.Text8->setCursorPosition(0);
-        QTest::keyClick(ui.Text8, key);
-        EXPECT_EQ(ui.Text8->text(), QString()) << key;
+        ui.newGame.nameBox->setText(QStringLiteral("No Name"));
+        ui.newGame.nameBox->setCursorPosition(0);
+        QTest::keyClick(ui.newGame.nameBox, key);
+        EXPECT_EQ(ui.newGame.nameBox->text(), QString()) << key;
     }
 }
 
 TEST_F(NameBoxTest, ANameTypedAsNoNameIsEmptiedByTheNextKey)
 {
-    ui.Text8->clear();
-    QTest::keyClicks(ui.Text8, QStringLiteral("No Name"));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("No Name"));
-    QTest::keyClicks(ui.Text8, QStringLiteral("x"));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("x"));
+    ui.newGame.nameBox->clear();
+    QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("No Name"));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("No Name"));
+    QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("x"));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("x"));
 }
 
 TEST_F(NameBoxTest, TheTwentyFirstCharacterIsRefused)
 {
-    ui.Text8->clear();
-    QTest::keyClicks(ui.Text8, QStringLiteral("abcdefghijklmnopqrstu"));
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("abcdefghijklmnopqrst"));
+    ui.newGame.nameBox->clear();
+    QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("abcdefghijklmnopqrstu"));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
 TEST_F(NavigationTest, TheHomepageLinkLightsUpUntilThePointerMovesOverThePanel)
 {
-    ASSERT_TRUE(clickLikePlayer(ui.Image34));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
     const QColor blue = bgrColor(0x00FF0000), normal = bgrColor(0x0080C0FF);
-    EXPECT_EQ(ui.Label61->ForeColor(), normal);
-    movePointerOnto(ui.Label61);
-    EXPECT_EQ(ui.Label61->ForeColor(), blue);
-    for (Label* silent : {ui.Label51, ui.Label52, ui.Label53, ui.Label54, ui.Label55}) {
+    EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal);
+    movePointerOnto(ui.info.homepageLink);
+    EXPECT_EQ(ui.info.homepageLink->ForeColor(), blue);
+    for (Label* silent : {ui.info.mailLink, ui.info.mailText, ui.info.copyright, ui.info.author, ui.info.version}) {
         movePointerOnto(silent);
-        EXPECT_EQ(ui.Label61->ForeColor(), blue) << silent->objectName().toStdString();
+        EXPECT_EQ(ui.info.homepageLink->ForeColor(), blue) << silent->objectName().toStdString();
     }
-    for (QWidget* resetter : std::initializer_list<QWidget*>{ui.Label50, ui.Label60, ui.Image36, ui.Image35}) {
-        movePointerOnto(ui.Label61);
+    for (QWidget* resetter : std::initializer_list<QWidget*>{ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton}) {
+        movePointerOnto(ui.info.homepageLink);
         movePointerOnto(resetter);
-        EXPECT_EQ(ui.Label61->ForeColor(), normal) << resetter->objectName().toStdString();
+        EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal) << resetter->objectName().toStdString();
     }
-    movePointerOnto(ui.Label61);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), ui.Frame6->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(ui.Frame6, &move); // the panel's free area
-    EXPECT_EQ(ui.Label61->ForeColor(), normal);
+    movePointerOnto(ui.info.homepageLink);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), ui.info.panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.info.panel, &move); // the panel's free area
+    EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal);
 }
 
 TEST_F(NavigationTest, TheLinksOpenTheHomepageAndAMail)
 {
-    ASSERT_TRUE(clickLikePlayer(ui.Image34));
-    ASSERT_TRUE(clickLikePlayer(ui.Label61));
-    ASSERT_TRUE(clickLikePlayer(ui.Label51));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
+    ASSERT_TRUE(clickLikePlayer(ui.info.homepageLink));
+    ASSERT_TRUE(clickLikePlayer(ui.info.mailLink));
     EXPECT_EQ(w.fakes.links.opened, (QStringList{Maker::HomepageUrl, QStringLiteral("mailto:") + Maker::MailAddress}));
-    EXPECT_EQ(ui.Label61->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(ui.Label61->cursor().hotSpot(), QPoint(5, 0));
+    EXPECT_EQ(ui.info.homepageLink->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(ui.info.homepageLink->cursor().hotSpot(), QPoint(5, 0));
 }
 
 } // namespace

@@ -15,10 +15,10 @@ struct NewGamePanelTest : ::testing::Test {
     Elements& ui = w.ui;
     void SetUp() override
     {
-        ui.Frame7->hide();
-        ASSERT_TRUE(clickLikePlayer(ui.Image22));
-        ui.Text8->setFocus();
-        ui.Text8->setCursorPosition(7);
+        ui.intro.panel->hide();
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        ui.newGame.nameBox->setFocus();
+        ui.newGame.nameBox->setCursorPosition(7);
     }
 };
 
@@ -41,10 +41,10 @@ TEST_F(NewGamePanelTest, KeysThatTypeNoCharacterLeaveThePlaceholder)
         {"Escape", Qt::Key_Escape, Qt::NoModifier},      {"Insert", Qt::Key_Insert, Qt::NoModifier},
     };
     for (const Key& k : keys) {
-        ui.Text8->setText(Placeholder);
-        ui.Text8->setFocus();
-        QTest::keyClick(ui.Text8, k.key, k.modifiers);
-        EXPECT_EQ(ui.Text8->text(), Placeholder) << k.name;
+        ui.newGame.nameBox->setText(Placeholder);
+        ui.newGame.nameBox->setFocus();
+        QTest::keyClick(ui.newGame.nameBox, k.key, k.modifiers);
+        EXPECT_EQ(ui.newGame.nameBox->text(), Placeholder) << k.name;
     }
 }
 
@@ -57,22 +57,22 @@ TEST_F(NewGamePanelTest, EveryKeyThatTypesACharacterReplacesThePlaceholder)
         {"blank", Qt::Key_Space, QStringLiteral(" ")},
     };
     for (const auto& k : keys) {
-        ui.Text8->setText(Placeholder);
-        ui.Text8->setCursorPosition(7);
-        QTest::sendKeyEvent(QTest::KeyAction::Click, ui.Text8, k.key, k.text, Qt::NoModifier);
-        EXPECT_EQ(ui.Text8->text(), k.text) << k.name;
+        ui.newGame.nameBox->setText(Placeholder);
+        ui.newGame.nameBox->setCursorPosition(7);
+        QTest::sendKeyEvent(QTest::KeyAction::Click, ui.newGame.nameBox, k.key, k.text, Qt::NoModifier);
+        EXPECT_EQ(ui.newGame.nameBox->text(), k.text) << k.name;
     }
 }
 
 TEST_F(NewGamePanelTest, OnlyTheLeftButtonClearsThePlaceholder)
 {
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mousePress(ui.Text8, button);
-        QTest::mouseRelease(ui.Text8, button);
-        EXPECT_EQ(ui.Text8->text(), Placeholder) << button;
+        QTest::mousePress(ui.newGame.nameBox, button);
+        QTest::mouseRelease(ui.newGame.nameBox, button);
+        EXPECT_EQ(ui.newGame.nameBox->text(), Placeholder) << button;
     }
-    QTest::mouseClick(ui.Text8, Qt::LeftButton);
-    EXPECT_EQ(ui.Text8->text(), QString());
+    QTest::mouseClick(ui.newGame.nameBox, Qt::LeftButton);
+    EXPECT_EQ(ui.newGame.nameBox->text(), QString());
 }
 
 // "^" then "e" on a keyboard with dead keys, or a letter chosen in an input method: the composed
@@ -80,18 +80,18 @@ TEST_F(NewGamePanelTest, OnlyTheLeftButtonClearsThePlaceholder)
 TEST_F(NewGamePanelTest, AComposedLetterReplacesThePlaceholder)
 {
     QInputMethodEvent composing(QStringLiteral("^"), {});
-    QCoreApplication::sendEvent(ui.Text8, &composing);
-    EXPECT_EQ(ui.Text8->text(), Placeholder) << "nothing is typed while the letter is being composed";
+    QCoreApplication::sendEvent(ui.newGame.nameBox, &composing);
+    EXPECT_EQ(ui.newGame.nameBox->text(), Placeholder) << "nothing is typed while the letter is being composed";
 
     QInputMethodEvent committed;
     committed.setCommitString(QStringLiteral("ê"));
-    QCoreApplication::sendEvent(ui.Text8, &committed);
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("ê"));
+    QCoreApplication::sendEvent(ui.newGame.nameBox, &committed);
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("ê"));
 
     QInputMethodEvent another;
     another.setCommitString(QStringLiteral("é"));
-    QCoreApplication::sendEvent(ui.Text8, &another);
-    EXPECT_EQ(ui.Text8->text(), QStringLiteral("êé")); // only the placeholder is cleared
+    QCoreApplication::sendEvent(ui.newGame.nameBox, &another);
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("êé")); // only the placeholder is cleared
 }
 
 // The sound box on the black panel: its box has an edge that shows in both states; the inside is
@@ -99,8 +99,8 @@ TEST_F(NewGamePanelTest, AComposedLetterReplacesThePlaceholder)
 TEST_F(NewGamePanelTest, TheSoundBoxShowsItsEdgeOnBlackTickedOrNot)
 {
     QStyleOptionButton option;
-    option.initFrom(ui.Check1);
-    const QRect box = ui.Check1->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, ui.Check1);
+    option.initFrom(ui.newGame.soundBox);
+    const QRect box = ui.newGame.soundBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, ui.newGame.soundBox);
     ASSERT_GE(box.width(), 8);
     ASSERT_GE(box.height(), 8);
 
@@ -128,8 +128,8 @@ TEST_F(NewGamePanelTest, TheSoundBoxShowsItsEdgeOnBlackTickedOrNot)
     };
 
     for (bool ticked : {false, true}) {
-        ui.Check1->setChecked(ticked);
-        const QImage image = ui.Check1->grab().toImage();
+        ui.newGame.soundBox->setChecked(ticked);
+        const QImage image = ui.newGame.soundBox->grab().toImage();
         for (int side = 0; side < 4; ++side)
             EXPECT_GE(edgeShare(image, side), 0.4) << (ticked ? "ticked" : "unticked") << ", side " << side;
         if (ticked)

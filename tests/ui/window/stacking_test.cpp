@@ -13,19 +13,19 @@ bool coveredBy(QWidget* target, QWidget* panel)
 TEST(Stacking, TheIntroPanelCoversEverything)
 {
     TestWindow w;
-    for (QWidget* beneath : std::initializer_list<QWidget*>{w.ui.Image22, w.ui.Image23, w.ui.Label12, w.ui.Titel1, w.ui.Label1})
-        EXPECT_TRUE(coveredBy(beneath, w.ui.Frame7)) << beneath->objectName().toStdString();
+    for (QWidget* beneath : std::initializer_list<QWidget*>{w.ui.welcome.startButton, w.ui.welcome.endButton, w.ui.welcome.greeting, w.ui.welcome.titles[0], w.ui.play.questionText})
+        EXPECT_TRUE(coveredBy(beneath, w.ui.intro.panel)) << beneath->objectName().toStdString();
 }
 
 TEST(Stacking, TheWelcomePanelCoversThePlayScreenButNotTheMenu)
 {
     TestWindow w;
-    w.ui.Frame7->hide();
-    EXPECT_TRUE(coveredBy(w.ui.Label1, w.ui.Frame2)); // shown, but beneath the panel
-    for (QWidget* button : std::initializer_list<QWidget*>{w.ui.Image22, w.ui.Image23, w.ui.Image25, w.ui.Image26, w.ui.Image34})
+    w.ui.intro.panel->hide();
+    EXPECT_TRUE(coveredBy(w.ui.play.questionText, w.ui.play.categoryPanel)); // shown, but beneath the panel
+    for (QWidget* button : std::initializer_list<QWidget*>{w.ui.welcome.startButton, w.ui.welcome.endButton, w.ui.welcome.rulesButton, w.ui.welcome.highscoreButton, w.ui.welcome.infoButton})
         EXPECT_TRUE(reaches(button)) << button->objectName().toStdString();
     QWidget* title = nullptr;
-    for (Image* t : w.ui.titlePictures())
+    for (Image* t : w.ui.welcome.titles)
         if (t->isVisible())
             title = t;
     ASSERT_NE(title, nullptr);
@@ -35,41 +35,41 @@ TEST(Stacking, TheWelcomePanelCoversThePlayScreenButNotTheMenu)
 TEST(Stacking, AnOpenPanelCoversTheMenuRow)
 {
     TestWindow w;
-    w.ui.Frame7->hide();
-    ASSERT_TRUE(clickLikePlayer(w.ui.Image25));
-    EXPECT_TRUE(coveredBy(w.ui.Image22, w.ui.Frame5));
-    EXPECT_TRUE(coveredBy(w.ui.Image23, w.ui.Frame5));
-    EXPECT_TRUE(reaches(w.ui.Image31));
+    w.ui.intro.panel->hide();
+    ASSERT_TRUE(clickLikePlayer(w.ui.welcome.rulesButton));
+    EXPECT_TRUE(coveredBy(w.ui.welcome.startButton, w.ui.rules.panel));
+    EXPECT_TRUE(coveredBy(w.ui.welcome.endButton, w.ui.rules.panel));
+    EXPECT_TRUE(reaches(w.ui.rules.backButton));
 }
 
 TEST(Stacking, PanelsLieInTheirOrderAboveTheTimeBar)
 {
     TestWindow w;
     Elements& ui = w.ui;
-    for (Frame* panel : {ui.Frame2, ui.Frame3, ui.Frame4, ui.Frame5, ui.Frame6, ui.Frame7, ui.Frame8}) {
+    for (Frame* panel : {ui.play.categoryPanel, ui.newGame.panel, ui.highscore.panel, ui.rules.panel, ui.info.panel, ui.intro.panel, ui.farewell.panel}) {
         panel->Move(0, 1680);
         panel->show();
     }
-    ui.Picture1->show();
-    ui.Picture2->show();
+    ui.play.timeBar->show();
+    ui.play.timeBarBack->show();
     // From the top down: each hidden in turn uncovers the next.
-    for (Frame* panel : {ui.Frame8, ui.Frame7, ui.Frame6, ui.Frame5, ui.Frame4, ui.Frame3, ui.Frame2}) {
-        EXPECT_TRUE(coveredBy(ui.Picture1, panel)) << panel->objectName().toStdString();
+    for (Frame* panel : {ui.farewell.panel, ui.intro.panel, ui.info.panel, ui.rules.panel, ui.highscore.panel, ui.newGame.panel, ui.play.categoryPanel}) {
+        EXPECT_TRUE(coveredBy(ui.play.timeBar, panel)) << panel->objectName().toStdString();
         panel->hide();
     }
-    EXPECT_TRUE(reaches(ui.Picture1));
+    EXPECT_TRUE(reaches(ui.play.timeBar));
     // The coloured back shows round the face, and lies beneath it.
-    EXPECT_TRUE(coveredBy(ui.Picture2, ui.Picture1));
+    EXPECT_TRUE(coveredBy(ui.play.timeBarBack, ui.play.timeBar));
 }
 
 TEST(Stacking, PicturesAndTheTextBoxLieAboveTheLabelsOfTheirPanel)
 {
     TestWindow w;
-    w.ui.Frame7->hide();
-    ASSERT_TRUE(clickLikePlayer(w.ui.Image22));
-    EXPECT_TRUE(reaches(w.ui.Text8));
-    EXPECT_TRUE(reaches(w.ui.Check1));
-    EXPECT_TRUE(reaches(w.ui.Image24));
+    w.ui.intro.panel->hide();
+    ASSERT_TRUE(clickLikePlayer(w.ui.welcome.startButton));
+    EXPECT_TRUE(reaches(w.ui.newGame.nameBox));
+    EXPECT_TRUE(reaches(w.ui.newGame.soundBox));
+    EXPECT_TRUE(reaches(w.ui.newGame.okButton));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ int shownTitle(const Elements& ui)
 {
     int shown = 0;
     for (int n = 1; n <= 8; ++n)
-        if (ui.titlePictures()[std::size_t(n - 1)]->isVisibleTo(ui.Frame1))
+        if (ui.welcome.titles[std::size_t(n - 1)]->isVisibleTo(ui.stage))
             shown = shown ? -1 : n;
     return shown;
 }
@@ -19,7 +19,7 @@ int shownTitle(const Elements& ui)
 int welcomeText(const Elements& ui)
 {
     for (std::size_t n = 0; n < Layout::WelcomeTexts.size(); ++n)
-        if (ui.Label12->Caption() == Layout::WelcomeTexts[n])
+        if (ui.welcome.greeting->Caption() == Layout::WelcomeTexts[n])
             return int(n) + 1;
     return 0;
 }
@@ -33,31 +33,31 @@ TEST(StartUp, EndsWithTheIntroOverAFinishedWelcomeScreen)
     const Elements& ui = window.ui;
 
     EXPECT_EQ(fakes.cues.played, QStringList{Cue::Intro});
-    EXPECT_TRUE(ui.Timer4->isActive());
-    for (QTimer* t : {ui.Timer1, ui.Timer2, ui.Timer3, ui.Timer5})
+    EXPECT_TRUE(ui.timers.intro->isActive());
+    for (QTimer* t : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen, ui.timers.farewell})
         EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
 
-    EXPECT_EQ(QPointF(ui.Frame7->Left(), ui.Frame7->Top()), QPointF(0, 0));
-    EXPECT_TRUE(ui.Frame7->isVisibleTo(&window));
-    EXPECT_TRUE(ui.Picture3->isVisibleTo(&window));
-    EXPECT_EQ(QPointF(ui.Frame2->Left(), ui.Frame2->Top()), QPointF(0, 1680));
-    EXPECT_EQ(ui.Frame2->Height(), 3735);
-    EXPECT_TRUE(ui.Frame2->isVisibleTo(&window));
-    EXPECT_EQ(QPointF(ui.Frame3->Left(), ui.Frame3->Top()), QPointF(0, 1680));
-    EXPECT_FALSE(ui.Frame3->isVisibleTo(&window));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.Line1, ui.Line9, ui.Line16, ui.Label2, ui.Label3, ui.Label4, ui.Label5,
-                                                           ui.Label6, ui.Label9, ui.Labela, ui.Labelb, ui.Labelc, ui.Labeld,
-                                                           ui.Image30, ui.Image28, ui.Image29, ui.Picture1, ui.Picture2})
+    EXPECT_EQ(QPointF(ui.intro.panel->Left(), ui.intro.panel->Top()), QPointF(0, 0));
+    EXPECT_TRUE(ui.intro.panel->isVisibleTo(&window));
+    EXPECT_TRUE(ui.intro.logo->isVisibleTo(&window));
+    EXPECT_EQ(QPointF(ui.play.categoryPanel->Left(), ui.play.categoryPanel->Top()), QPointF(0, 1680));
+    EXPECT_EQ(ui.play.categoryPanel->Height(), 3735);
+    EXPECT_TRUE(ui.play.categoryPanel->isVisibleTo(&window));
+    EXPECT_EQ(QPointF(ui.newGame.panel->Left(), ui.newGame.panel->Top()), QPointF(0, 1680));
+    EXPECT_FALSE(ui.newGame.panel->isVisibleTo(&window));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.play.answerFrames[0], ui.play.answerFrames[8], ui.play.answerFrames[15], ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin,
+                                                           ui.play.categoryName, ui.play.roundNumber, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3],
+                                                           ui.welcome.playAgainButton, ui.play.leftJoker, ui.play.rightJoker, ui.play.timeBar, ui.play.timeBarBack})
         EXPECT_FALSE(hidden->isVisibleTo(&window)) << hidden->objectName().toStdString();
-    for (QWidget* shown : std::initializer_list<QWidget*>{ui.Image22, ui.Image23, ui.Image25, ui.Image26, ui.Image34, ui.Label49, ui.Image21})
+    for (QWidget* shown : std::initializer_list<QWidget*>{ui.welcome.startButton, ui.welcome.endButton, ui.welcome.rulesButton, ui.welcome.highscoreButton, ui.welcome.infoButton, ui.welcome.f8Hint, ui.play.stripe})
         EXPECT_TRUE(shown->isVisibleTo(&window)) << shown->objectName().toStdString();
     EXPECT_GT(shownTitle(ui), 0);
     EXPECT_GT(welcomeText(ui), 0);
-    for (Label* points : ui.lblPunkte)
+    for (Label* points : ui.highscore.points)
         EXPECT_EQ(points->Caption(), QStringLiteral("0"));
-    for (Label* name : ui.lblName)
+    for (Label* name : ui.highscore.names)
         EXPECT_EQ(name->Caption(), QStringLiteral("No Name"));
-    EXPECT_TRUE(ui.Check1->isChecked());
+    EXPECT_TRUE(ui.newGame.soundBox->isChecked());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VKKolibrix.vkx")))); // nothing written
 
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Das Kolibrix "));
@@ -81,7 +81,7 @@ TEST(StartUp, TheIntroCuePlaysEvenWithTheSoundOff)
     Random random(5);
     Kolibrix window(fakes.services, random, file);
     EXPECT_EQ(fakes.cues.played, QStringList{Cue::Intro});
-    EXPECT_FALSE(window.ui.Check1->isChecked());
+    EXPECT_FALSE(window.ui.newGame.soundBox->isChecked());
 }
 
 // Title picture and welcome text are two draws of one generator: any title comes with any text.

@@ -2,7 +2,7 @@
 // can hold must fit its box at the label's font.
 #include "layout.h"
 #include "questionbank.h"
-#include "roundflow.h"
+#include "roundview.h"
 #include "roundtable.h"
 #include "testwindow.h"
 #include <QImage>
@@ -48,38 +48,38 @@ struct TextFit : ::testing::Test {
 TEST_F(TextFit, EveryLabelsDesignTextFits)
 {
     for (Label* label : w.window->findChildren<Label*>())
-        if (label != ui.Label13) // its design text is never shown
+        if (label != ui.play.playerName) // its design text is never shown
             EXPECT_TRUE(fits(label, label->Caption()));
 }
 
 TEST_F(TextFit, WelcomeAndEndTextsFit)
 {
     for (const QString& text : Layout::WelcomeTexts)
-        EXPECT_TRUE(fits(ui.Label12, text));
-    EXPECT_TRUE(fits(ui.Label12, RoundFlow::NextTryText));
-    for (const QString& text : RoundFlow::WinMessages)
-        EXPECT_TRUE(fits(ui.Label1, text));
+        EXPECT_TRUE(fits(ui.welcome.greeting, text));
+    EXPECT_TRUE(fits(ui.welcome.greeting, RoundView::NextTryText));
+    for (const QString& text : RoundView::WinMessages)
+        EXPECT_TRUE(fits(ui.play.questionText, text));
 }
 
 TEST_F(TextFit, RoundTextsAndNumbersFit)
 {
     for (int round = 1; round <= RoundTable::Rounds; ++round) {
-        EXPECT_TRUE(fits(ui.Label6, RoundTable::category(round)));
-        EXPECT_TRUE(fits(ui.Label18, QString::fromUtf8(RoundTable::row(round).MaxPointsText)));
-        EXPECT_TRUE(fits(ui.Label9, QString::number(round)));
+        EXPECT_TRUE(fits(ui.play.categoryName, RoundTable::category(round)));
+        EXPECT_TRUE(fits(ui.play.maxPoints, QString::fromUtf8(RoundTable::row(round).MaxPointsText)));
+        EXPECT_TRUE(fits(ui.play.roundNumber, QString::number(round)));
     }
-    EXPECT_TRUE(fits(ui.Label5, QStringLiteral("999,9")));
-    EXPECT_TRUE(fits(ui.Label14, QStringLiteral("5299,9")));
-    for (Label* points : ui.lblPunkte)
+    EXPECT_TRUE(fits(ui.play.pointsToWin, QStringLiteral("999,9")));
+    EXPECT_TRUE(fits(ui.play.scoreText, QStringLiteral("5299,9")));
+    for (Label* points : ui.highscore.points)
         EXPECT_TRUE(fits(points, QStringLiteral("5300")));
 }
 
 TEST_F(TextFit, EveryQuestionAndAnswerOfTheBankFits)
 {
     for (const QuestionEntry& e : QuestionBank::all()) {
-        EXPECT_TRUE(fits(ui.Label1, e.Question)) << e.Number;
+        EXPECT_TRUE(fits(ui.play.questionText, e.Question)) << e.Number;
         for (const QString& answer : {e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD})
-            EXPECT_TRUE(fits(ui.Labela, answer)) << e.Number;
+            EXPECT_TRUE(fits(ui.play.answerFields[0], answer)) << e.Number;
     }
 }
 

@@ -1,5 +1,6 @@
 // The window in window mode on a desktop with a panel: start-up and the return from full screen
 // put it on the same centre, that of the work area the panel leaves free.
+#include "fullscreen.h"
 #include "testwindow.h"
 #include <QScreen>
 #include <QTest>
@@ -23,9 +24,9 @@ TEST(WorkArea, StartUpAndTheReturnFromFullScreenShareItsCentre)
     EXPECT_TRUE(near(atStart, WorkArea.center())) << ::testing::PrintToString(atStart);
 
     QTest::keyClick(w.window.get(), Qt::Key_F8);
-    ASSERT_EQ(w.state.FullScreen, 1);
+    ASSERT_EQ(w.window->fullScreen().FullScreen(), 1);
     QTest::keyClick(w.window.get(), Qt::Key_F8);
-    ASSERT_EQ(w.state.FullScreen, 0);
+    ASSERT_EQ(w.window->fullScreen().FullScreen(), 0);
     QTest::qWait(100);
     const QPoint afterFullScreen = w.window->geometry().center();
     EXPECT_TRUE(near(afterFullScreen, WorkArea.center())) << ::testing::PrintToString(afterFullScreen);

@@ -160,20 +160,11 @@ QPainterPath sparkle(QPointF c, qreal r)
     return path;
 }
 
-// The bird is designed in a box of 130 x 100 units.
-void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColor& throat, bool mirrored)
+namespace {
+
+// The parts of the hummingbird, in a box of 130 x 100 units, back to front.
+void paintFarWingAndTail(QPainter& p, const QColor& body, const QPen& edge)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal scale = qMin(box.width() / 130.0, box.height() / 100.0);
-    p.translate(box.center());
-    p.scale(mirrored ? -scale : scale, scale);
-    p.translate(-65, -50);
-
-    const QColor dark = body.darker(190);
-    const QColor light = body.lighter(150);
-    const QPen edge(dark, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-
     // Far wing, behind the body.
     QPainterPath farWing;
     farWing.moveTo(70, 44);
@@ -194,9 +185,14 @@ void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColo
     tail.lineTo(24, 100);
     tail.lineTo(50, 76);
     tail.closeSubpath();
-    p.setBrush(vertical(66, 100, {{0, body.darker(130)}, {1, dark}}));
+    p.setBrush(vertical(66, 100, {{0, body.darker(130)}, {1, body.darker(190)}}));
     p.drawPath(tail);
+}
 
+void paintBody(QPainter& p, const QColor& body, const QColor& throat)
+{
+    const QColor dark = body.darker(190);
+    const QColor light = body.lighter(150);
     // Body: from the crown along the back to the tail and back along the belly to the throat.
     QPainterPath bodyPath;
     bodyPath.moveTo(84, 27);
@@ -234,7 +230,10 @@ void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColo
     throatFill.setColorAt(1, throat.darker(120));
     p.setBrush(throatFill);
     p.drawPath(gorget);
+}
 
+void paintHead(QPainter& p)
+{
     // Long, slightly curved beak.
     QPainterPath beak;
     beak.moveTo(98, 31);
@@ -253,7 +252,10 @@ void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColo
     p.drawEllipse(QPointF(91.6, 31.5), 2.7, 2.7);
     p.setBrush(QColor(255, 255, 255));
     p.drawEllipse(QPointF(92.5, 30.5), 0.9, 0.9);
+}
 
+void paintNearWing(QPainter& p, const QColor& body, const QPen& edge)
+{
     // Near wing, raised high.
     QPainterPath wing;
     wing.moveTo(66, 48);
@@ -271,6 +273,26 @@ void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColo
     p.setPen(QPen(mix(body, QColor(255, 255, 255), 0.3), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(60, 44), QPointF(38, 16));
     p.drawLine(QPointF(56, 47), QPointF(42, 28));
+}
+
+} // namespace
+
+// The bird is designed in a box of 130 x 100 units.
+void hummingbird(QPainter& p, const QRectF& box, const QColor& body, const QColor& throat, bool mirrored)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal scale = qMin(box.width() / 130.0, box.height() / 100.0);
+    p.translate(box.center());
+    p.scale(mirrored ? -scale : scale, scale);
+    p.translate(-65, -50);
+
+    const QPen edge(body.darker(190), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    paintFarWingAndTail(p, body, edge);
+    p.setPen(edge);
+    paintBody(p, body, throat);
+    paintHead(p);
+    paintNearWing(p, body, edge);
     p.restore();
 }
 

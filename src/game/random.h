@@ -1,5 +1,6 @@
 #pragma once
-// The window's one random generator: seeded once at start-up, every draw of the game comes from it.
+// The one random generator of the program: the window seeds it once from the clock at start-up,
+// tests hand in one with a seed of their own. Every draw of the game and of its pictures comes from it.
 #include <cstdint>
 #include <random>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Plays the game the way a player does: clicks where the player clicks, ticks the timers by hand.
 #include "testwindow.h"
-#include "roundflow.h"
-#include "questionclock.h"
 #include "answerboard.h"
+#include "game.h"
+#include "roundview.h"
 #include "tenths.h"
 #include "units.h"
 #include <QCoreApplication>
@@ -12,41 +12,39 @@
 struct GamePlay : ::testing::Test {
     TestWindow w{7};
     Elements& ui = w.ui;
-    GameState& state = w.state;
-    RoundFlow& flow = w.window->flow();
-    QuestionClock& clock = w.window->clock();
+    Game& game = w.window->game();
 
     void SetUp() override
     {
-        ui.Frame7->hide(); // the intro is over
+        ui.intro.panel->hide(); // the intro is over
         w.fakes.cues.played.clear();
     }
 
     // Start, a name, OK: round 1's category panel is shown.
     void startGame(const QString& name = QStringLiteral("Anna"))
     {
-        ASSERT_TRUE(clickLikePlayer(ui.Image22));
-        ui.Text8->setText(name);
-        ASSERT_TRUE(clickLikePlayer(ui.Image24));
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        ui.newGame.nameBox->setText(name);
+        ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
     }
-    // Ticks Timer1 until the question is shown.
+    // Steps the transition (Timer1) until the question is shown.
     void showQuestion()
     {
-        for (int i = 0; i < 3 && !flow.questionOpen(); ++i)
-            flow.TransitionTick();
-        ASSERT_TRUE(flow.questionOpen());
+        for (int i = 0; i < 3 && !game.questionOpen(); ++i)
+            game.transitionTick();
+        ASSERT_TRUE(game.questionOpen());
     }
     void tick(int n)
     {
         for (int i = 0; i < n; ++i)
-            clock.ClockTick();
+            game.tick();
     }
     // Answers rounds right, from the current one, until `round` is reached and its question shown.
     void playRightUntil(int round)
     {
         showQuestion();
-        while (state.Round < round) {
-            ASSERT_TRUE(clickLikePlayer(ui.Labela));
+        while (game.round() < round) {
+            ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
             showQuestion();
         }
     }

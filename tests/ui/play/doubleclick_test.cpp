@@ -22,25 +22,25 @@ TEST_F(DoubleClickTest, ADoubleClickOnNochMalDoesNotAlsoPressStartBeneathIt)
 {
     startGame();
     showQuestion();
-    ASSERT_TRUE(clickLikePlayer(ui.Labelb)); // lost
-    flow.EndScreenTick();
-    ASSERT_TRUE(ui.Image30->isVisible());
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // lost
+    w.window->rounds().EndScreenTick();
+    ASSERT_TRUE(ui.welcome.playAgainButton->isVisible());
 
     QWidget* window = w.window.get();
-    doubleClickAt(window, centreOf(window, ui.Image30));
-    EXPECT_FALSE(ui.Image30->isVisible()); // "Noch mal" took the first click
-    EXPECT_TRUE(ui.Image22->isVisible()); // and "Start", now in its place, took nothing
-    EXPECT_TRUE(ui.Frame2->isVisible());
-    EXPECT_FALSE(ui.Frame3->isVisible());
-    for (Image* menu : {ui.Image23, ui.Image25, ui.Image26, ui.Image34})
+    doubleClickAt(window, centreOf(window, ui.welcome.playAgainButton));
+    EXPECT_FALSE(ui.welcome.playAgainButton->isVisible()); // "Noch mal" took the first click
+    EXPECT_TRUE(ui.welcome.startButton->isVisible()); // and "Start", now in its place, took nothing
+    EXPECT_TRUE(ui.play.categoryPanel->isVisible());
+    EXPECT_FALSE(ui.newGame.panel->isVisible());
+    for (Image* menu : {ui.welcome.endButton, ui.welcome.rulesButton, ui.welcome.highscoreButton, ui.welcome.infoButton})
         EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
 }
 
 TEST_F(DoubleClickTest, ADoubleClickOnALinkOpensItOnce)
 {
     QWidget* window = w.window.get();
-    ASSERT_TRUE(clickLikePlayer(ui.Image34));
-    for (Label* link : {ui.Label61, ui.Label51}) {
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
+    for (Label* link : {ui.info.homepageLink, ui.info.mailLink}) {
         w.fakes.links.opened.clear();
         doubleClickAt(window, centreOf(window, link));
         EXPECT_EQ(w.fakes.links.opened.size(), 1) << link->objectName().toStdString();
@@ -50,9 +50,9 @@ TEST_F(DoubleClickTest, ADoubleClickOnALinkOpensItOnce)
 TEST_F(DoubleClickTest, TwoClicksApartAreTwoClicks)
 {
     QWidget* window = w.window.get();
-    ASSERT_TRUE(clickLikePlayer(ui.Image34));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(window, ui.Label61));
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(window, ui.Label61));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(window, ui.info.homepageLink));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centreOf(window, ui.info.homepageLink));
     EXPECT_EQ(w.fakes.links.opened.size(), 2);
 }
 

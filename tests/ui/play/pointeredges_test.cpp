@@ -44,10 +44,10 @@ TEST_F(PointerEdgesTest, AClickOnTheEdgeOrCornerOfTheRightFieldIsAnAnswer)
     // Each click answers the question and leads to the next round, whose layout may have moved
     // the field: the point is taken where the field stands now.
     for (std::size_t i = 0; i < 8; ++i) {
-        const QPoint point = edgePoints(ui.Labela)[i];
-        const int round = state.Round;
+        const QPoint point = edgePoints(ui.play.answerFields[0])[i];
+        const int round = game.round();
         ASSERT_NO_FATAL_FAILURE(clickAt(window, point));
-        EXPECT_EQ(state.Round, round + 1) << "point " << i << " at " << point.x() << "," << point.y();
+        EXPECT_EQ(game.round(), round + 1) << "point " << i << " at " << point.x() << "," << point.y();
         ASSERT_NO_FATAL_FAILURE(showQuestion());
     }
 }
@@ -56,9 +56,9 @@ TEST_F(PointerEdgesTest, AClickOnTheEdgeOfAWrongFieldEndsTheGame)
 {
     startGame();
     showQuestion();
-    ASSERT_NO_FATAL_FAILURE(clickAt(w.window.get(), edgePoints(ui.Labeld)[0])); // top left corner
-    EXPECT_FALSE(state.GameRunning);
-    EXPECT_TRUE(isColour(ui.Labeld, Colours::Red));
+    ASSERT_NO_FATAL_FAILURE(clickAt(w.window.get(), edgePoints(ui.play.answerFields[3])[0])); // top left corner
+    EXPECT_FALSE(game.running());
+    EXPECT_TRUE(isColour(ui.play.answerFields[3], 0x000000FF));
 }
 
 TEST_F(PointerEdgesTest, ThePointerOnTheEdgeOrCornerOfAFieldLightsItUp)
@@ -66,12 +66,12 @@ TEST_F(PointerEdgesTest, ThePointerOnTheEdgeOrCornerOfAFieldLightsItUp)
     startGame();
     showQuestion();
     QWidget* window = w.window.get();
-    for (Label* field : ui.answerFields()) {
+    for (Label* field : ui.play.answerFields) {
         const std::vector<QPoint> points = edgePoints(field);
         for (std::size_t i = 0; i < points.size(); ++i) {
-            moveTo(window, ui.Label1->mapTo(window, ui.Label1->rect().center())); // clears the highlight
+            moveTo(window, ui.play.questionText->mapTo(window, ui.play.questionText->rect().center())); // clears the highlight
             moveTo(window, points[i]);
-            EXPECT_TRUE(isColour(field, Colours::AnswerHover)) << field->objectName().toStdString() << " point " << i;
+            EXPECT_TRUE(isColour(field, 0x0080C0FF)) << field->objectName().toStdString() << " point " << i;
         }
     }
 }
@@ -80,20 +80,20 @@ TEST_F(PointerEdgesTest, TheBlockedJokerKeepsTheHighlightAndTakesNoClick)
 {
     startGame();
     showQuestion();
-    ASSERT_TRUE(clickLikePlayer(ui.Image29));
-    ASSERT_FALSE(ui.Image28->isEnabled()); // blocked
-    movePointerOnto(ui.Labela);
-    ASSERT_TRUE(isColour(ui.Labela, Colours::AnswerHover));
+    ASSERT_TRUE(clickLikePlayer(ui.play.rightJoker));
+    ASSERT_FALSE(ui.play.leftJoker->isEnabled()); // blocked
+    movePointerOnto(ui.play.answerFields[0]);
+    ASSERT_TRUE(isColour(ui.play.answerFields[0], 0x0080C0FF));
 
     QWidget* window = w.window.get();
-    for (const QPoint point : edgePoints(ui.Image28)) {
+    for (const QPoint point : edgePoints(ui.play.leftJoker)) {
         moveTo(window, point);
-        EXPECT_TRUE(isColour(ui.Labela, Colours::AnswerHover)) << point.x() << "," << point.y();
+        EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0080C0FF)) << point.x() << "," << point.y();
     }
-    ASSERT_NO_FATAL_FAILURE(clickAt(window, ui.Image28->mapTo(window, ui.Image28->rect().center())));
-    EXPECT_EQ(state.JokersLeft, 1);
-    EXPECT_FALSE(ui.Timer2->isActive()); // the first joker stopped the clock; nothing restarted it
-    EXPECT_TRUE(isColour(ui.Labela, Colours::AnswerHover));
+    ASSERT_NO_FATAL_FAILURE(clickAt(window, ui.play.leftJoker->mapTo(window, ui.play.leftJoker->rect().center())));
+    EXPECT_EQ(game.jokersLeft(), 1);
+    EXPECT_FALSE(ui.timers.clock->isActive()); // the first joker stopped the clock; nothing restarted it
+    EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0080C0FF));
 }
 
 } // namespace

@@ -1,0 +1,157 @@
+#include "game.h"
+#include "answerlayouts.h"
+#include "roundtable.h"
+#include "tenths.h"
+#include "highscores.h"
+#include <algorithm>
+
+Game::Game(Random& random, Highscores& highscores, QObject* parent)
+    : QObject(parent), random_(random), highscores_(highscores)
+{
+}
+
+void Game::setPhase(Phase phase)
+{
+    if (phase_ == phase)
+        return;
+    phase_ = phase;
+    emit phaseChanged(phase_);
+}
+
+void Game::start(const QString& player)
+{
+    spent_ = {};
+    jokerThisRound_ = false;
+    removed_ = {};
+    score_ = 0;
+    pointsToWin_ = RoundTable::row(1).StartPoints;
+    player_ = player;
+    questionNumber_ = RoundTable::drawQuestion(1, random_.uniform());
+    transitionStep_ = 2; // the first question follows at the next step
+    layout_ = random_.below(AnswerLayouts::Count) + 1;
+    setPhase(Phase::Preparing);
+    emit started();
+}
+
+void Game::transitionTick()
+{
+    if (phase_ != Phase::Preparing && phase_ != Phase::Answered)
+        return;
+    transitionStep_ += 1;
+    if (transitionStep_ == 1) {
+        setUpRound();
+    } else if (transitionStep_ == 3) {
+        transitionStep_ = 0;
+        setPhase(Phase::Asking);
+        emit questionShown();
+    }
+}
+
+void Game::setUpRound()
+{
+    jokerThisRound_ = false;
+    removed_ = {};
+    setPhase(Phase::Preparing);
+    questionNumber_ = RoundTable::drawQuestion(round_, random_.uniform());
+    pointsToWin_ = RoundTable::row(round_).StartPoints;
+    layout_ = random_.below(AnswerLayouts::Count) + 1;
+    emit roundSetUp();
+}
+
+void Game::tick()
+{
+    if (phase_ != Phase::Asking)
+        return;
+    pointsToWin_ -= RoundTable::row(round_).DecayTenths;
+    ticks_ += 1;
+    emit ticked();
+    if (ticks_ == TimeOutTicks) {
+        emit timedOut();
+        lose();
+    }
+}
+
+void Game::answer(Answer answer)
+{
+    if (!questionOpen())
+        return;
+    setPhase(Phase::Judging);
+    emit answerGiven(answer);
+    if (answer != A)
+        lose();
+    else if (round_ < Rounds)
+        rightAnswer();
+    else
+        win();
+}
+
+// A joker counts only during a game, for a question not yet answered, once, and one a round.
+void Game::useJoker(Side side)
+{
+    if (!running())
+        return;
+    if (answerLocked() || spent_[side] || jokerThisRound_)
+        return;
+    spent_[side] = true;
+    jokerThisRound_ = true;
+    static constexpr std::array<std::array<Answer, 2>, 3> Removals = {{{B, C}, {B, D}, {C, D}}};
+    for (Answer gone : Removals[static_cast<std::size_t>(random_.below(3))])
+        removed_[gone] = true;
+    if (phase_ == Phase::Asking)
+        setPhase(Phase::AskingStopped);
+    emit jokerUsed(side);
+}
+
+void Game::playAgain()
+{
+    round_ = 1;
+    questionNumber_ = 0;
+    transitionStep_ = 0;
+    ticks_ = 0;
+    setPhase(Phase::NoGame);
+    emit cleared();
+}
+
+void Game::closeQuestion()
+{
+    setPhase(Phase::Judging);
+    ticks_ = 0;
+    emit questionClosed();
+}
+
+void Game::rightAnswer()
+{
+    closeQuestion();
+    emit outcome(Outcome::Right);
+    score_ += pointsToWin_;
+    round_ += 1;
+    setPhase(Phase::Answered);
+    emit roundWon();
+}
+
+void Game::lose()
+{
+    closeQuestion();
+    emit outcome(Outcome::Wrong);
+    enterScore();
+    setPhase(Phase::Over);
+    emit gameLost();
+}
+
+void Game::win()
+{
+    closeQuestion();
+    emit outcome(Outcome::Won);
+    score_ += pointsToWin_ + jokersLeft() * JokerBonusTenths;
+    enterScore();
+    setPhase(Phase::Over);
+    emit gameWon();
+}
+
+void Game::enterScore()
+{
+    enteredName_ = player_;
+    enteredPoints_ = Tenths::roundToPoints(score_);
+    highscores_.EnterHighscore(enteredName_, enteredPoints_);
+    highscores_.SaveHighscores();
+}

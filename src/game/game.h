@@ -1,0 +1,122 @@
+#pragma once
+// The game itself, without a window: twenty rounds of a question with four answers, the clock
+// that takes points off every tenth of a second, two 50/50 jokers, the bonus for jokers left and
+// the points that go to the high-score table.
+//
+// It takes the player's input in the game's own terms (start, answer, useJoker, playAgain) and
+// its time from outside, tick by tick (transitionTick, tick), so it runs without an event loop.
+// It tells what changed through its signals, in the order things happen; the window shows it.
+#include "random.h"
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Highscores;
+struct GameProbe;
+
+class Game : public QObject {
+    Q_OBJECT
+public:
+    // Where the round stands. Each fact of the round follows from this one value.
+    enum class Phase {
+        NoGame,        // before "OK", and again after "Noch mal"
+        Preparing,     // on the way to the next question, under the category panel
+        Asking,        // the question is open and its clock runs
+        AskingStopped, // the question is open, its clock stopped by a joker
+        Judging,       // an answer or the time-out is being judged: nothing else is taken
+        Answered,      // right: the score is in, the next round not yet set up
+        Over,          // lost or won
+    };
+    enum Answer { A, B, C, D }; // A is always the right one
+    enum Side { Left, Right };  // the two jokers
+    enum class Outcome { Right, Wrong, Won };
+
+    static constexpr int Rounds = 20;
+    static constexpr int TimeOutTicks = 300;      // 30 seconds in tenths
+    static constexpr int JokerBonusTenths = 2500; // 250 points for every joker left at the win
+
+    Game(Random& random, Highscores& highscores, QObject* parent = nullptr);
+
+    // The player's input.
+    void start(const QString& player); // "OK" on the new-game panel
+    void answer(Answer answer);
+    void useJoker(Side side);
+    void playAgain();                  // "Noch mal"
+
+    // Time. transitionTick is a step of 1.4 s between an answer and the next question: step 1
+    // sets up the next round, step 3 shows its question. tick is a tenth of the question's clock.
+    void transitionTick();
+    void tick();
+
+    Phase phase() const { return phase_; }
+    int round() const { return round_; }                   // 1 to 20
+    int questionNumber() const { return questionNumber_; } // 0 (none) or 1 to 400
+    int layout() const { return layout_; }                 // 1 to 8
+    int transitionStep() const { return transitionStep_; } // 0 to 3
+    int ticks() const { return ticks_; }                   // tenths since the question opened
+    int pointsToWin() const { return pointsToWin_; }       // tenths of a point
+    int score() const { return score_; }                   // tenths of a point
+    QString player() const { return player_; }
+    // The finished game's name and points, as they go to the high-score table.
+    QString enteredName() const { return enteredName_; }
+    std::int16_t enteredPoints() const { return enteredPoints_; }
+
+    bool questionOpen() const { return phase_ == Phase::Asking || phase_ == Phase::AskingStopped; }
+    bool running() const { return phase_ != Phase::NoGame && phase_ != Phase::Over; }
+    // While the answer is locked, the pointer changes no answer's colour and no joker counts.
+    bool answerLocked() const
+    {
+        return phase_ == Phase::Judging || phase_ == Phase::Answered || phase_ == Phase::Over;
+    }
+    int jokersLeft() const { return int(!spent_[Left]) + int(!spent_[Right]); }
+    bool jokerSpent(Side side) const { return spent_[side]; }
+    // After one joker, the other waits for the next round.
+    bool jokerBlocked() const { return jokerThisRound_; }
+    bool removed(Answer answer) const { return removed_[answer]; }
+
+signals:
+    void started();
+    void phaseChanged(Game::Phase phase);
+    void roundSetUp();      // transition step 1
+    void questionShown();   // transition step 3
+    void ticked();
+    void timedOut();
+    void answerGiven(Game::Answer answer);
+    void questionClosed();
+    // The outcome is known and the question closed; what follows waits until this returns.
+    void outcome(Game::Outcome outcome);
+    void roundWon();
+    void gameLost();
+    void gameWon();
+    void jokerUsed(Game::Side side);
+    void cleared();         // after "Noch mal"
+
+private:
+    friend struct GameProbe; // tests set a score without playing for it
+
+    void setPhase(Phase phase);
+    void setUpRound();
+    void closeQuestion();
+    void rightAnswer();
+    void lose();
+    void win();
+    void enterScore();
+
+    Random& random_;
+    Highscores& highscores_;
+    Phase phase_ = Phase::NoGame;
+    int round_ = 1;
+    int questionNumber_ = 0;
+    int layout_ = 1;
+    int transitionStep_ = 0;
+    int ticks_ = 0;
+    int pointsToWin_ = 0;
+    int score_ = 0;
+    QString player_;
+    QString enteredName_;
+    std::int16_t enteredPoints_ = 0;
+    std::array<bool, 2> spent_{};
+    bool jokerThisRound_ = false;
+    std::array<bool, 4> removed_{};
+};

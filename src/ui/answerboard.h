@@ -1,0 +1,42 @@
+#pragma once
+// The answer board as the player sees it: the four fields in the layout the game drew, the
+// highlight under the pointer, the colours of the verdict, and the two jokers.
+#include "elements.h"
+#include "game.h"
+#include <QPointF>
+
+namespace Colours {
+constexpr std::uint32_t AnswerNormal = 0x00404040;
+constexpr std::uint32_t AnswerHover = 0x0080C0FF;
+constexpr std::uint32_t Green = 0x0000FF00;
+constexpr std::uint32_t Red = 0x000000FF;
+}
+
+class AnswerBoard {
+public:
+    AnswerBoard(PlayScreen& play, const Game& game);
+
+    // The place of a slot's field on the stage, in twips.
+    static QPointF slotPlace(int slot);
+    void applyLayout(int layout); // 1 to 8
+
+    // The pointer: over a field it lights that one, over the background it lights none, while
+    // the answer is not locked.
+    void HighlightAnswer(Label* field);
+    void ClearHighlight();
+    void showVerdict(Game::Answer answer);
+    void showRightAnswer();
+    // Every field in its normal colour, shown or not, taking clicks or not.
+    void resetFields(bool shown, bool enabled);
+    void disableFields();
+
+    void showJokers();
+    void hideJokers();
+    void setJokersUsable();
+    void showJokerUsed(Game::Side side);
+    Image* joker(Game::Side side) const { return side == Game::Left ? play_.leftJoker : play_.rightJoker; }
+
+private:
+    PlayScreen& play_;
+    const Game& game_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The play screen from "OK" to "Noch mal": it hands the player's clicks to the game and shows
+// what the game says changed, in the game's order. The game's timers run while the game's
+// phase wants them; a known outcome plays its cue and then lets waiting events run once.
+#include "answerboard.h"
+#include "elements.h"
+#include "game.h"
+#include "highscores.h"
+#include "timebar.h"
+#include "system/services.h"
+#include <QObject>
+
+class RoundView : public QObject {
+    Q_OBJECT
+public:
+    RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const Highscores& highscores);
+
+    void StartGame();                  // "OK"
+    void AnswerClicked(Label* field);
+    void JokerClicked(Image* joker);
+    void PlayAgain();                  // "Noch mal"
+    void EndScreenTick();              // Timer3: the menu comes back
+
+    static const QString NextTryText;
+    static const std::array<QString, 3> WinMessages; // by jokers left: 0, 1, 2
+
+private:
+    void connectGame();
+    void runTimers(Game::Phase phase);
+    void showStart();
+    void showRoundSetUp();
+    void showQuestion();
+    void showTick();
+    void playOutcome(Game::Outcome outcome);
+    void showRoundWon();
+    void showGameLost();
+    void showGameWon();
+    void showCleared();
+    void showCategoryPicture(int round);
+    void hideCategoryPictures();
+
+    Elements& ui_;
+    PlayScreen& play_;
+    Game& game_;
+    AnswerBoard& board_;
+    TimeBar& bar_;
+    Services& services_;
+    const Highscores& highscores_;
+};

@@ -1,0 +1,38 @@
+#include "timebar.h"
+#include "units.h"
+#include <algorithm>
+
+namespace {
+struct ColourChange { int tick; std::uint32_t colour; };
+constexpr ColourChange BarColours[] = {
+    {100, 0x0080FFFF}, // light yellow
+    {150, 0x0080C0FF}, // light orange
+    {200, 0x008080FF}, // light red
+    {250, 0x000000FF}, // red
+};
+constexpr std::uint32_t BarGreen = 0x0000FF00;
+}
+
+TimeBar::TimeBar(PlayScreen& play) : play_(play) {}
+
+void TimeBar::reset()
+{
+    play_.timeBar->Resize(play_.timeBar->Width(), FaceHeight);
+    play_.timeBarBack->Resize(play_.timeBarBack->Width(), BackHeight);
+    play_.timeBarBack->setBackColor(bgrColor(BarGreen));
+}
+
+void TimeBar::showTick(int tick)
+{
+    for (const auto& change : BarColours)
+        if (tick == change.tick)
+            play_.timeBarBack->setBackColor(bgrColor(change.colour));
+    for (PictureBox* bar : {play_.timeBar, play_.timeBarBack})
+        bar->Resize(bar->Width(), std::max(0.0, bar->Height() - Step));
+}
+
+void TimeBar::setVisible(bool visible)
+{
+    play_.timeBar->setVisible(visible);
+    play_.timeBarBack->setVisible(visible);
+}

@@ -1,0 +1,326 @@
+#include "gameplay.h"
+#include "units.h"
+#include <QMouseEvent>
+#include <QTimerEvent>
+
+namespace {
+
+using RoundFlowTest = GamePlay;
+
+const QString WinMessages[] = {
+    QStringLiteral("Unglaublich du hast gewonnen. Gratulation, aber versuch es doch mal ohne Hilfe, also ohne Jocker, dann kriegst du auch mehr Punkte!"),
+    QStringLiteral("Du hast gewonnen, unglaublich und da du nur einen Joker benutzt hast bekommst du 250 Punkte dazu!"),
+    QStringLiteral("Unglaublich, du hast gewonnen. Du musst ein Genie sein und weil du keinen Joker benutzt hast bekommst du 500 Punkte dazu."),
+};
+
+TEST_F(RoundFlowTest, OkShowsRoundOnesCategoryPanelAndStartsTheTransition)
+{
+    startGame(QStringLiteral("Ben"));
+    EXPECT_EQ(w.fakes.screenSaver.calls, std::vector<bool>{true});
+    EXPECT_FALSE(ui.newGame.panel->isVisible());
+    EXPECT_TRUE(ui.play.categoryPanel->isVisible());
+    EXPECT_EQ(ui.play.categoryPanel->Height(), 4335);
+    EXPECT_EQ(ui.welcome.greeting->Caption(), QStringLiteral("Kategorie:"));
+    EXPECT_FALSE(ui.welcome.f8Hint->isVisible());
+    EXPECT_TRUE(ui.play.categoryPictures[0]->isVisible());
+    EXPECT_TRUE(ui.play.maxPointsCaption->isVisible());
+    EXPECT_EQ(ui.play.maxPoints->Caption(), QStringLiteral("60 Punkte"));
+    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Film"));
+    EXPECT_EQ(ui.play.playerName->Caption(), QStringLiteral("Ben"));
+    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("60"));
+    EXPECT_GE(game.questionNumber(), 1);
+    EXPECT_LE(game.questionNumber(), 20);
+    EXPECT_EQ(game.transitionStep(), 2);
+    EXPECT_TRUE(ui.timers.transition->isActive());
+    EXPECT_EQ(ui.timers.transition->interval(), 1400); // a step every 1.4 s
+    EXPECT_FALSE(ui.welcome.startButton->isVisible());
+    EXPECT_TRUE(ui.play.leftJoker->isVisible() && ui.play.leftJoker->isEnabled());
+    EXPECT_TRUE(ui.play.rightJoker->isVisible() && ui.play.rightJoker->isEnabled());
+    // The category panel lies over the question and the answers.
+    EXPECT_FALSE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_FALSE(clickLikePlayer(ui.play.questionText));
+
+    game.transitionTick(); // the first tick goes straight to step 3
+    EXPECT_TRUE(game.questionOpen());
+    EXPECT_FALSE(ui.play.categoryPanel->isVisible());
+    EXPECT_FALSE(ui.timers.transition->isActive());
+    EXPECT_TRUE(ui.timers.clock->isActive());
+    EXPECT_EQ(ui.timers.clock->interval(), 100); // a tick every tenth of a second, on time
+    EXPECT_EQ(ui.timers.clock->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(game.transitionStep(), 0);
+    for (QWidget* shown : std::initializer_list<QWidget*>{ui.play.questionText, ui.play.roundCaption, ui.play.roundNumber, ui.play.pointsToWinCaption, ui.play.pointsToWin,
+                                                          ui.play.timeBar, ui.play.timeBarBack, ui.play.answerFields[0], ui.play.answerFields[3]})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+}
+
+TEST_F(RoundFlowTest, RightAnswerShowsRichtigAndTheNextRoundFollowsInThreeTicks)
+{
+    startGame();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0000FF00));
+    EXPECT_TRUE(ui.play.rightVerdict->isVisible());
+    EXPECT_FALSE(ui.play.questionText->isVisible());
+    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(game.round(), 2);
+    EXPECT_TRUE(game.answerLocked());
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Right});
+    EXPECT_TRUE(ui.timers.transition->isActive());
+    EXPECT_FALSE(ui.timers.clock->isActive());
+
+    game.transitionTick(); // step 1: round 2 set up under its category panel
+    EXPECT_TRUE(ui.play.categoryPanel->isVisible());
+    EXPECT_EQ(ui.play.roundNumber->Caption(), QStringLiteral("2"));
+    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Musik"));
+    EXPECT_FALSE(ui.play.categoryPictures[0]->isVisible());
+    EXPECT_TRUE(ui.play.categoryPictures[1]->isVisible());
+    EXPECT_EQ(ui.play.maxPoints->Caption(), QStringLiteral("60 Punkte"));
+    EXPECT_GE(game.questionNumber(), 21);
+    EXPECT_LE(game.questionNumber(), 40);
+    EXPECT_FALSE(game.answerLocked());
+    for (Label* field : ui.play.answerFields) {
+        EXPECT_TRUE(isColour(field, 0x00404040));
+        EXPECT_TRUE(field->isEnabled());
+    }
+    game.transitionTick(); // step 2: nothing
+    EXPECT_FALSE(game.questionOpen());
+    EXPECT_TRUE(ui.play.rightVerdict->isVisible());
+    game.transitionTick(); // step 3: the question
+    EXPECT_TRUE(game.questionOpen());
+    EXPECT_FALSE(ui.play.rightVerdict->isVisible());
+    EXPECT_TRUE(ui.play.questionText->isVisible());
+}
+
+TEST_F(RoundFlowTest, WrongAnswerInRoundOneEndsTheGameWithScoreZero)
+{
+    startGame();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[2]));
+    EXPECT_EQ(game.enteredPoints(), 0);
+    EXPECT_EQ(game.enteredName(), QStringLiteral("Anna"));
+    EXPECT_TRUE(isColour(ui.play.answerFields[2], 0x000000FF));
+    EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0000FF00));
+    EXPECT_TRUE(ui.play.wrongVerdict->isVisible());
+    EXPECT_FALSE(ui.play.questionText->isVisible());
+    EXPECT_FALSE(ui.play.leftJoker->isVisible());
+    EXPECT_FALSE(ui.play.rightJoker->isVisible());
+    EXPECT_FALSE(ui.play.categoryPictures[0]->isVisible());
+    EXPECT_TRUE(ui.timers.endScreen->isActive());
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
+    for (Label* field : ui.play.answerFields)
+        EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
+    EXPECT_EQ(ui.highscore.points[0]->Caption(), QStringLiteral("0"));
+}
+
+TEST_F(RoundFlowTest, SoundOffPlaysNoCue)
+{
+    ui.newGame.soundBox->setChecked(false);
+    startGame();
+    playRightUntil(2);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    EXPECT_TRUE(w.fakes.cues.played.isEmpty());
+}
+
+struct WinCase {
+    int jokersToUse;
+    int score;
+    int message;
+};
+
+class WonGame : public GamePlay, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(WonGame, ScoreBonusAndMessageFollowTheJokersLeft)
+{
+    const WinCase c = GetParam();
+    startGame();
+    showQuestion();
+    for (int round = 1; round <= 20; ++round) {
+        if (round == 19 && c.jokersToUse >= 1)
+            ASSERT_TRUE(clickLikePlayer(ui.play.leftJoker));
+        if (round == 20 && c.jokersToUse >= 2)
+            ASSERT_TRUE(clickLikePlayer(ui.play.rightJoker));
+        ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0])) << round;
+        if (round < 20)
+            showQuestion();
+    }
+    EXPECT_EQ(game.jokersLeft(), 2 - c.jokersToUse);
+    EXPECT_EQ(game.enteredPoints(), c.score);
+    EXPECT_EQ(ui.play.scoreText->Caption(), QString::number(c.score));
+    EXPECT_EQ(ui.play.questionText->Caption(), WinMessages[c.message]);
+    EXPECT_TRUE(ui.play.questionText->isVisible());
+    EXPECT_TRUE(ui.play.rosette->isVisible());
+    EXPECT_FALSE(ui.play.roundCaption->isVisible());
+    EXPECT_FALSE(ui.play.roundNumber->isVisible());
+    EXPECT_FALSE(ui.play.pointsToWinCaption->isVisible());
+    EXPECT_FALSE(ui.play.pointsToWin->isVisible());
+    EXPECT_FALSE(ui.play.categoryPictures[19]->isVisible());
+    EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0000FF00));
+    EXPECT_EQ(w.fakes.cues.played.last(), Cue::Finish);
+    EXPECT_EQ(w.fakes.cues.played.count(Cue::Right), 19);
+    EXPECT_EQ(ui.highscore.points[0]->Caption(), QString::number(c.score));
+
+    w.window->rounds().EndScreenTick();
+    EXPECT_TRUE(ui.play.balloons->isVisible()); // balloons in round 20
+    EXPECT_TRUE(ui.welcome.playAgainButton->isVisible());
+}
+
+// 5 x 60 + 5 x 100 + 5 x 200 + 4 x 500 + 1000 = 4800 points, plus 250 for every joker left.
+INSTANTIATE_TEST_SUITE_P(Jokers, WonGame, ::testing::Values(WinCase{0, 5300, 2}, WinCase{1, 5050, 1}, WinCase{2, 4800, 0}));
+
+TEST_F(RoundFlowTest, EndScreenBringsBackTheMenuWithNochMal)
+{
+    startGame();
+    playRightUntil(3);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[3]));
+    w.window->rounds().EndScreenTick();
+    for (Image* shown : {ui.welcome.endButton, ui.welcome.rulesButton, ui.welcome.highscoreButton, ui.welcome.infoButton, ui.welcome.playAgainButton})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_FALSE(ui.welcome.startButton->isVisible());
+    EXPECT_FALSE(ui.play.balloons->isVisible()); // no balloons before round 20
+    EXPECT_TRUE(ui.play.wrongVerdict->isVisible());  // "Falsch" stays
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.play.answerFields[0], ui.play.playerName, ui.play.scoreText, ui.play.scoreCaption, ui.play.answerFrames[0],
+                                                           ui.play.answerFrames[15], ui.play.timeBar, ui.play.timeBarBack, ui.play.pointsToWinCaption, ui.play.pointsToWin})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(ui.timers.endScreen->isActive()); // keeps repeating until "Noch mal"
+
+    // The high-score panel opens over the end screen and closes onto the same screen.
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    EXPECT_FALSE(ui.welcome.highscoreButton->isVisible());
+    w.window->rounds().EndScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.backButton));
+    EXPECT_TRUE(ui.welcome.highscoreButton->isVisible());
+    EXPECT_TRUE(ui.welcome.playAgainButton->isVisible());
+}
+
+TEST_F(RoundFlowTest, GameLostInRoundTwentyShowsTheBalloonsToo)
+{
+    startGame();
+    playRightUntil(20);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    w.window->rounds().EndScreenTick();
+    EXPECT_TRUE(ui.play.balloons->isVisible());
+}
+
+// The outcome lets pending events run once; what is waiting then must not touch the question.
+TEST_F(RoundFlowTest, EventsPendingDuringAnOutcomeChangeNothing)
+{
+    startGame();
+    showQuestion();
+    const int points = game.pointsToWin();
+    const int clockTimer = ui.timers.clock->timerId();
+    auto postClick = [](QWidget* target) {
+        const QPointF centre = target->rect().center();
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    };
+    postClick(ui.play.answerFields[1]);
+    postClick(ui.play.leftJoker);
+    QCoreApplication::postEvent(ui.timers.clock, new QTimerEvent(clockTimer));
+
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_EQ(game.round(), 2);
+    EXPECT_EQ(game.score(), points); // no tick took points off before they were credited
+    EXPECT_FALSE(ui.play.wrongVerdict->isVisible());
+    EXPECT_TRUE(isColour(ui.play.answerFields[1], 0x00404040));
+    EXPECT_EQ(game.jokersLeft(), 2); // the joker stays unused
+    EXPECT_TRUE(ui.play.leftJoker->isVisible());
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Right});
+}
+
+TEST_F(RoundFlowTest, ALostGameIsEnteredOnceEvenWithASecondClickWaiting)
+{
+    startGame(QStringLiteral("Cem"));
+    showQuestion();
+    const QPointF centre = ui.play.answerFields[0]->rect().center();
+    QCoreApplication::postEvent(ui.play.answerFields[0], new QMouseEvent(QEvent::MouseButtonPress, centre, ui.play.answerFields[0]->mapToGlobal(centre),
+                                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(ui.play.answerFields[0], new QMouseEvent(QEvent::MouseButtonRelease, centre, ui.play.answerFields[0]->mapToGlobal(centre),
+                                                           Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
+    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Cem"));
+    EXPECT_NE(ui.highscore.names[1]->Caption(), QStringLiteral("Cem"));
+    EXPECT_EQ(game.round(), 1);
+}
+
+TEST_F(RoundFlowTest, TheNameIsShownExactlyAsTyped)
+{
+    startGame(QStringLiteral("Tom & Jerry"));
+    EXPECT_EQ(ui.play.playerName->shownText(), QStringLiteral("Tom & Jerry"));
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    EXPECT_EQ(game.enteredName(), QStringLiteral("Tom & Jerry"));
+}
+
+enum class Ending { WrongAnswer, TimeOut, Won };
+
+class PlayAgain : public GamePlay, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(PlayAgain, NochMalThenOkStartsClean)
+{
+    startGame();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.leftJoker));
+    switch (GetParam()) {
+    case Ending::WrongAnswer:
+        playRightUntil(3);
+        tick(123);
+        ASSERT_TRUE(clickLikePlayer(ui.play.rightJoker));
+        ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]->isVisible() && ui.play.answerFields[1]->isVisible() ? ui.play.answerFields[1]
+                                    : ui.play.answerFields[2]->isVisible() ? ui.play.answerFields[2] : ui.play.answerFields[3]));
+        break;
+    case Ending::TimeOut:
+        playRightUntil(2);
+        tick(300);
+        break;
+    case Ending::Won:
+        playRightUntil(20);
+        ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+        break;
+    }
+    ASSERT_FALSE(game.running());
+    w.window->rounds().EndScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    EXPECT_EQ(w.fakes.screenSaver.calls.back(), false);
+    EXPECT_EQ(ui.welcome.greeting->Caption(), QStringLiteral("Dein Nächster Versuch. Tja das Quiz ist schwer, nicht wahr?"));
+    EXPECT_EQ(ui.play.categoryPanel->Height(), 3735);
+    EXPECT_TRUE(ui.welcome.startButton->isVisible());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.welcome.playAgainButton, ui.play.wrongVerdict, ui.play.balloons, ui.play.rosette, ui.welcome.f8Hint,
+                                                           ui.play.answerFields[0], ui.play.roundNumber, ui.play.categoryName})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_FALSE(ui.timers.transition->isActive() || ui.timers.clock->isActive() || ui.timers.endScreen->isActive());
+
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("Anna")); // the name stays for the next game
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    showQuestion();
+    EXPECT_EQ(game.round(), 1);
+    EXPECT_EQ(ui.play.roundNumber->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Film"));
+    EXPECT_EQ(game.jokersLeft(), 2);
+    EXPECT_EQ(game.ticks(), 0);
+    EXPECT_EQ(ui.play.timeBar->Height(), 3915);
+    EXPECT_EQ(ui.play.timeBarBack->Height(), 3990);
+    EXPECT_EQ(ui.play.timeBarBack->BackColor(), bgrColor(0x0000FF00));
+    for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
+        EXPECT_TRUE(joker->isVisible() && joker->isEnabled());
+    for (Label* field : ui.play.answerFields) {
+        EXPECT_TRUE(field->isVisible() && field->isEnabled());
+        EXPECT_TRUE(isColour(field, 0x00404040));
+    }
+    EXPECT_TRUE(ui.play.questionText->isVisible());
+    EXPECT_FALSE(ui.play.rosette->isVisible());
+    EXPECT_EQ(w.fakes.screenSaver.calls.back(), true);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_EQ(game.round(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, PlayAgain, ::testing::Values(Ending::WrongAnswer, Ending::TimeOut, Ending::Won));
+
+} // namespace
