@@ -4,6 +4,31 @@
 
 namespace Art {
 
+namespace {
+
+// A bright crescent sweeping up to the right, under the letters of the logo.
+void paintSwoosh(QPainter& p, const QRectF& field)
+{
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(field);
+    p.setClipPath(clip);
+    QPainterPath swoosh;
+    const qreal fw = field.width(), fh = field.height();
+    swoosh.moveTo(field.left() + fw * 0.12, field.top() + fh * 0.84);
+    swoosh.cubicTo(field.left() + fw * 0.4, field.top() + fh * 0.98, field.left() + fw * 0.75, field.top() + fh * 0.86,
+                   field.left() + fw * 0.93, field.top() + fh * 0.6);
+    swoosh.cubicTo(field.left() + fw * 0.72, field.top() + fh * 0.8, field.left() + fw * 0.42, field.top() + fh * 0.88,
+                   field.left() + fw * 0.12, field.top() + fh * 0.84);
+    swoosh.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(horizontal(field.left(), field.right(), {{0, QColor(255, 120, 0, 0)}, {0.4, QColor(255, 150, 30, 230)}, {1, QColor(255, 220, 120, 255)}}));
+    p.drawPath(swoosh);
+    p.restore();
+}
+
+} // namespace
+
 void paintLogo(QPainter& p, QSize size)
 {
     const QRectF r(0, 0, size.width(), size.height());
@@ -32,24 +57,7 @@ void paintLogo(QPainter& p, QSize size)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(field.adjusted(unit * 2.5, unit * 2.5, -unit * 2.5, -unit * 2.5));
 
-    // A swoosh under the letters.
-    p.save();
-    QPainterPath clip;
-    clip.addEllipse(field);
-    p.setClipPath(clip);
-    // A bright crescent sweeping up to the right.
-    QPainterPath swoosh;
-    const qreal fw = field.width(), fh = field.height();
-    swoosh.moveTo(field.left() + fw * 0.12, field.top() + fh * 0.84);
-    swoosh.cubicTo(field.left() + fw * 0.4, field.top() + fh * 0.98, field.left() + fw * 0.75, field.top() + fh * 0.86,
-                   field.left() + fw * 0.93, field.top() + fh * 0.6);
-    swoosh.cubicTo(field.left() + fw * 0.72, field.top() + fh * 0.8, field.left() + fw * 0.42, field.top() + fh * 0.88,
-                   field.left() + fw * 0.12, field.top() + fh * 0.84);
-    swoosh.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(horizontal(field.left(), field.right(), {{0, QColor(255, 120, 0, 0)}, {0.4, QColor(255, 150, 30, 230)}, {1, QColor(255, 220, 120, 255)}}));
-    p.drawPath(swoosh);
-    p.restore();
+    paintSwoosh(p, field);
 
     // The letters.
     const QRectF letters(field.left() + field.width() * 0.2, field.top() + field.height() * 0.17, field.width() * 0.6, field.height() * 0.58);

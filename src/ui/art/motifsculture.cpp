@@ -5,7 +5,8 @@
 
 namespace Art::Motifs {
 
-void film(QPainter& p, const QRectF& card, const QRectF& box)
+namespace {
+void filmPattern(QPainter& p, const QRectF& card)
 {
     // A film strip running across the card behind everything.
     p.save();
@@ -25,7 +26,10 @@ void film(QPainter& p, const QRectF& card, const QRectF& box)
     for (qreal x = strip.left(); x < strip.right(); x += strip.height() * 1.1)
         p.drawRect(QRectF(x, strip.top() + hole * 2, strip.height() * 0.95, strip.height() - hole * 4));
     p.restore();
+}
 
+void filmMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 200, 100, 90));
     Units u(p, box);
     // Clapperboard: the slate and its hinged top.
@@ -65,8 +69,16 @@ void film(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(180, 180, 180));
     p.drawEllipse(QPointF(13, 34), 3, 3);
 }
+} // namespace
 
-void music(QPainter& p, const QRectF& card, const QRectF& box)
+void film(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    filmPattern(p, card);
+    filmMotif(p, box);
+}
+
+namespace {
+void musicPattern(QPainter& p, const QRectF& card)
 {
     // A staff across the card.
     p.setPen(QPen(QColor(255, 255, 255, 45), 1.2));
@@ -81,7 +93,10 @@ void music(QPainter& p, const QRectF& card, const QRectF& box)
         p.setBrush(QColor(255, 255, 255, 35));
         p.drawEllipse(at, card.height() * 0.045, card.height() * 0.035);
     }
+}
 
+void musicMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 180, 255, 80));
     Units u(p, box);
     // Two beamed eighth notes.
@@ -111,8 +126,16 @@ void music(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(vertical(10, 90, {{0, QColor(255, 255, 255)}, {1, QColor(255, 200, 70)}}));
     p.drawPath(notes);
 }
+} // namespace
 
-void history(QPainter& p, const QRectF& card, const QRectF& box)
+void music(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    musicPattern(p, card);
+    musicMotif(p, box);
+}
+
+namespace {
+void historyPattern(QPainter& p, const QRectF& card)
 {
     // A Greek key band along the bottom edge.
     const qreal h = card.height() * 0.1;
@@ -132,7 +155,10 @@ void history(QPainter& p, const QRectF& card, const QRectF& box)
     }
     p.drawPath(key);
     p.drawLine(QPointF(card.left(), y - h * 0.4), QPointF(card.right(), y - h * 0.4));
+}
 
+void historyMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 240, 200, 120));
     Units u(p, box);
     // An Ionic column: capital with volutes, fluted shaft, stepped base.
@@ -157,8 +183,16 @@ void history(QPainter& p, const QRectF& card, const QRectF& box)
     p.drawRect(QRectF(26, 84, 48, 5));
     p.drawRect(QRectF(20, 89, 60, 7));
 }
+} // namespace
 
-void fun(QPainter& p, const QRectF& card, const QRectF& box)
+void history(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    historyPattern(p, card);
+    historyMotif(p, box);
+}
+
+namespace {
+void funPattern(QPainter& p, const QRectF& card)
 {
     // Confetti.
     Scatter s(6);
@@ -177,7 +211,10 @@ void fun(QPainter& p, const QRectF& card, const QRectF& box)
             p.drawRect(QRectF(-3, -1.2, 6, 2.4));
         p.restore();
     }
+}
 
+void funMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // A laughing face.
     QRadialGradient yellow(40, 35, 55);
@@ -212,8 +249,16 @@ void fun(QPainter& p, const QRectF& card, const QRectF& box)
     p.drawEllipse(QPointF(20, 60), 6, 4);
     p.drawEllipse(QPointF(80, 60), 6, 4);
 }
+} // namespace
 
-void religion(QPainter& p, const QRectF& card, const QRectF& box)
+void fun(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    funPattern(p, card);
+    funMotif(p, box);
+}
+
+namespace {
+void religionPattern(QPainter& p, const QRectF& card, const QRectF& box)
 {
     // Rays of light falling from above.
     const QPointF source(card.left() + card.width() * 0.3, card.top() - card.height() * 0.4);
@@ -230,6 +275,10 @@ void religion(QPainter& p, const QRectF& card, const QRectF& box)
     }
 
     halo(p, QRectF(box.left(), box.top() - box.height() * 0.1, box.width(), box.height() * 0.7), QColor(255, 220, 120, 140));
+}
+
+void religionMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // A lit candle.
     QPainterPath flame;
@@ -258,6 +307,13 @@ void religion(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(horizontal(20, 80, {{0, QColor(170, 120, 30)}, {0.4, QColor(255, 220, 100)}, {1, QColor(150, 100, 20)}}));
     p.setPen(pen(QColor(90, 60, 10), 1.5));
     p.drawEllipse(QRectF(20, 82, 60, 12));
+}
+} // namespace
+
+void religion(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    religionPattern(p, card, box);
+    religionMotif(p, box);
 }
 
 } // namespace Art::Motifs

@@ -5,7 +5,8 @@
 
 namespace Art::Motifs {
 
-void biology(QPainter& p, const QRectF& card, const QRectF& box)
+namespace {
+void biologyPattern(QPainter& p, const QRectF& card)
 {
     // Cells as under a microscope.
     Scatter s(5);
@@ -19,7 +20,10 @@ void biology(QPainter& p, const QRectF& card, const QRectF& box)
         p.setBrush(QColor(30, 90, 20, 50));
         p.drawEllipse(at + QPointF(rad * 0.2, 0), rad * 0.3, rad * 0.3);
     }
+}
 
+void biologyMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 255, 200, 110));
     Units u(p, box);
     // A leaf with its veins and stem, and a ladybird on it.
@@ -53,8 +57,16 @@ void biology(QPainter& p, const QRectF& card, const QRectF& box)
     for (const QPointF d : {QPointF(56, 48), QPointF(60, 58), QPointF(64, 53), QPointF(53, 55)})
         p.drawEllipse(d, 1.8, 1.8);
 }
+} // namespace
 
-void human(QPainter& p, const QRectF& card, const QRectF& box)
+void biology(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    biologyPattern(p, card);
+    biologyMotif(p, box);
+}
+
+namespace {
+void humanPattern(QPainter& p, const QRectF& card)
 {
     // A heartbeat across the card.
     const qreal y = card.top() + card.height() * 0.82;
@@ -74,7 +86,10 @@ void human(QPainter& p, const QRectF& card, const QRectF& box)
     p.setPen(QPen(QColor(255, 255, 255, 90), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(beat);
+}
 
+void humanMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 230, 200, 110));
     Units u(p, box);
     // A figure with arms and legs spread, in a circle.
@@ -113,8 +128,16 @@ void human(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(220, 20, 40));
     p.drawPath(heart.translated(-3, -1));
 }
+} // namespace
 
-void physics(QPainter& p, const QRectF& card, const QRectF& box)
+void human(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    humanPattern(p, card);
+    humanMotif(p, box);
+}
+
+namespace {
+void physicsPattern(QPainter& p, const QRectF& card)
 {
     // A formula and a wave, faintly.
     p.setPen(QPen(QColor(255, 255, 255, 40), 1.5));
@@ -129,7 +152,10 @@ void physics(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(255, 255, 255, 40));
     p.drawPath(fittedText(QStringLiteral("E = mc²"), QRectF(card.right() - card.width() * 0.32, card.top() + card.height() * 0.04,
                                                         card.width() * 0.28, card.height() * 0.14), false, true));
+}
 
+void physicsMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(120, 180, 255, 90));
     Units u(p, box);
     // An atom: three orbits around the nucleus.
@@ -154,8 +180,16 @@ void physics(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(nucleus);
     p.drawEllipse(QPointF(50, 50), 9, 9);
 }
+} // namespace
 
-void astronomy(QPainter& p, const QRectF& card, const QRectF& box)
+void physics(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    physicsPattern(p, card);
+    physicsMotif(p, box);
+}
+
+namespace {
+void astronomyPattern(QPainter& p, const QRectF& card)
 {
     // A nebula and many stars.
     QRadialGradient nebula(card.left() + card.width() * 0.7, card.top() + card.height() * 0.6, card.width() * 0.4);
@@ -166,7 +200,10 @@ void astronomy(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(255, 255, 230));
     p.drawPath(sparkle(QPointF(card.right() - card.width() * 0.05, card.top() + card.height() * 0.16), card.height() * 0.05));
     p.drawPath(sparkle(QPointF(card.left() + card.width() * 0.4, card.bottom() - card.height() * 0.1), card.height() * 0.04));
+}
 
+void astronomyMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // Saturn with its ring, and a small moon.
     const QPointF c(50, 52);
@@ -209,8 +246,16 @@ void astronomy(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(210, 215, 230));
     p.drawEllipse(QPointF(86, 16), 5, 5);
 }
+} // namespace
 
-void chemistry(QPainter& p, const QRectF& card, const QRectF& box)
+void astronomy(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    astronomyPattern(p, card);
+    astronomyMotif(p, box);
+}
+
+namespace {
+void chemistryPattern(QPainter& p, const QRectF& card)
 {
     // Benzene rings.
     auto hexagon = [&](QPointF c, qreal rad) {
@@ -231,7 +276,10 @@ void chemistry(QPainter& p, const QRectF& card, const QRectF& box)
         p.drawPath(hexagon(c, rad));
         p.drawEllipse(c, rad * 0.55, rad * 0.55);
     }
+}
 
+void chemistryMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(200, 255, 200, 90));
     Units u(p, box);
     // An Erlenmeyer flask, bubbling.
@@ -268,6 +316,13 @@ void chemistry(QPainter& p, const QRectF& card, const QRectF& box)
     p.setPen(pen(QColor(0, 60, 50), 2.4));
     p.setBrush(Qt::NoBrush);
     p.drawPath(flask);
+}
+} // namespace
+
+void chemistry(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    chemistryPattern(p, card);
+    chemistryMotif(p, box);
 }
 
 } // namespace Art::Motifs

@@ -5,7 +5,8 @@
 
 namespace Art::Motifs {
 
-void football(QPainter& p, const QRectF& card, const QRectF& box)
+namespace {
+void footballPattern(QPainter& p, const QRectF& card, const QRectF& box)
 {
     // A mown pitch with its markings.
     p.setPen(Qt::NoPen);
@@ -24,7 +25,10 @@ void football(QPainter& p, const QRectF& card, const QRectF& box)
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(box.center() + QPointF(0, box.height() * 0.44), box.width() * 0.4, box.height() * 0.08);
+}
 
+void footballMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // The classic ball: a white sphere with black pentagons.
     const QPointF c(50, 48);
@@ -68,8 +72,16 @@ void football(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QPointF(34, 30), 8, 5);
 }
+} // namespace
 
-void driving(QPainter& p, const QRectF& card, const QRectF& box)
+void football(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    footballPattern(p, card, box);
+    footballMotif(p, box);
+}
+
+namespace {
+void drivingPattern(QPainter& p, const QRectF& card)
 {
     // A road along the bottom with its centre line.
     const qreal roadTop = card.bottom() - card.height() * 0.22;
@@ -90,7 +102,10 @@ void driving(QPainter& p, const QRectF& card, const QRectF& box)
         p.drawEllipse(c + QPointF(s * 1.2, s * 0.3), s * 1.2, s * 0.8);
         p.drawEllipse(c + QPointF(-s * 1.3, s * 0.3), s, s * 0.7);
     }
+}
 
+void drivingMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // A small red car in side view.
     QPainterPath body;
@@ -136,8 +151,16 @@ void driving(QPainter& p, const QRectF& card, const QRectF& box)
         p.drawEllipse(QPointF(x, 74), 5, 5);
     }
 }
+} // namespace
 
-void formulaOne(QPainter& p, const QRectF& card, const QRectF& box)
+void driving(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    drivingPattern(p, card);
+    drivingMotif(p, box);
+}
+
+namespace {
+void formulaOnePattern(QPainter& p, const QRectF& card)
 {
     // Speed lines.
     Scatter s(12);
@@ -155,7 +178,10 @@ void formulaOne(QPainter& p, const QRectF& card, const QRectF& box)
             p.setBrush((row + col) % 2 ? QColor(20, 20, 20, 200) : QColor(255, 255, 255, 200));
             p.drawRect(QRectF(card.left() + col * cell, card.bottom() - (2 - row) * cell, cell, cell));
         }
+}
 
+void formulaOneMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // A chequered flag waving on its pole.
     p.setPen(pen(QColor(40, 40, 40), 2));
@@ -197,8 +223,16 @@ void formulaOne(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(Qt::NoBrush);
     p.drawPath(outline);
 }
+} // namespace
 
-void sport(QPainter& p, const QRectF& card, const QRectF& box)
+void formulaOne(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    formulaOnePattern(p, card);
+    formulaOneMotif(p, box);
+}
+
+namespace {
+void sportPattern(QPainter& p, const QRectF& card)
 {
     // Running track lanes.
     p.setPen(QPen(QColor(255, 255, 255, 80), 2));
@@ -207,7 +241,10 @@ void sport(QPainter& p, const QRectF& card, const QRectF& box)
         const qreal rad = card.height() * (0.9 + i * 0.25);
         p.drawEllipse(QPointF(card.left() - card.height() * 0.1, card.bottom() + card.height() * 0.6), rad * 2.2, rad);
     }
+}
 
+void sportMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 240, 200, 110));
     Units u(p, box);
     // A running figure, drawn as a pictogram.
@@ -240,6 +277,13 @@ void sport(QPainter& p, const QRectF& card, const QRectF& box)
     p.drawLine(QPointF(4, 50), QPointF(20, 50));
     p.drawLine(QPointF(2, 60), QPointF(22, 60));
     p.drawLine(QPointF(8, 84), QPointF(24, 84));
+}
+} // namespace
+
+void sport(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    sportPattern(p, card);
+    sportMotif(p, box);
 }
 
 } // namespace Art::Motifs

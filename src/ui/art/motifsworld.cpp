@@ -5,7 +5,8 @@
 
 namespace Art::Motifs {
 
-void computer(QPainter& p, const QRectF& card, const QRectF& box)
+namespace {
+void computerPattern(QPainter& p, const QRectF& card)
 {
     // Circuit traces.
     Scatter s(7);
@@ -27,7 +28,10 @@ void computer(QPainter& p, const QRectF& card, const QRectF& box)
         p.drawEllipse(QPointF(x0 + len, y + bend), 2.5, 2.5);
         p.setBrush(Qt::NoBrush);
     }
+}
 
+void computerMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(80, 200, 255, 80));
     Units u(p, box);
     // A monitor on its stand, with a keyboard.
@@ -68,8 +72,16 @@ void computer(QPainter& p, const QRectF& card, const QRectF& box)
     p.drawLine(QPointF(14, 87), QPointF(86, 87));
     p.drawLine(QPointF(11, 91), QPointF(89, 91));
 }
+} // namespace
 
-void geography(QPainter& p, const QRectF& card, const QRectF& box)
+void computer(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    computerPattern(p, card);
+    computerMotif(p, box);
+}
+
+namespace {
+void geographyPattern(QPainter& p, const QRectF& card)
 {
     // Lines of latitude and longitude over the card, as on a map.
     p.setPen(QPen(QColor(255, 255, 255, 35), 1));
@@ -77,21 +89,11 @@ void geography(QPainter& p, const QRectF& card, const QRectF& box)
         p.drawLine(QPointF(card.left(), card.top() + i * card.height() / 6), QPointF(card.right(), card.top() + i * card.height() / 6));
     for (int i = 1; i < 14; ++i)
         p.drawLine(QPointF(card.left() + i * card.width() / 14, card.top()), QPointF(card.left() + i * card.width() / 14, card.bottom()));
+}
 
-    Units u(p, box);
-    const QPointF c(50, 50);
-    const qreal rad = 44;
-    QPainterPath globe;
-    globe.addEllipse(c, rad, rad);
-    QRadialGradient sea(c - QPointF(15, 15), rad * 1.5);
-    sea.setColorAt(0, QColor(120, 200, 255));
-    sea.setColorAt(1, QColor(10, 60, 150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(sea);
-    p.drawPath(globe);
-    p.save();
-    p.setClipPath(globe);
-    // Land: Europe and Africa, roughly.
+// Land on the globe: Europe and Africa, roughly.
+QPainterPath europeAndAfrica()
+{
     QPainterPath land;
     land.moveTo(44, 10);
     land.cubicTo(52, 8, 64, 12, 70, 20);
@@ -111,6 +113,25 @@ void geography(QPainter& p, const QRectF& card, const QRectF& box)
     land.cubicTo(80, 60, 84, 64, 82, 72);
     land.cubicTo(79, 76, 76, 72, 76, 62);
     land.closeSubpath();
+    return land;
+}
+
+void geographyMotif(QPainter& p, const QRectF& box)
+{
+    Units u(p, box);
+    const QPointF c(50, 50);
+    const qreal rad = 44;
+    QPainterPath globe;
+    globe.addEllipse(c, rad, rad);
+    QRadialGradient sea(c - QPointF(15, 15), rad * 1.5);
+    sea.setColorAt(0, QColor(120, 200, 255));
+    sea.setColorAt(1, QColor(10, 60, 150));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sea);
+    p.drawPath(globe);
+    p.save();
+    p.setClipPath(globe);
+    const QPainterPath land = europeAndAfrica();
     p.setBrush(vertical(10, 90, {{0, QColor(130, 200, 80)}, {0.6, QColor(200, 180, 90)}, {1, QColor(60, 150, 60)}}));
     p.setPen(pen(QColor(30, 80, 30), 1));
     p.drawPath(land);
@@ -132,8 +153,16 @@ void geography(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(Qt::NoBrush);
     p.drawPath(globe);
 }
+} // namespace
 
-void usa(QPainter& p, const QRectF& card, const QRectF& box)
+void geography(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    geographyPattern(p, card);
+    geographyMotif(p, box);
+}
+
+namespace {
+void usaPattern(QPainter& p, const QRectF& card)
 {
     // Stripes fading in from the right.
     const qreal h = card.height() / 13;
@@ -150,7 +179,10 @@ void usa(QPainter& p, const QRectF& card, const QRectF& box)
     for (int i = 0; i < 12; ++i)
         p.drawPath(star(QPointF(card.left() + card.width() * (0.35 + s.next() * 0.6), card.top() + s.next() * card.height()),
                         card.height() * 0.035, card.height() * 0.015));
+}
 
+void usaMotif(QPainter& p, const QRectF& box)
+{
     Units u(p, box);
     // The star-spangled banner, waving.
     auto at = [](qreal u, qreal v) { return QPointF(8 + u * 84, 18 + v * 60 + std::sin(u * 6.0) * 5); };
@@ -185,8 +217,16 @@ void usa(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(Qt::NoBrush);
     p.drawPath(flag);
 }
+} // namespace
 
-void internet(QPainter& p, const QRectF& card, const QRectF& box)
+void usa(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    usaPattern(p, card);
+    usaMotif(p, box);
+}
+
+namespace {
+void internetPattern(QPainter& p, const QRectF& card)
 {
     // A net of linked nodes.
     Scatter s(14);
@@ -202,7 +242,10 @@ void internet(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(120, 255, 160, 100));
     for (const QPointF n : nodes)
         p.drawEllipse(n, 2.5, 2.5);
+}
 
+void internetMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(100, 255, 180, 80));
     Units u(p, box);
     // The at sign in a glowing ring.
@@ -215,8 +258,16 @@ void internet(QPainter& p, const QRectF& card, const QRectF& box)
     const QPainterPath at = fittedText(QStringLiteral("@"), QRectF(16, 16, 68, 68));
     letter(p, at, {QBrush(QColor(255, 255, 255)), QColor(0, 50, 60), 1.5, QPointF(1, 1.5), QColor(0, 0, 0, 90)});
 }
+} // namespace
 
-void politics(QPainter& p, const QRectF& card, const QRectF& box)
+void internet(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    internetPattern(p, card);
+    internetMotif(p, box);
+}
+
+namespace {
+void politicsPattern(QPainter& p, const QRectF& card)
 {
     // The colours of the flag in a band along the bottom.
     const qreal h = card.height() * 0.05;
@@ -232,7 +283,10 @@ void politics(QPainter& p, const QRectF& card, const QRectF& box)
     for (int i = 0; i < 8; ++i)
         p.drawRect(QRectF(card.left() + card.width() * (0.42 + i * 0.07), base - card.height() * 0.5, card.width() * 0.035, card.height() * 0.5));
     p.drawRect(QRectF(card.left() + card.width() * 0.4, base - card.height() * 0.58, card.width() * 0.58, card.height() * 0.06));
+}
 
+void politicsMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 255, 255, 70));
     Units u(p, box);
     // A ballot box with a vote going in.
@@ -268,8 +322,16 @@ void politics(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(255, 255, 255));
     p.drawPath(fittedText(QStringLiteral("WAHL"), QRectF(24, 60, 52, 20)));
 }
+} // namespace
 
-void mystery(QPainter& p, const QRectF& card, const QRectF& box)
+void politics(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    politicsPattern(p, card);
+    politicsMotif(p, box);
+}
+
+namespace {
+void mysteryPattern(QPainter& p, const QRectF& card)
 {
     // Question marks drifting in the dark.
     Scatter s(20);
@@ -285,7 +347,10 @@ void mystery(QPainter& p, const QRectF& card, const QRectF& box)
         p.restore();
     }
     scatterStars(p, card, 21, 30, 200);
+}
 
+void mysteryMotif(QPainter& p, const QRectF& box)
+{
     halo(p, box, QColor(255, 200, 60, 120));
     Units u(p, box);
     // A golden mystery box with a question mark on its front.
@@ -314,6 +379,13 @@ void mystery(QPainter& p, const QRectF& card, const QRectF& box)
     p.setBrush(QColor(255, 255, 230));
     p.drawPath(sparkle(QPointF(88, 14), 8));
     p.drawPath(sparkle(QPointF(10, 30), 5));
+}
+} // namespace
+
+void mystery(QPainter& p, const QRectF& card, const QRectF& box)
+{
+    mysteryPattern(p, card);
+    mysteryMotif(p, box);
 }
 
 } // namespace Art::Motifs
