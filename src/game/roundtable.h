@@ -4,7 +4,7 @@
 #include <array>
 
 struct RoundRow {
-    const char* Category;   // text of Label6
+    const char* Category;   // the category's name, as shown
     int StartPoints;        // tenths of a point
     int DecayTenths;        // taken off per clock tick
     const char* MaxPointsText;

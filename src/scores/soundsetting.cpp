@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QLocale>
 
-SoundSetting::SoundSetting(QCheckBox* Check1, QString scoreFile) : check1_(Check1), scoreFile_(std::move(scoreFile))
+SoundSetting::SoundSetting(QCheckBox* soundBox, QString scoreFile) : check1_(soundBox), scoreFile_(std::move(scoreFile))
 {
     connect(check1_, &QCheckBox::toggled, this, &SoundSetting::Check1Clicked);
 }

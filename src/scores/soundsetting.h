@@ -1,5 +1,5 @@
 #pragma once
-// The sound box Check1 and its stored form Text12 ("1" on, "0" off). Every change of the box,
+// The sound box and its stored form Text12 ("1" on, "0" off). Every change of the box,
 // by a click or by start-up, runs the click handling, which writes the stored form.
 #include <QObject>
 #include <QString>
@@ -7,7 +7,7 @@ class QCheckBox;
 
 class SoundSetting : public QObject {
 public:
-    SoundSetting(QCheckBox* Check1, QString scoreFile);
+    SoundSetting(QCheckBox* soundBox, QString scoreFile);
     // Start-up: reads the stored setting into Text12 and sets the box from it.
     void load();
     // The stored form of the setting, as read or as last written.

@@ -16,7 +16,7 @@ void Farewell::ExitClicked()
     ui_.timers.farewell->start();
 }
 
-// Timer5 goes on ticking while the logo dissolves; those later ticks only count.
+// The farewell timer goes on ticking while the logo dissolves; those later ticks only count.
 void Farewell::FarewellTick()
 {
     farewellStep_ += 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The intro: four pictures in 14 seconds on Timer4, the first three dissolving into the next.
+// The intro: four pictures in 14 seconds on the intro timer, the first three dissolving into the next.
 #include "elements.h"
 #include "random.h"
 #include <QElapsedTimer>
@@ -24,7 +24,7 @@ private:
     Elements& ui_;
     Random& random_;
     int introStep_ = 0;
-    // Timer4 keeps ticking while a dissolve lets events run. A step that comes due then waits
+    // The intro timer keeps ticking while a dissolve lets events run. A step that comes due then waits
     // here and runs once the dissolve before it has ended: each picture dissolves completely
     // before the next one shows, and the panel goes only when no dissolve runs on it.
     std::deque<int> waitingSteps_;

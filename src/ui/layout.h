@@ -5,8 +5,8 @@
 namespace Layout {
 // Creates the stage, the panels and all their elements under the window, with their design
 // state, and stacks them: panels, picture boxes, the name box and the check box above the
-// labels, images and lines of their container, the stage's panels in the order Frame8 (top)
-// to Frame2, then Picture1 above Picture2.
+// labels, images and lines of their container, the stage's panels in the order farewell (top),
+// intro, info, rules, high score, new game, category panel, and the time bar above its back.
 void build(QWidget* window, Elements& ui);
 
 // The welcome texts, chosen at random by start-up.

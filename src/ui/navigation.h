@@ -10,18 +10,18 @@ class Navigation : public QObject {
 public:
     Navigation(Elements& ui, LinkOpener& links);
 
-    void StartClicked();         // Image22
-    void RulesClicked();         // Image25
-    void RulesBackClicked();     // Image31
-    void HighscoreClicked();     // Image26
-    void HighscoreBackClicked(); // Image27
-    void InfoClicked();          // Image34
-    void InfoBackClicked();      // Image35
+    void StartClicked();         // the start button
+    void RulesClicked();         // "Regeln"
+    void RulesBackClicked();     // "zurück" on the rules
+    void HighscoreClicked();     // "Highscore"
+    void HighscoreBackClicked(); // "zurück" on the high scores
+    void InfoClicked();          // "INFO"
+    void InfoBackClicked();      // "zurück" on the info panel
 
-    void HomepageHovered();      // pointer over Label61
-    void HomepageLeftFor();      // pointer over Frame6, Label50, Label60, Image36 or Image35
-    void HomepageClicked();      // Label61
-    void MailClicked();          // Label51
+    void HomepageHovered();      // pointer over the homepage link
+    void HomepageLeftFor();      // pointer over the info panel, its heading, the text above the link, logo or "zurück"
+    void HomepageClicked();      // the homepage link
+    void MailClicked();          // the mail link
 
     // A click or a character typed into the name box first clears the placeholder.
     void ClearNamePlaceholder();

@@ -19,7 +19,7 @@ public:
     void AnswerClicked(Label* field);
     void JokerClicked(Image* joker);
     void PlayAgain();                  // "Noch mal"
-    void EndScreenTick();              // Timer3: the menu comes back
+    void EndScreenTick();              // the end screen's timer: the menu comes back
 
     static const QString NextTryText;
     static const std::array<QString, 3> WinMessages; // by jokers left: 0, 1, 2
