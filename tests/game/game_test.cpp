@@ -246,6 +246,8 @@ TEST_F(GameRules, AJokerOutsideAGameDoesNothing)
     EXPECT_EQ(game.jokersLeft(), 2);
     startAndAsk();
     game.answer(Game::B);
+    game.useJoker(Game::Left); // the game is over
+    EXPECT_EQ(game.jokersLeft(), 2);
     game.playAgain(); // no game runs, and no answer is locked
     ASSERT_FALSE(game.answerLocked());
     game.useJoker(Game::Left);

@@ -120,6 +120,8 @@ TEST_F(AnswerBoardTest, AJokerAfterTheGameDoesNothing)
     startGame();
     showQuestion();
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    w.window->rounds().JokerClicked(ui.play.leftJoker); // the end screen
+    EXPECT_EQ(game.jokersLeft(), 2);
     w.window->rounds().EndScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
     ASSERT_FALSE(game.answerLocked());
