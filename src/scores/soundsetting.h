@@ -1,21 +1,21 @@
 #pragma once
-// The sound box and its stored form Text12 ("1" on, "0" off). Every change of the box,
+// The sound setting and its stored form Text12 ("1" on, "0" off). Every change of the sound box,
 // by a click or by start-up, runs the click handling, which writes the stored form.
-#include <QObject>
 #include <QString>
-class QCheckBox;
+#include <optional>
 
-class SoundSetting : public QObject {
+class SoundSetting {
 public:
-    SoundSetting(QCheckBox* soundBox, QString scoreFile);
-    // Start-up: reads the stored setting into Text12 and sets the box from it.
-    void load();
+    explicit SoundSetting(QString scoreFile);
+    // Start-up: reads the stored setting into Text12 and says what the box is set to: on for a
+    // stored 1, off for a stored 0, nothing (the box stays as it is) for anything else.
+    std::optional<bool> load();
+    // The box was ticked or unticked: the stored form follows and is written.
+    void Check1Clicked(bool on);
     // The stored form of the setting, as read or as last written.
     QString Text12() const { return text12_; }
 
 private:
-    void Check1Clicked();
-    QCheckBox* check1_;
     QString scoreFile_;
     QString text12_ = QStringLiteral("1");
 };

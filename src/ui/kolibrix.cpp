@@ -38,7 +38,8 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     ui.info.mailLink->setCursor(hand);
     ui.info.homepageLink->setCursor(hand);
 
-    sound_ = std::make_unique<SoundSetting>(ui.newGame.soundBox, scoreFile);
+    sound_ = std::make_unique<SoundSetting>(scoreFile);
+    connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->Check1Clicked(on); });
     highscores_ = std::make_unique<Highscores>(scoreFile);
     game_ = std::make_unique<Game>(random_, *highscores_);
     board_ = std::make_unique<AnswerBoard>(ui.play, *game_);

@@ -4,7 +4,8 @@
 #include "highscorepanel.h"
 #include "layout.h"
 #include "panels.h"
-#include "../scores/loadscorefile.h"
+#include "highscores.h"
+#include "soundsetting.h"
 
 // The window's load event: the intro panel first, the welcome screen complete beneath it.
 void Kolibrix::StartUp()
@@ -16,7 +17,10 @@ void Kolibrix::StartUp()
     ui.stage->Move(ui.stage->Left(), 0);
     ui.stage->Move(0, 0);
     fullScreen_->switchKeyPreviewOn();
-    LoadScoreFile(*sound_, *highscores_);
+    // The score file: the sound setting (a change of the box writes it), then points and names.
+    if (const std::optional<bool> on = sound_->load())
+        ui.newGame.soundBox->setChecked(*on);
+    highscores_->load();
     showHighscores(ui.highscore, *highscores_);
 
     ui.welcome.titles[static_cast<std::size_t>(random_.below(8))]->show();
