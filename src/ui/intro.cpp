@@ -16,9 +16,9 @@ void Intro::Start()
 }
 
 // Qt delivers no tick of a timer while that timer's own handler runs: a dissolve started inside
-// a tick of Timer4 would stop the intro's clock until it ended. So a step runs outside the tick;
+// a tick of the intro timer would stop the intro's clock until it ended. So a step runs outside the tick;
 // while a dissolve runs, a tick only counts, and the steps that come due wait for it.
-void Intro::Timer4Ticked()
+void Intro::IntroTimerTicked()
 {
     if (stepRunning_)
         stepsDueNow();

@@ -9,10 +9,10 @@
 class Intro {
 public:
     Intro(Elements& ui, Random& random);
-    // The intro's clock starts and Timer4 runs, from the creation of the window.
+    // The intro's clock starts and the intro timer runs, from the creation of the window.
     void Start();
-    // Each tick of Timer4: IntroStep catches up with the seconds since the start.
-    void Timer4Ticked();
+    // Each tick of the intro timer: IntroStep catches up with the seconds since the start.
+    void IntroTimerTicked();
     void IntroTick();
     void IntroStepChanged();
     int IntroStep() const { return introStep_; }
@@ -32,5 +32,5 @@ private:
     // The steps count the seconds from the start, not the ticks: ticks that come late or not at
     // all while the display is slow would push every later step back.
     QElapsedTimer clock_;
-    QTimer stepsDue_; // runs the steps due outside Timer4's own tick
+    QTimer stepsDue_; // runs the steps due outside the intro timer's own tick
 };

@@ -96,7 +96,7 @@ void Kolibrix::wire()
     connect(ui.timers.transition, &QTimer::timeout, game_.get(), &Game::transitionTick);
     connect(ui.timers.clock, &QTimer::timeout, game_.get(), &Game::tick);
     connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::EndScreenTick);
-    connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->Timer4Ticked(); });
+    connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->IntroTimerTicked(); });
     connect(ui.timers.farewell, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
 }
 
