@@ -1,5 +1,6 @@
 // "Ende": the farewell panel, the dissolve of the logo on the first tick of Timer5, the end.
 #include "farewell.h"
+#include "dissolved.h"
 #include "testwindow.h"
 #include <QElapsedTimer>
 #include <QProcess>
@@ -8,16 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool dissolved(const PictureBox* pic)
-{
-    const QImage image = pic->rendered();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != pic->BackColor())
-                return false;
-    return true;
-}
 
 class FarewellTest : public ::testing::Test {
 protected:

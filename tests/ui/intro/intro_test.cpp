@@ -1,6 +1,7 @@
 // The intro on Timer4: four pictures, three dissolves, the panel gone at 14 - with the ticks
 // called directly, and ticks that arrive while a dissolve runs.
 #include "intro.h"
+#include "dissolved.h"
 #include "testwindow.h"
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,15 +23,6 @@ protected:
             if (pictures()[std::size_t(i)]->isVisibleTo(ui.intro.panel))
                 shown = shown ? -1 : i + 3;
         return shown;
-    }
-    static bool dissolved(const PictureBox* pic)
-    {
-        const QImage image = pic->rendered();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y) != pic->BackColor())
-                    return false;
-        return true;
     }
     void tickTo(int step)
     {

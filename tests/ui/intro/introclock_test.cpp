@@ -2,6 +2,7 @@
 // next step: the steps still come at their second of the intro, and the one due during the
 // dissolve waits for its end.
 #include "intro.h"
+#include "dissolved.h"
 #include "testwindow.h"
 #include <QElapsedTimer>
 #include <QTest>
@@ -10,16 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool dissolved(const PictureBox* pic)
-{
-    const QImage image = pic->rendered();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != pic->BackColor())
-                return false;
-    return true;
-}
 
 TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
 {
