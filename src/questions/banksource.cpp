@@ -90,6 +90,38 @@ std::optional<int> wholeNumber(const std::string& s)
     return n;
 }
 
+void fail(Result& result, std::size_t lineIndex, const std::string& what)
+{
+    result.errors.push_back("line " + std::to_string(lineIndex + 1) + ": " + what);
+}
+
+// Line l of the file holds entry l: its number and five texts, each free of forbidden characters.
+void parseEntry(const std::string& line, std::size_t l, Result& result)
+{
+    static const char* const fieldNames[] = {"Number", "Question", "AnswerA", "AnswerB", "AnswerC", "AnswerD"};
+    const auto fields = split(line, '\t');
+    if (fields.size() != 6) {
+        fail(result, l, std::to_string(fields.size()) + " fields instead of 6 (one tab between fields, none inside a text)");
+        return;
+    }
+    const int expected = static_cast<int>(l);
+    const auto number = wholeNumber(fields[0]);
+    if (!number || *number != expected) {
+        fail(result, l, "number \"" + fields[0] + "\" where entry " + std::to_string(expected) + " belongs (numbers 1 to 400 in order)");
+        return;
+    }
+    bool sound = true;
+    for (std::size_t f = 1; f < fields.size(); ++f) {
+        const std::string problem = fields[f].empty() ? std::string("empty") : characterProblem(fields[f]);
+        if (!problem.empty()) {
+            fail(result, l, std::string(fieldNames[f]) + " of entry " + std::to_string(expected) + ": " + problem);
+            sound = false;
+        }
+    }
+    if (sound)
+        result.rows.push_back({expected, fields[1], {fields[2], fields[3], fields[4], fields[5]}});
+}
+
 } // namespace
 
 Result parse(const std::string& text)
@@ -98,41 +130,15 @@ Result parse(const std::string& text)
     auto lines = split(text, '\n');
     if (!lines.empty() && lines.back().empty())
         lines.pop_back(); // the newline after the last entry
-    const auto fail = [&](std::size_t lineIndex, const std::string& what) {
-        result.errors.push_back("line " + std::to_string(lineIndex + 1) + ": " + what);
-    };
-
     if (lines.empty() || lines.front() != Header) {
-        fail(0, std::string("the header must be \"") + Header + "\" (fields separated by tabs)");
+        fail(result, 0, std::string("the header must be \"") + Header + "\" (fields separated by tabs)");
         return result;
     }
-    static const char* const fieldNames[] = {"Number", "Question", "AnswerA", "AnswerB", "AnswerC", "AnswerD"};
-    for (std::size_t l = 1; l < lines.size(); ++l) {
-        const auto fields = split(lines[l], '\t');
-        if (fields.size() != 6) {
-            fail(l, std::to_string(fields.size()) + " fields instead of 6 (one tab between fields, none inside a text)");
-            continue;
-        }
-        const int expected = static_cast<int>(l);
-        const auto number = wholeNumber(fields[0]);
-        if (!number || *number != expected) {
-            fail(l, "number \"" + fields[0] + "\" where entry " + std::to_string(expected) + " belongs (numbers 1 to 400 in order)");
-            continue;
-        }
-        bool sound = true;
-        for (std::size_t f = 1; f < fields.size(); ++f) {
-            const std::string problem = fields[f].empty() ? std::string("empty") : characterProblem(fields[f]);
-            if (!problem.empty()) {
-                fail(l, std::string(fieldNames[f]) + " of entry " + std::to_string(expected) + ": " + problem);
-                sound = false;
-            }
-        }
-        if (sound)
-            result.rows.push_back({expected, fields[1], {fields[2], fields[3], fields[4], fields[5]}});
-    }
+    for (std::size_t l = 1; l < lines.size(); ++l)
+        parseEntry(lines[l], l, result);
     const auto entries = lines.size() - 1;
     if (entries != EntryCount)
-        fail(lines.size() - 1, std::to_string(entries) + " entries instead of " + std::to_string(EntryCount));
+        fail(result, lines.size() - 1, std::to_string(entries) + " entries instead of " + std::to_string(EntryCount));
     if (!result.errors.empty())
         result.rows.clear();
     return result;

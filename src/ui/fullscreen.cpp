@@ -27,36 +27,7 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
 void FullScreenSwitch::ToggleFullScreen()
 {
     QWidget* window = ui_.window;
-    const QRect screen = window->screen()->geometry();
-    QRect intended;
-    if (FullScreen_ == 0) {
-        window->hide();
-        intended = screen;
-        window->resize(screen.width(), window->height());
-        window->resize(screen.width(), screen.height());
-        window->move(window->x(), screen.y());
-        window->move(screen.x(), screen.y());
-        LetPendingEventsRun();
-        Frame* stage = ui_.stage;
-        const double windowWidth = intended.width() * TwipsPerPixel, windowHeight = intended.height() * TwipsPerPixel;
-        stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
-        stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
-        FullScreen_ = 1;
-        // A borderless window maximised covers the whole screen, panels included.
-        window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-    } else {
-        window->setWindowState(window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-        window->hide();
-        window->resize(twipsToPixels(WindowWidth), window->height());
-        window->resize(window->width(), twipsToPixels(WindowHeight));
-        ui_.stage->Move(0, ui_.stage->Top());
-        ui_.stage->Move(0, 0);
-        intended = QRect(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
-        intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
-        window->move(intended.left(), window->y());
-        window->move(intended.left(), intended.top());
-        FullScreen_ = 0;
-    }
+    const QRect intended = FullScreen_ == 0 ? enterFullScreen() : returnToWindow();
     const int mode = FullScreen_;
     LetPendingEventsRun();
     window->show();
@@ -65,4 +36,41 @@ void FullScreenSwitch::ToggleFullScreen()
     // before; the mode this switch chose keeps its own, unless a nested F8 has chosen another.
     if (FullScreen_ == mode && window->geometry() != intended)
         window->setGeometry(intended);
+}
+
+QRect FullScreenSwitch::enterFullScreen()
+{
+    QWidget* window = ui_.window;
+    const QRect screen = window->screen()->geometry();
+    window->hide();
+    window->resize(screen.width(), window->height());
+    window->resize(screen.width(), screen.height());
+    window->move(window->x(), screen.y());
+    window->move(screen.x(), screen.y());
+    LetPendingEventsRun();
+    Frame* stage = ui_.stage;
+    const double windowWidth = screen.width() * TwipsPerPixel, windowHeight = screen.height() * TwipsPerPixel;
+    stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
+    stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
+    FullScreen_ = 1;
+    // A borderless window maximised covers the whole screen, panels included.
+    window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+    return screen;
+}
+
+QRect FullScreenSwitch::returnToWindow()
+{
+    QWidget* window = ui_.window;
+    window->setWindowState(window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
+    window->hide();
+    window->resize(twipsToPixels(WindowWidth), window->height());
+    window->resize(window->width(), twipsToPixels(WindowHeight));
+    ui_.stage->Move(0, ui_.stage->Top());
+    ui_.stage->Move(0, 0);
+    QRect intended(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+    intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
+    window->move(intended.left(), window->y());
+    window->move(intended.left(), intended.top());
+    FullScreen_ = 0;
+    return intended;
 }

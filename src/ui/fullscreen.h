@@ -3,6 +3,7 @@
 // window sees every key before the element that has the focus.
 #include "elements.h"
 #include <QObject>
+#include <QRect>
 
 class FullScreenSwitch : public QObject {
     Q_OBJECT
@@ -19,6 +20,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each returns the geometry the window is meant to have in its new mode.
+    QRect enterFullScreen();
+    QRect returnToWindow();
+
     Elements& ui_;
     int FullScreen_ = 0;
 };
