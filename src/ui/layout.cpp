@@ -1,4 +1,5 @@
 #include "layout.h"
+#include "soundbox.h"
 #include "soundboxstyle.h"
 #include "units.h"
 #include <QFontMetrics>
@@ -327,7 +328,7 @@ void buildNameBox(NewGameScreen& newGame)
 
 void buildSoundBox(NewGameScreen& newGame)
 {
-    newGame.soundBox = new QCheckBox(QStringLiteral("Sound"), newGame.panel);
+    newGame.soundBox = new SoundBox(QStringLiteral("Sound"), newGame.panel);
     newGame.soundBox->setObjectName(QStringLiteral("Check1"));
     placeWidget(newGame.soundBox, 1800, 3840, 1095, 360);
     newGame.soundBox->setFont(arial(12, Plain));

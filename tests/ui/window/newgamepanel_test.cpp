@@ -1,6 +1,7 @@
 // The new-game panel as a player meets it: which keys and buttons clear the name box's
 // placeholder, and a sound box that can be seen on black whether it is ticked or not.
 #include "testwindow.h"
+#include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -136,6 +137,23 @@ TEST_F(NewGamePanelTest, TheSoundBoxShowsItsEdgeOnBlackTickedOrNot)
             EXPECT_GT(insideLit(image), 4) << "the tick shows";
         else
             EXPECT_EQ(insideLit(image), 0) << "no tick";
+    }
+}
+
+// Like every element of the game, the box takes the second press of a double-click as no second
+// click: the setting turns once, and it is written once.
+TEST_F(NewGamePanelTest, ADoubleClickOnTheSoundBoxTurnsItOnce)
+{
+    QWidget* window = ui.window;
+    QCheckBox* box = ui.newGame.soundBox;
+    for (const bool ticked : {true, false}) {
+        box->setChecked(ticked);
+        int turns = 0;
+        const auto counter = QObject::connect(box, &QCheckBox::toggled, [&turns] { ++turns; });
+        QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, box->mapTo(window, box->rect().center()));
+        QObject::disconnect(counter);
+        EXPECT_EQ(box->isChecked(), !ticked) << "ticked before: " << ticked;
+        EXPECT_EQ(turns, 1) << "ticked before: " << ticked;
     }
 }
 
