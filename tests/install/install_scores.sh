@@ -67,6 +67,9 @@ chown nobody "$work/shared-copy/VKKolibrix.vkx"
 out=$(play "$home" "$work/shared-copy/kolibrix-playcheck" Frieda) || fail "Frieda's game: $out"
 check "a writable score file beside the program is kept" has_line "$out" "score file: $work/shared-copy/VKKolibrix.vkx"
 check "and read at the start" has_line "$out" "place 1 at start: 500 Alt"
+check "and the game is written into it in place" file_has "$work/shared-copy/VKKolibrix.vkx" "$name2=Frieda"
+check "which stays the player's file" test "$(stat -c '%U' "$work/shared-copy/VKKolibrix.vkx")" = nobody
+check "with the table it held before" file_has "$work/shared-copy/VKKolibrix.vkx" "$name1=Alt"
 
 # A data folder that cannot be made: the game is played to its end all the same, and nothing is saved.
 mkdir "$work/locked-home"
