@@ -2,9 +2,9 @@
 #include "profilereader.h"
 #include "profilewriter.h"
 #include "wholefile.h"
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 
 namespace {
 // The reply buffer holds 1000 characters, the last of them the closing NUL.
@@ -29,7 +29,7 @@ bool makeMissingFolders(const QString& folder)
     const QString parent = QFileInfo(folder).path();
     if (parent == folder || !makeMissingFolders(parent))
         return false;
-    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
 }
 }
 
