@@ -14,8 +14,30 @@ QPointF AnswerBoard::slotPlace(int slot)
 void AnswerBoard::applyLayout(int layout)
 {
     for (std::size_t i = 0; i < play_.answerFields.size(); ++i) {
-        const QPointF place = slotPlace(AnswerLayouts::slotOf(layout, int(i)));
+        const int slot = AnswerLayouts::slotOf(layout, int(i));
+        const QPointF place = slotPlace(slot);
         play_.answerFields[i]->Move(place.x(), place.y());
+        play_.answerFields[i]->setSpokenLead(QStringLiteral("Antwort %1:").arg(slot + 1));
+    }
+}
+
+Label* AnswerBoard::fieldAt(int slot) const
+{
+    const QPointF place = slotPlace(slot);
+    for (Label* field : play_.answerFields)
+        if (QPointF(field->Left(), field->Top()) == place)
+            return field;
+    return nullptr;
+}
+
+void AnswerBoard::markPlaceOf(Game::Answer answer, Picture mark)
+{
+    for (int slot = 0; slot < int(play_.verdictMarks.size()); ++slot) {
+        if (fieldAt(slot) == play_.answerFields[answer]) {
+            Image* image = play_.verdictMarks[std::size_t(slot)];
+            image->setPicture(mark);
+            image->show();
+        }
     }
 }
 
@@ -38,9 +60,14 @@ void AnswerBoard::ClearHighlight()
 void AnswerBoard::showVerdict(Game::Answer answer)
 {
     play_.answerFields[answer]->setBackColor(bgrColor(answer == Game::A ? Colours::Green : Colours::Red));
+    markPlaceOf(answer, answer == Game::A ? Picture::TickMark : Picture::CrossMark);
 }
 
-void AnswerBoard::showRightAnswer() { play_.answerFields[Game::A]->setBackColor(bgrColor(Colours::Green)); }
+void AnswerBoard::showRightAnswer()
+{
+    play_.answerFields[Game::A]->setBackColor(bgrColor(Colours::Green));
+    markPlaceOf(Game::A, Picture::TickMark);
+}
 
 void AnswerBoard::resetFields(bool shown, bool enabled)
 {
@@ -49,12 +76,27 @@ void AnswerBoard::resetFields(bool shown, bool enabled)
         field->setVisible(shown);
         field->setEnabled(enabled);
     }
+    hideVerdictMarks();
 }
 
 void AnswerBoard::disableFields()
 {
     for (Label* field : play_.answerFields)
         field->setEnabled(false);
+}
+
+void AnswerBoard::showFrames(bool shown)
+{
+    for (Line* line : play_.answerFrames)
+        line->setVisible(shown);
+    for (Label* key : play_.placeKeys)
+        key->setVisible(shown);
+}
+
+void AnswerBoard::hideVerdictMarks()
+{
+    for (Image* mark : play_.verdictMarks)
+        mark->hide();
 }
 
 void AnswerBoard::showJokers()

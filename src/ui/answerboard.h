@@ -18,17 +18,24 @@ public:
 
     // The place of a slot's field on the stage, in twips.
     static QPointF slotPlace(int slot);
+    // Moves the fields into their places; each is read out with its place's key.
     void applyLayout(int layout); // 1 to 8
+    // The field that stands in a place, or none.
+    Label* fieldAt(int slot) const;
 
     // The pointer: over a field it lights that one, over the background it lights none, while
     // the answer is not locked.
     void HighlightAnswer(Label* field);
     void ClearHighlight();
+    // The verdict colours, and beside the field a tick for the right answer, a cross for a wrong one.
     void showVerdict(Game::Answer answer);
     void showRightAnswer();
-    // Every field in its normal colour, shown or not, taking clicks or not.
+    // Every field in its normal colour, without a tick or cross, shown or not, taking clicks or not.
     void resetFields(bool shown, bool enabled);
     void disableFields();
+    // The frames round the four places, with their keys.
+    void showFrames(bool shown);
+    void hideVerdictMarks();
 
     void showJokers();
     void hideJokers();
@@ -37,6 +44,8 @@ public:
     Image* joker(Game::Side side) const { return side == Game::Left ? play_.leftJoker : play_.rightJoker; }
 
 private:
+    void markPlaceOf(Game::Answer answer, Picture mark);
+
     PlayScreen& play_;
     const Game& game_;
 };

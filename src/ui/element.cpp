@@ -1,5 +1,6 @@
 #include "element.h"
 #include "units.h"
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 Element::Element(QWidget* parent) : QWidget(parent)
@@ -7,6 +8,11 @@ Element::Element(QWidget* parent) : QWidget(parent)
     // An element keeps the pointer to itself, also while it is blocked: a disabled widget would
     // hand its clicks and moves on to its container, whose move clears the answers' highlight.
     setAttribute(Qt::WA_NoMousePropagation);
+}
+
+bool Element::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Element::clicked));
 }
 
 void Element::Move(double left, double top)

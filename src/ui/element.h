@@ -15,6 +15,11 @@ public:
     void Resize(double width, double height);
     void Place(double left, double top, double width, double height);
 
+    // What a click of the left button does: a key or a screen reader presses an element this way.
+    void click() { emit clicked(); }
+    // Whether anything answers a click on this element: buttons, answer fields, jokers, links.
+    bool takesClicks() const;
+
 signals:
     void clicked();
     void pointerMoved();

@@ -39,6 +39,10 @@ struct PlayScreen {
     Label* questionText = nullptr;      // the question, at the end the winner's message
     std::array<Label*, 4> answerFields{}; // answers A to D; A is always the right one
     std::array<Line*, 16> answerFrames{}; // top, bottom, right, left round each answer slot
+    // By answer place (top left, top right, bottom left, bottom right): the place's key "1" to
+    // "4" at the frame's outer top-left corner, and the tick or cross beside it after the answer.
+    std::array<Label*, 4> placeKeys{};
+    std::array<Image*, 4> verdictMarks{};
     Label* pointsToWinCaption = nullptr; // "zu gewinnende Punkte:"
     Label* pointsToWin = nullptr;
     Label* playerName = nullptr;

@@ -7,6 +7,9 @@
 #include "intro.h"
 #include "layout.h"
 #include "navigation.h"
+#include "elementaccessible.h"
+#include "playkeys.h"
+#include "spokennames.h"
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
@@ -33,7 +36,9 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     setMouseTracking(true);
     resize(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
 
+    ElementAccessible::install();
     Layout::build(this, ui);
+    giveSpokenNames(ui);
     const QCursor hand(Artwork::pixmap(Picture::HandPointer, QSize(32, 32)), 5, 0);
     ui.info.mailLink->setCursor(hand);
     ui.info.homepageLink->setCursor(hand);
@@ -49,6 +54,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
+    keys_ = std::make_unique<PlayKeys>(ui, *board_);
     wire();
 
     intro_->Start(); // the intro runs from the creation of the window

@@ -17,6 +17,7 @@ class Navigation;
 class FullScreenSwitch;
 class Intro;
 class Farewell;
+class PlayKeys;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -36,6 +37,7 @@ public:
     FullScreenSwitch& fullScreen() { return *fullScreen_; }
     Intro& intro() { return *intro_; }
     Farewell& farewell() { return *farewell_; }
+    PlayKeys& keys() { return *keys_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -59,4 +61,5 @@ private:
     std::unique_ptr<FullScreenSwitch> fullScreen_;
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Farewell> farewell_;
+    std::unique_ptr<PlayKeys> keys_;
 };

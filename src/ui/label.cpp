@@ -1,4 +1,5 @@
 #include "label.h"
+#include <QAccessible>
 #include <QPainter>
 
 Label::Label(QWidget* parent) : Element(parent) {}
@@ -9,6 +10,24 @@ void Label::setCaption(const QString& caption)
         return;
     caption_ = caption;
     update();
+    spokenTextChanged();
+}
+
+void Label::setSpokenLead(const QString& lead)
+{
+    if (lead == spokenLead_)
+        return;
+    spokenLead_ = lead;
+    spokenTextChanged();
+}
+
+// A screen reader follows the texts: the question, the answers, the points as they run down.
+void Label::spokenTextChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Label::setForeColor(const QColor& c)

@@ -23,6 +23,11 @@ public:
     void setShowsAccessKeys(bool on);
     bool showsAccessKeys() const { return accessKeys_; }
 
+    // Read out before the text by a screen reader: "Punkte:" before the score, "Antwort 1:"
+    // before an answer.
+    QString spokenLead() const { return spokenLead_; }
+    void setSpokenLead(const QString& lead);
+
     int textFlags() const;
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
     QString shownText() const;
@@ -31,7 +36,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void spokenTextChanged();
+
     QString caption_;
+    QString spokenLead_;
     QColor fore_{Qt::black}, back_{Qt::black};
     bool opaque_ = false;
     bool accessKeys_ = true;

@@ -71,6 +71,10 @@ const ImageRow Images[] = {
     {EL(Image34, welcome.infoButton), Parent::Stage, 7320, 5520, 390, 930, Picture::ButtonInfo, Visible},
     {EL(Image25, welcome.rulesButton), Parent::Stage, 7680, 5520, 1380, 495, Picture::ButtonRegeln, Visible},
     {EL(Image23, welcome.endButton), Parent::Stage, 7680, 6000, 1380, 495, Picture::ButtonEnde, Visible},
+    {EL(VerdictMark1, play.verdictMarks[0]), Parent::Stage, 3795, 4365, 285, 285, Picture::TickMark, Hidden},
+    {EL(VerdictMark2, play.verdictMarks[1]), Parent::Stage, 7635, 4365, 285, 285, Picture::TickMark, Hidden},
+    {EL(VerdictMark3, play.verdictMarks[2]), Parent::Stage, 3795, 5325, 285, 285, Picture::TickMark, Hidden},
+    {EL(VerdictMark4, play.verdictMarks[3]), Parent::Stage, 7635, 5325, 285, 285, Picture::TickMark, Hidden},
     // Frame2: the category pictures of rounds 1 to 20.
     {EL(Image1, play.categoryPictures[0]), Parent::F2, 1560, 960, 5715, 2535, Picture::Category1, Hidden},
     {EL(Image2, play.categoryPictures[1]), Parent::F2, 1560, 960, 5715, 2520, Picture::Category2, Hidden},
@@ -113,6 +117,10 @@ const LabelRow Labels[] = {
     {EL(Labelb, play.answerFields[1]), Parent::Stage, 4440, 4320, 3135, 375, 0x00FFFFFF, 0x00404040, 14.25, Plain, Centre, "B:", Hidden},
     {EL(Labelc, play.answerFields[2]), Parent::Stage, 600, 5280, 3135, 375, 0x00FFFFFF, 0x00404040, 14.25, Plain, Centre, "C:", Hidden},
     {EL(Labeld, play.answerFields[3]), Parent::Stage, 4440, 5280, 3135, 375, 0x00FFFFFF, 0x00404040, 14.25, Plain, Centre, "D:", Hidden},
+    {EL(PlaceKey1, play.placeKeys[0]), Parent::Stage, 300, 4320, 255, 255, 0x00A0A0A0, Transparent, 9.75, Bold, Right, "1", Hidden},
+    {EL(PlaceKey2, play.placeKeys[1]), Parent::Stage, 4140, 4320, 255, 255, 0x00A0A0A0, Transparent, 9.75, Bold, Right, "2", Hidden},
+    {EL(PlaceKey3, play.placeKeys[2]), Parent::Stage, 300, 5280, 255, 255, 0x00A0A0A0, Transparent, 9.75, Bold, Right, "3", Hidden},
+    {EL(PlaceKey4, play.placeKeys[3]), Parent::Stage, 4140, 5280, 255, 255, 0x00A0A0A0, Transparent, 9.75, Bold, Right, "4", Hidden},
     {EL(Label13, play.playerName), Parent::Stage, 1320, 6120, 2775, 375, 0x00800000, Transparent, 18, Plain, Right, "Spieler", Hidden},
     {EL(Label15, play.scoreCaption), Parent::Stage, 4200, 6120, 1335, 375, 0x00C00000, Transparent, 18, Plain, Right, "Punkte:", Hidden},
     {EL(Label14, play.scoreText), Parent::Stage, 5640, 6120, 1335, 375, 0x00C00000, Transparent, 18, Plain, Left, "1000", Hidden},
@@ -263,7 +271,6 @@ QTimer* makeTimer(QWidget* window, const char* name, int ms)
     t->setInterval(ms);
     return t;
 }
-
 
 void buildTables(QWidget* window, Elements& ui)
 {

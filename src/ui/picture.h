@@ -10,6 +10,7 @@ enum class Picture {
     ButtonStart, ButtonRegeln, ButtonHighscore, ButtonInfo, ButtonEnde, ButtonNochMal, ButtonOK,
     ButtonZurueck, Joker,
     Richtig, Falsch, Balloons, Rosette,
+    TickMark, CrossMark, // beside the right answer and a wrong answer chosen
     Logo,            // the maker's logo: the letters VK in an oval
     Praesentiert,    // intro: the word "präsentiert"
     Slogan,          // intro: the game's slogan

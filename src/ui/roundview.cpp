@@ -86,8 +86,7 @@ void RoundView::showStart()
     LoadQuestion(play_, game_.questionNumber());
     play_.categoryName->setCaption(RoundTable::category(1));
     bar_.setVisible(true);
-    for (Line* line : play_.answerFrames)
-        line->show();
+    board_.showFrames(true);
     play_.categoryCaption->show();
     play_.categoryName->show();
     for (Label* field : play_.answerFields)
@@ -188,10 +187,10 @@ void RoundView::EndScreenTick()
         play_.balloons->show();
     for (Label* field : play_.answerFields)
         field->hide();
+    board_.hideVerdictMarks(); // they go with the colours of the fields
     for (Label* label : {play_.playerName, play_.scoreText, play_.scoreCaption})
         label->hide();
-    for (Line* line : play_.answerFrames)
-        line->hide();
+    board_.showFrames(false);
 }
 
 void RoundView::showCleared()

@@ -1,6 +1,7 @@
 #include "kolibrix.h"
 #include "events.h"
 #include "fullscreen.h"
+#include "playkeys.h"
 #include "highscorepanel.h"
 #include "layout.h"
 #include "panels.h"
@@ -17,6 +18,7 @@ void Kolibrix::StartUp()
     ui.stage->Move(ui.stage->Left(), 0);
     ui.stage->Move(0, 0);
     fullScreen_->switchKeyPreviewOn();
+    keys_->switchOn();
     // The score file: the sound setting (a change of the box writes it), then points and names.
     if (const std::optional<bool> on = sound_->load())
         ui.newGame.soundBox->setChecked(*on);

@@ -54,6 +54,8 @@ QList<Shown> picturesOf(QWidget* window)
     for (PictureBox* box : window->findChildren<PictureBox*>())
         if (box->picture() != Picture::None)
             shown.append({box->objectName(), box->picture(), box->size()});
+    // A verdict mark shows the tick or, after a wrong answer, the cross.
+    shown.append({QStringLiteral("verdict mark"), Picture::CrossMark, window->findChild<Image*>(QStringLiteral("VerdictMark1"))->size()});
     shown.append({QStringLiteral("window icon"), Picture::Icon, QSize(32, 32)});
     shown.append({QStringLiteral("hand pointer"), Picture::HandPointer, QSize(32, 32)});
     return shown;
@@ -87,6 +89,26 @@ TEST(Artwork, RichtigIsGreenAndFalschIsRed)
     const Look wrong = lookAt(Artwork::pixmap(Picture::Falsch, QSize(241, 88)));
     EXPECT_GT(right.green, right.red);
     EXPECT_GT(wrong.red, wrong.green);
+}
+
+// A player who cannot tell red from green still tells the tick from the cross: their light
+// strokes lie in different places.
+TEST(Artwork, TheTickAndTheCrossDifferInShapeNotOnlyInColour)
+{
+    const QImage tick = Artwork::pixmap(Picture::TickMark, QSize(57, 57)).toImage();
+    const QImage cross = Artwork::pixmap(Picture::CrossMark, QSize(57, 57)).toImage();
+    int differing = 0, stroke = 0;
+    for (int y = 0; y < 57; ++y)
+        for (int x = 0; x < 57; ++x) {
+            const bool inTick = qGray(tick.pixel(x, y)) > 200 && qAlpha(tick.pixel(x, y)) > 200;
+            const bool inCross = qGray(cross.pixel(x, y)) > 200 && qAlpha(cross.pixel(x, y)) > 200;
+            stroke += inTick;
+            differing += inTick != inCross;
+        }
+    EXPECT_GT(stroke, 57 * 57 / 20); // the sign is there, not a hairline
+    EXPECT_GT(differing, stroke / 2);
+    EXPECT_GT(lookAt(Artwork::pixmap(Picture::TickMark, QSize(19, 19))).green, lookAt(Artwork::pixmap(Picture::TickMark, QSize(19, 19))).red);
+    EXPECT_GT(lookAt(Artwork::pixmap(Picture::CrossMark, QSize(19, 19))).red, lookAt(Artwork::pixmap(Picture::CrossMark, QSize(19, 19))).green);
 }
 
 TEST(Artwork, TheHandPointsWithItsFingertipAtTheHotSpot)

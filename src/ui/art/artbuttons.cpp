@@ -148,4 +148,12 @@ void paintButton(QPainter& p, QSize size, Picture button)
     letter(p, text, style);
 }
 
+QString buttonWord(Picture picture)
+{
+    for (const ButtonLook& look : looks)
+        if (look.button == picture)
+            return QString::fromUtf8(look.word);
+    return {};
+}
+
 } // namespace Art

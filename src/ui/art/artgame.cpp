@@ -49,6 +49,28 @@ QPainterPath verdictSign(QPointF c, qreal u, bool right)
     return sign;
 }
 
+// A tick or a cross, white on a round glossy badge in green or red.
+void paintBadge(QPainter& p, const QRectF& badge, bool right)
+{
+    const QColor light = right ? QColor(170, 255, 120) : QColor(255, 150, 130);
+    const QColor colour = right ? QColor(40, 200, 40) : QColor(230, 30, 30);
+    const QColor dark = right ? QColor(0, 70, 0) : QColor(90, 0, 0);
+    const qreal d = badge.width();
+    p.setPen(QPen(QColor(255, 255, 255), d * 0.05));
+    QRadialGradient ball(badge.center() - QPointF(d * 0.15, d * 0.2), d * 0.7);
+    ball.setColorAt(0, light);
+    ball.setColorAt(0.6, colour);
+    ball.setColorAt(1, colour.darker(160));
+    p.setBrush(ball);
+    p.drawEllipse(badge);
+    const QPointF c = badge.center();
+    const qreal u = d / 2;
+    QPainterPath sign = verdictSign(c, u, right);
+    sign.setFillRule(Qt::WindingFill);
+    letter(p, sign.simplified(), {QBrush(QColor(255, 255, 255)), dark, u * 0.04, QPointF(u * 0.03, u * 0.06), QColor(0, 0, 0, 100)});
+    gloss(p, [&] { QPainterPath b; b.addEllipse(badge); return b; }(), 0.45);
+}
+
 struct Balloon {
     QPointF centre;
     qreal width;
@@ -164,19 +186,7 @@ void paintVerdict(QPainter& p, QSize size, bool right)
     // The sign in a round badge: a tick or a cross.
     const qreal d = r.height() * 0.76;
     const QRectF badge(r.left() + r.height() * 0.1, r.center().y() - d / 2, d, d);
-    p.setPen(QPen(QColor(255, 255, 255), d * 0.05));
-    QRadialGradient ball(badge.center() - QPointF(d * 0.15, d * 0.2), d * 0.7);
-    ball.setColorAt(0, light);
-    ball.setColorAt(0.6, colour);
-    ball.setColorAt(1, colour.darker(160));
-    p.setBrush(ball);
-    p.drawEllipse(badge);
-    const QPointF c = badge.center();
-    const qreal u = d / 2;
-    QPainterPath sign = verdictSign(c, u, right);
-    sign.setFillRule(Qt::WindingFill);
-    letter(p, sign.simplified(), {QBrush(QColor(255, 255, 255)), dark, u * 0.04, QPointF(u * 0.03, u * 0.06), QColor(0, 0, 0, 100)});
-    gloss(p, [&] { QPainterPath b; b.addEllipse(badge); return b; }(), 0.45);
+    paintBadge(p, badge, right);
 
     // The word.
     const QRectF wordBox(badge.right() + r.height() * 0.12, r.top() + r.height() * 0.18,
@@ -192,6 +202,12 @@ void paintVerdict(QPainter& p, QSize size, bool right)
     style.outlineWidth = r.height() * 0.018;
     style.shadowOffset = QPointF(r.height() * 0.02, r.height() * 0.035);
     letter(p, word, style);
+}
+
+void paintVerdictMark(QPainter& p, QSize size, bool right)
+{
+    const qreal d = std::min(size.width(), size.height()) * 0.92;
+    paintBadge(p, QRectF((size.width() - d) / 2, (size.height() - d) / 2, d, d), right);
 }
 
 void paintBalloons(QPainter& p, QSize size)

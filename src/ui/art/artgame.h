@@ -6,6 +6,7 @@ class QPainter;
 
 namespace Art {
 void paintVerdict(QPainter& p, QSize size, bool right); // "Richtig" or "Falsch"
+void paintVerdictMark(QPainter& p, QSize size, bool right); // the tick or cross beside an answer
 void paintBalloons(QPainter& p, QSize size);
 void paintRosette(QPainter& p, QSize size);
 void paintTimeBanner(QPainter& p, QSize size);

@@ -30,6 +30,8 @@ void paint(Picture picture, QPainter& p, QSize size)
         return Art::paintButton(p, size, picture);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);
     case Picture::Falsch: return Art::paintVerdict(p, size, false);
+    case Picture::TickMark: return Art::paintVerdictMark(p, size, true);
+    case Picture::CrossMark: return Art::paintVerdictMark(p, size, false);
     case Picture::Balloons: return Art::paintBalloons(p, size);
     case Picture::Rosette: return Art::paintRosette(p, size);
     case Picture::Logo: return Art::paintLogo(p, size);

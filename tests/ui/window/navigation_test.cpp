@@ -79,14 +79,14 @@ TEST_F(NameBoxTest, TheFirstCharacterTypedReplacesThePlaceholder)
     EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("K"));
 }
 
-TEST_F(NameBoxTest, BackspaceAndEnterAlsoClearThePlaceholder)
+// Enter in the name box is "OK" (the play screen's key tests): it starts the game with the name
+// as it stands, as the click does.
+TEST_F(NameBoxTest, BackspaceAlsoClearsThePlaceholder)
 {
-    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Return}) {
-        ui.newGame.nameBox->setText(QStringLiteral("No Name"));
-        ui.newGame.nameBox->setCursorPosition(0);
-        QTest::keyClick(ui.newGame.nameBox, key);
-        EXPECT_EQ(ui.newGame.nameBox->text(), QString()) << key;
-    }
+    ui.newGame.nameBox->setText(QStringLiteral("No Name"));
+    ui.newGame.nameBox->setCursorPosition(0);
+    QTest::keyClick(ui.newGame.nameBox, Qt::Key_Backspace);
+    EXPECT_EQ(ui.newGame.nameBox->text(), QString());
 }
 
 TEST_F(NameBoxTest, ANameTypedAsNoNameIsEmptiedByTheNextKey)

@@ -1,0 +1,86 @@
+#include "playkeys.h"
+#include "answerlayouts.h"
+#include "screen.h"
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using Pressed = Element* (*)(const Elements&, const AnswerBoard&);
+
+template <AnswerLayouts::Slot slot> Element* fieldIn(const Elements&, const AnswerBoard& board)
+{
+    return board.fieldAt(slot);
+}
+
+// The left joker while it can be clicked, else the right one.
+Element* joker(const Elements& ui, const AnswerBoard&)
+{
+    const Image* left = ui.play.leftJoker;
+    return left->isVisibleTo(ui.window) && left->isEnabled() ? ui.play.leftJoker : ui.play.rightJoker;
+}
+
+struct KeyRow {
+    Screen screen;
+    Qt::Key key;
+    Pressed pressed;
+};
+
+// Digits on the keypad come with the same key codes; Enter is the keypad's Return.
+const KeyRow Keys[] = {
+    {Screen::Question, Qt::Key_1, fieldIn<AnswerLayouts::TopLeft>},
+    {Screen::Question, Qt::Key_2, fieldIn<AnswerLayouts::TopRight>},
+    {Screen::Question, Qt::Key_3, fieldIn<AnswerLayouts::BottomLeft>},
+    {Screen::Question, Qt::Key_4, fieldIn<AnswerLayouts::BottomRight>},
+    {Screen::Question, Qt::Key_J, joker},
+    {Screen::Welcome, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.startButton; }},
+    {Screen::Welcome, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.startButton; }},
+    {Screen::NewGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.newGame.okButton; }},
+    {Screen::NewGame, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.newGame.okButton; }},
+    {Screen::Rules, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.rules.backButton; }},
+    {Screen::Highscore, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.highscore.backButton; }},
+    {Screen::Info, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.info.backButton; }},
+    {Screen::EndOfGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
+    {Screen::EndOfGame, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
+};
+
+// Shift is part of typing; with Ctrl, Alt or Meta a key is a shortcut of the desktop's, not the game's.
+bool plain(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
+}
+
+PlayKeys::PlayKeys(Elements& ui, AnswerBoard& board) : ui_(ui), board_(board) {}
+
+void PlayKeys::switchOn() { qApp->installEventFilter(this); }
+
+bool PlayKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!plain(modifiers))
+        return false;
+    const Screen screen = shownScreen(ui_);
+    for (const KeyRow& row : Keys) {
+        if (row.screen != screen || row.key != key)
+            continue;
+        // Pressed as a click would reach it: only while it is shown and takes clicks.
+        Element* element = row.pressed(ui_, board_);
+        if (element && element->isVisibleTo(ui_.window) && element->isEnabled())
+            element->click();
+        return true;
+    }
+    return false;
+}
+
+bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // A key held down counts once: its repeats would answer the next question too.
+    if (!w || w->window() != ui_.window || key->isAutoRepeat())
+        return false;
+    return KeyPressed(key->key(), key->modifiers());
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game's keys. A key presses the element the player would click for it on the screen shown,
+// so it runs the same handler behind the same guards as the click. Like F8, the window sees
+// every key before the element that has the focus; the keys it has no use for go on, so the
+// name box still takes digits and letters.
+#include "answerboard.h"
+#include "elements.h"
+#include <QObject>
+
+class PlayKeys : public QObject {
+    Q_OBJECT
+public:
+    PlayKeys(Elements& ui, AnswerBoard& board);
+    // Start-up switches the keys on together with key preview.
+    void switchOn();
+    // Returns true when the key belongs to the screen shown (pressed or, blocked, ignored).
+    bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Elements& ui_;
+    AnswerBoard& board_;
+};

@@ -1,0 +1,23 @@
+#include "spokennames.h"
+
+// What a screen reader says beside the words on screen: the values with their captions, the
+// jokers by side, the panels by what they hold.
+void giveSpokenNames(Elements& ui)
+{
+    const std::pair<Label*, Label*> valuesWithCaptions[] = {
+        {ui.play.pointsToWin, ui.play.pointsToWinCaption}, {ui.play.scoreText, ui.play.scoreCaption},
+        {ui.play.roundNumber, ui.play.roundCaption}, {ui.play.categoryName, ui.play.categoryCaption},
+        {ui.play.maxPoints, ui.play.maxPointsCaption},
+    };
+    for (const auto& [value, caption] : valuesWithCaptions)
+        value->setSpokenLead(caption->shownText());
+    ui.play.leftJoker->setAccessibleName(QStringLiteral("50/50-Joker links"));
+    ui.play.rightJoker->setAccessibleName(QStringLiteral("50/50-Joker rechts"));
+    const std::pair<Frame*, const char*> panels[] = {
+        {ui.newGame.panel, "Neues Spiel"}, {ui.highscore.panel, "Highscore"}, {ui.rules.panel, "Regeln"},
+        {ui.info.panel, "INFO"}, {ui.play.categoryPanel, "Kategorie"},
+    };
+    for (const auto& [panel, name] : panels)
+        panel->setAccessibleName(QString::fromUtf8(name));
+    ui.newGame.nameBox->setAccessibleName(ui.newGame.namePrompt->shownText());
+}
