@@ -43,6 +43,7 @@ void Navigation::StartClicked()
 {
     ui_.play.categoryPanel->hide();
     ui_.newGame.panel->show();
+    ui_.newGame.nameBox->setFocus(); // the name is typed straight away, Enter is "OK"
     ui_.welcome.highscoreButton->hide();
     ui_.welcome.rulesButton->hide();
     ui_.welcome.endButton->hide();

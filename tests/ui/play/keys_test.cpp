@@ -126,7 +126,7 @@ TEST_F(KeysTest, KeysOfTheMenuPressTheirButtons)
     EXPECT_TRUE(ui.newGame.panel->isVisible());
     EXPECT_FALSE(ui.welcome.rulesButton->isVisible());
 
-    ui.newGame.nameBox->setFocus();
+    EXPECT_EQ(ui.window->focusWidget(), ui.newGame.nameBox); // ready for the name
     QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("J1"));
     EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("J1")); // typed, not played
     press(Qt::Key_Enter, Qt::KeypadModifier); // "OK", from within the name box
