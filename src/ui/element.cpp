@@ -1,5 +1,5 @@
 #include "element.h"
-#include "units.h"
+#include "stagescale.h"
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -36,9 +36,16 @@ void Element::Place(double left, double top, double width, double height)
     Resize(width, height);
 }
 
+void Element::rescale()
+{
+    applyGeometry();
+    update();
+}
+
 void Element::applyGeometry()
 {
-    setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
+    using StageScale::pixels;
+    setGeometry(pixels(left_), pixels(top_), pixels(width_), pixels(height_));
 }
 
 void Element::mousePressEvent(QMouseEvent* e)

@@ -14,6 +14,8 @@ public:
     void Move(double left, double top);
     void Resize(double width, double height);
     void Place(double left, double top, double width, double height);
+    // Takes up the stage's present scale: place, size and whatever else the element shows.
+    virtual void rescale();
 
     // What a click of the left button does: a key or a screen reader presses an element this way.
     void click() { emit clicked(); }

@@ -1,6 +1,7 @@
 #include "fullscreen.h"
 #include "centring.h"
 #include "events.h"
+#include "stagescale.h"
 #include "units.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,8 +49,13 @@ QRect FullScreenSwitch::enterFullScreen()
     window->move(window->x(), screen.y());
     window->move(screen.x(), screen.y());
     LetPendingEventsRun();
+    // The whole stage grows evenly to the largest size that fits the screen; the window is then
+    // measured in the stage's enlarged twips, so the stage is centred as it stands.
+    const double scale = StageScale::fitting(screen.size());
+    StageScale::apply(window, scale);
     Frame* stage = ui_.stage;
-    const double windowWidth = screen.width() * TwipsPerPixel, windowHeight = screen.height() * TwipsPerPixel;
+    const double windowWidth = screen.width() * TwipsPerPixel / scale;
+    const double windowHeight = screen.height() * TwipsPerPixel / scale;
     stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
     stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
     FullScreen_ = 1;
@@ -65,6 +71,7 @@ QRect FullScreenSwitch::returnToWindow()
     window->hide();
     window->resize(twipsToPixels(WindowWidth), window->height());
     window->resize(window->width(), twipsToPixels(WindowHeight));
+    StageScale::apply(window, 1);
     ui_.stage->Move(0, ui_.stage->Top());
     ui_.stage->Move(0, 0);
     QRect intended(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));

@@ -10,6 +10,7 @@
 #include "elementaccessible.h"
 #include "playkeys.h"
 #include "spokennames.h"
+#include "stagescale.h"
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
@@ -37,6 +38,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     resize(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
 
     ElementAccessible::install();
+    StageScale::apply(this, 1); // a new window starts in window mode
     Layout::build(this, ui);
     giveSpokenNames(ui);
     const QCursor hand(Artwork::pixmap(Picture::HandPointer, QSize(32, 32)), 5, 0);

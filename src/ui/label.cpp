@@ -1,5 +1,7 @@
 #include "label.h"
+#include "stagescale.h"
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QPainter>
 
 Label::Label(QWidget* parent) : Element(parent) {}
@@ -62,6 +64,39 @@ void Label::setShowsAccessKeys(bool on)
 {
     accessKeys_ = on;
     update();
+}
+
+void Label::setDesignFont(const QFont& font, const QString& fitText)
+{
+    designFont_ = font;
+    fitText_ = fitText;
+    hasDesignFont_ = true;
+    applyDesignFont();
+}
+
+void Label::rescale()
+{
+    Element::rescale();
+    if (hasDesignFont_)
+        applyDesignFont();
+}
+
+// The window was laid out with Arial; its stand-in may run a little wider, and glyph widths in
+// whole pixels do not grow exactly with the scale. Where the text would wrap onto a line the box
+// cuts off, the font gets smaller, a quarter point (at scale 1) at a time, until the text fits.
+void Label::applyDesignFont()
+{
+    QFont font = StageScale::font(designFont_);
+    const double shownSize = font.pointSizeF();
+    const double step = 0.25 * StageScale::factor();
+    for (;;) {
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width(), 100000), textFlags(), fitText_);
+        if (needed.height() - metrics.descent() <= height() || font.pointSizeF() <= shownSize * 0.8)
+            break;
+        font.setPointSizeF(font.pointSizeF() - step);
+    }
+    setFont(font);
 }
 
 int Label::textFlags() const

@@ -27,6 +27,10 @@ public:
     // before an answer.
     QString spokenLead() const { return spokenLead_; }
     void setSpokenLead(const QString& lead);
+    // The layout's font at its design size, and the text the box was laid out for. The label shows
+    // the font at the stage's scale, made smaller where the text would not fit its box.
+    void setDesignFont(const QFont& font, const QString& fitText);
+    void rescale() override;
 
     int textFlags() const;
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
@@ -37,7 +41,11 @@ protected:
 
 private:
     void spokenTextChanged();
+    void applyDesignFont();
 
+    QFont designFont_;
+    QString fitText_;
+    bool hasDesignFont_ = false;
     QString caption_;
     QString spokenLead_;
     QColor fore_{Qt::black}, back_{Qt::black};

@@ -1,8 +1,8 @@
 #include "layout.h"
 #include "soundbox.h"
 #include "soundboxstyle.h"
+#include "stagescale.h"
 #include "units.h"
-#include <QFontMetrics>
 #include <cstdint>
 
 namespace {
@@ -232,23 +232,6 @@ QFont arial(double points, int style)
     return f;
 }
 
-// The window was laid out with Arial; its stand-in may run a little wider. A label whose design
-// text would wrap onto a line its box cuts off gets its font made smaller, a quarter point at a
-// time, until the text fits.
-void fitDesignText(Label* label)
-{
-    QFont font = label->font();
-    const double designSize = font.pointSizeF();
-    for (;;) {
-        const QFontMetrics metrics(font);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000), label->textFlags(), label->Caption());
-        if (needed.height() - metrics.descent() <= label->height() || font.pointSizeF() <= designSize * 0.8)
-            break;
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label->setFont(font);
-}
-
 template <class T> T* make(QWidget* parent, const char* name, double l, double t, double w, double h, bool shown)
 {
     auto* e = new T(parent);
@@ -257,11 +240,6 @@ template <class T> T* make(QWidget* parent, const char* name, double l, double t
     e->Place(l, t, w, h);
     e->setVisible(shown);
     return e;
-}
-
-void placeWidget(QWidget* w, double l, double t, double width, double h)
-{
-    w->setGeometry(twipsToPixels(l), twipsToPixels(t), twipsToPixels(width), twipsToPixels(h));
 }
 
 QTimer* makeTimer(QWidget* window, const char* name, int ms)
@@ -282,10 +260,9 @@ void buildTables(QWidget* window, Elements& ui)
         label->setOpaque(r.back != Transparent);
         if (r.back != Transparent)
             label->setBackColor(bgrColor(std::uint32_t(r.back)));
-        label->setFont(arial(r.points, r.style));
         label->setAlignment(Qt::Alignment(r.align));
         label->setCaption(QString::fromUtf8(r.text));
-        fitDesignText(label);
+        label->setDesignFont(arial(r.points, r.style), label->Caption());
         r.slot(ui) = label;
     }
     for (const auto& r : Images) {
@@ -325,9 +302,9 @@ void buildNameBox(NewGameScreen& newGame)
 {
     newGame.nameBox = new QLineEdit(newGame.panel);
     newGame.nameBox->setObjectName(QStringLiteral("Text8"));
-    placeWidget(newGame.nameBox, 5400, 3120, 3735, 375);
     newGame.nameBox->setFrame(false);
     newGame.nameBox->setFont(arial(15.75, Plain));
+    StageScale::place(newGame.nameBox, {5400, 3120, 3735, 375});
     newGame.nameBox->setMaxLength(20);
     newGame.nameBox->setText(QStringLiteral("No Name"));
     newGame.nameBox->setStyleSheet(QStringLiteral("QLineEdit { background: #000080; color: #ffffff; border: none; padding: 0px; }"));
@@ -337,8 +314,8 @@ void buildSoundBox(NewGameScreen& newGame)
 {
     newGame.soundBox = new SoundBox(QStringLiteral("Sound"), newGame.panel);
     newGame.soundBox->setObjectName(QStringLiteral("Check1"));
-    placeWidget(newGame.soundBox, 1800, 3840, 1095, 360);
     newGame.soundBox->setFont(arial(12, Plain));
+    StageScale::place(newGame.soundBox, {1800, 3840, 1095, 360});
     newGame.soundBox->setChecked(true);
     // A box with an edge and a tick that show on black, whatever the desktop's style.
     auto* soundBoxStyle = new SoundBoxStyle;

@@ -1,5 +1,6 @@
 #include "picturebox.h"
 #include "artwork.h"
+#include "stagescale.h"
 #include "units.h"
 #include <QPainter>
 
@@ -19,11 +20,30 @@ void PictureBox::setForeColor(const QColor& c) { fore_ = c; }
 void PictureBox::setPicture(Picture p)
 {
     picture_ = p;
-    pictureSize_ = size();
+    pictureTwips_ = QSizeF(Width(), Height());
     update();
 }
 
+QSize PictureBox::pictureSize() const
+{
+    return {StageScale::pixels(pictureTwips_.width()), StageScale::pixels(pictureTwips_.height())};
+}
+
+QRectF PictureBox::shownRect(const QRectF& twips) const
+{
+    const double pixelsPerTwip = StageScale::factor() / TwipsPerPixel;
+    return {twips.topLeft() * pixelsPerTwip, twips.bottomRight() * pixelsPerTwip};
+}
+
 void PictureBox::FillBox(double x1, double y1, double x2, double y2)
+{
+    const FilledBox box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
+    filled_.push_back(box);
+    paintBox(box);
+    update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
+}
+
+void PictureBox::paintBox(const FilledBox& box)
 {
     const qreal dpr = devicePixelRatioF();
     if (painted_.isNull()) {
@@ -31,11 +51,17 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2)
         painted_.setDevicePixelRatio(dpr);
         painted_.fill(Qt::transparent);
     }
-    QPainter p(&painted_);
-    const QRectF box(QPointF(std::min(x1, x2), std::min(y1, y2)) / TwipsPerPixel,
-                     QPointF(std::max(x1, x2), std::max(y1, y2)) / TwipsPerPixel);
-    p.fillRect(box, fore_);
-    update(box.toAlignedRect()); // each box reaches the screen at the next pass of events
+    QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
+}
+
+void PictureBox::rescale()
+{
+    Element::rescale();
+    if (filled_.empty())
+        return;
+    painted_ = QImage();
+    for (const FilledBox& box : filled_)
+        paintBox(box);
 }
 
 QImage PictureBox::rendered() const
@@ -45,10 +71,8 @@ QImage PictureBox::rendered() const
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
     p.fillRect(rect(), back_);
-    if (picture_ != Picture::None) {
-        const QPixmap pm = Artwork::pixmap(picture_, pictureSize_, dpr);
-        p.drawPixmap(0, 0, pm);
-    }
+    if (picture_ != Picture::None)
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
     if (!painted_.isNull())
         p.drawImage(0, 0, painted_);
     return out;
@@ -59,7 +83,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), back_);
     if (picture_ != Picture::None)
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize_, devicePixelRatioF()));
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
     if (!painted_.isNull())
         p.drawImage(0, 0, painted_);
 }

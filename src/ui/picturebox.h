@@ -4,6 +4,7 @@
 #include "element.h"
 #include "picture.h"
 #include <QImage>
+#include <vector>
 
 class PictureBox : public Element {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void FillBox(double x1, double y1, double x2, double y2);
     // What the box shows, in device pixels: back colour, picture and painted boxes.
     QImage rendered() const;
+    // The picture is painted afresh at the new size and the boxes painted so far again.
+    void rescale() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -31,6 +34,12 @@ protected:
 private:
     QColor back_{Qt::black}, fore_{Qt::black};
     Picture picture_ = Picture::None;
-    QSize pictureSize_; // the picture keeps the size the box had when it got it
+    QSizeF pictureTwips_; // the picture keeps the size the box had when it got it
+    struct FilledBox { QRectF twips; QColor colour; };
+    std::vector<FilledBox> filled_; // every box painted so far, to paint them again at a new scale
     QImage painted_; // the boxes painted so far, transparent elsewhere
+
+    QSize pictureSize() const;
+    QRectF shownRect(const QRectF& twips) const;
+    void paintBox(const FilledBox& box);
 };

@@ -1,7 +1,9 @@
 #include "soundboxstyle.h"
+#include "stagescale.h"
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <cmath>
 
 SoundBoxStyle::SoundBoxStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -13,8 +15,25 @@ void SoundBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(option->palette.color(QPalette::WindowText));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    const int edge = std::max(1, int(std::lround(StageScale::factor())));
+    const QColor colour = option->palette.color(QPalette::WindowText);
+    const QRect r = option->rect;
+    painter->fillRect(r.left(), r.top(), r.width(), edge, colour);
+    painter->fillRect(r.left(), r.bottom() + 1 - edge, r.width(), edge, colour);
+    painter->fillRect(r.left(), r.top(), edge, r.height(), colour);
+    painter->fillRect(r.right() + 1 - edge, r.top(), edge, r.height(), colour);
     painter->restore();
+}
+
+int SoundBoxStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    const int metricAtScale1 = QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+        return int(std::lround(metricAtScale1 * StageScale::factor()));
+    default:
+        return metricAtScale1;
+    }
 }

@@ -16,9 +16,13 @@ struct FullScreenTest : ::testing::Test {
         EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
         EXPECT_EQ(w.window->size(), screen().size());
         EXPECT_TRUE(w.window->isVisible());
-        // The stage sits in the middle, on black.
-        EXPECT_NEAR(ui.stage->Left(), screen().width() * 15.0 / 2 - 9375 / 2.0, 1e-9);
-        EXPECT_NEAR(ui.stage->Top(), screen().height() * 15.0 / 2 - 6735 / 2.0, 1e-9);
+        // The stage sits in the middle, on black, enlarged (the screen sizes of the scale's own
+        // tests check by how much).
+        const QRect stage = ui.stage->geometry();
+        EXPECT_LE(std::abs(stage.center().x() - w.window->rect().center().x()), 1);
+        EXPECT_LE(std::abs(stage.center().y() - w.window->rect().center().y()), 1);
+        EXPECT_GT(stage.width(), 625);
+        EXPECT_GT(stage.height(), 449);
     }
     void expectWindowMode()
     {
