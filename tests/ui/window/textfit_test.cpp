@@ -4,6 +4,7 @@
 #include "questionbank.h"
 #include "roundview.h"
 #include "roundtable.h"
+#include "stagescale.h"
 #include "testwindow.h"
 #include <QImage>
 #include <QPainter>
@@ -43,44 +44,68 @@ QRect inkOf(const Label* label, const QString& text)
 struct TextFit : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
+
+    void TearDown() override { StageScale::apply(w.window.get(), 1); }
+
+    void designTextsFit()
+    {
+        for (Label* label : w.window->findChildren<Label*>())
+            if (label != ui.play.playerName) // its design text is never shown
+                EXPECT_TRUE(fits(label, label->Caption()));
+    }
+    void welcomeAndEndTextsFit()
+    {
+        for (const QString& text : Layout::WelcomeTexts)
+            EXPECT_TRUE(fits(ui.welcome.greeting, text));
+        EXPECT_TRUE(fits(ui.welcome.greeting, RoundView::NextTryText));
+        for (const QString& text : RoundView::WinMessages)
+            EXPECT_TRUE(fits(ui.play.questionText, text));
+    }
+    void roundTextsAndNumbersFit()
+    {
+        for (int round = 1; round <= RoundTable::Rounds; ++round) {
+            EXPECT_TRUE(fits(ui.play.categoryName, RoundTable::category(round)));
+            EXPECT_TRUE(fits(ui.play.maxPoints, QString::fromUtf8(RoundTable::row(round).MaxPointsText)));
+            EXPECT_TRUE(fits(ui.play.roundNumber, QString::number(round)));
+        }
+        EXPECT_TRUE(fits(ui.play.pointsToWin, QStringLiteral("999,9")));
+        EXPECT_TRUE(fits(ui.play.scoreText, QStringLiteral("5299,9")));
+        for (Label* points : ui.highscore.points)
+            EXPECT_TRUE(fits(points, QStringLiteral("5300")));
+    }
+    void bankTextsFit()
+    {
+        for (const QuestionEntry& e : QuestionBank::all()) {
+            EXPECT_TRUE(fits(ui.play.questionText, e.Question)) << e.Number;
+            for (const QString& answer : {e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD})
+                EXPECT_TRUE(fits(ui.play.answerFields[0], answer)) << e.Number;
+        }
+    }
 };
 
-TEST_F(TextFit, EveryLabelsDesignTextFits)
-{
-    for (Label* label : w.window->findChildren<Label*>())
-        if (label != ui.play.playerName) // its design text is never shown
-            EXPECT_TRUE(fits(label, label->Caption()));
-}
+TEST_F(TextFit, EveryLabelsDesignTextFits) { designTextsFit(); }
+TEST_F(TextFit, WelcomeAndEndTextsFit) { welcomeAndEndTextsFit(); }
+TEST_F(TextFit, RoundTextsAndNumbersFit) { roundTextsAndNumbersFit(); }
+TEST_F(TextFit, EveryQuestionAndAnswerOfTheBankFits) { bankTextsFit(); }
 
-TEST_F(TextFit, WelcomeAndEndTextsFit)
+// In full screen the fonts grow with the stage; glyphs of whole pixels do not grow exactly in
+// step, so the texts must fit again at the scales of common screens.
+TEST_F(TextFit, TheTextsFitAtTheFullScreenScalesOfCommonScreens)
 {
-    for (const QString& text : Layout::WelcomeTexts)
-        EXPECT_TRUE(fits(ui.welcome.greeting, text));
-    EXPECT_TRUE(fits(ui.welcome.greeting, RoundView::NextTryText));
-    for (const QString& text : RoundView::WinMessages)
-        EXPECT_TRUE(fits(ui.play.questionText, text));
-}
-
-TEST_F(TextFit, RoundTextsAndNumbersFit)
-{
-    for (int round = 1; round <= RoundTable::Rounds; ++round) {
-        EXPECT_TRUE(fits(ui.play.categoryName, RoundTable::category(round)));
-        EXPECT_TRUE(fits(ui.play.maxPoints, QString::fromUtf8(RoundTable::row(round).MaxPointsText)));
-        EXPECT_TRUE(fits(ui.play.roundNumber, QString::number(round)));
+    for (double scale : {1280.0 / 631, 1080.0 / 457, 1440.0 / 457, 2160.0 / 457}) {
+        SCOPED_TRACE(scale);
+        StageScale::apply(w.window.get(), scale);
+        designTextsFit();
+        welcomeAndEndTextsFit();
+        roundTextsAndNumbersFit();
     }
-    EXPECT_TRUE(fits(ui.play.pointsToWin, QStringLiteral("999,9")));
-    EXPECT_TRUE(fits(ui.play.scoreText, QStringLiteral("5299,9")));
-    for (Label* points : ui.highscore.points)
-        EXPECT_TRUE(fits(points, QStringLiteral("5300")));
 }
 
-TEST_F(TextFit, EveryQuestionAndAnswerOfTheBankFits)
+// The questions at the scale of the most common screen, 1920 x 1080.
+TEST_F(TextFit, EveryQuestionAndAnswerOfTheBankFitsOnAFullHdScreen)
 {
-    for (const QuestionEntry& e : QuestionBank::all()) {
-        EXPECT_TRUE(fits(ui.play.questionText, e.Question)) << e.Number;
-        for (const QString& answer : {e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD})
-            EXPECT_TRUE(fits(ui.play.answerFields[0], answer)) << e.Number;
-    }
+    StageScale::apply(w.window.get(), 1080.0 / 457);
+    bankTextsFit();
 }
 
 } // namespace
