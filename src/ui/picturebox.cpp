@@ -38,6 +38,14 @@ QRectF PictureBox::shownRect(const QRectF& twips) const
 void PictureBox::FillBox(double x1, double y1, double x2, double y2)
 {
     const FilledBox box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
+    if (box.twips.contains(QRectF(0, 0, Width(), Height()))) {
+        // What was painted before lies hidden beneath: only the colour need be kept.
+        filled_.clear();
+        painted_ = QImage();
+        cover_ = box.colour;
+        update();
+        return;
+    }
     filled_.push_back(box);
     paintBox(box);
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
@@ -73,6 +81,8 @@ QImage PictureBox::rendered() const
     p.fillRect(rect(), back_);
     if (picture_ != Picture::None)
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
+    if (cover_.isValid())
+        p.fillRect(rect(), cover_);
     if (!painted_.isNull())
         p.drawImage(0, 0, painted_);
     return out;
@@ -82,8 +92,10 @@ void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), back_);
-    if (picture_ != Picture::None)
+    if (picture_ != Picture::None && !cover_.isValid())
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
+    if (cover_.isValid())
+        p.fillRect(rect(), cover_);
     if (!painted_.isNull())
         p.drawImage(0, 0, painted_);
 }

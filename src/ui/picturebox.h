@@ -37,6 +37,7 @@ private:
     QSizeF pictureTwips_; // the picture keeps the size the box had when it got it
     struct FilledBox { QRectF twips; QColor colour; };
     std::vector<FilledBox> filled_; // every box painted so far, to paint them again at a new scale
+    QColor cover_; // the colour of the last box that covered the whole element, if any
     QImage painted_; // the boxes painted so far, transparent elsewhere
 
     QSize pictureSize() const;

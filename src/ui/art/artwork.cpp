@@ -5,7 +5,8 @@
 #include "artintro.h"
 #include "arttitles.h"
 #include "artwindow.h"
-#include <QHash>
+#include <QCache>
+#include <algorithm>
 #include <QPainter>
 
 namespace Artwork {
@@ -46,13 +47,16 @@ void paint(Picture picture, QPainter& p, QSize size)
     }
 }
 
+// The cache holds what a few screens show; on a 4K screen in full screen one picture takes up to
+// 10 MiB, so the pictures least recently shown make way for new ones.
+constexpr qsizetype CacheKiB = 48 * 1024;
+
 QPixmap pixmap(Picture picture, QSize size, qreal dpr)
 {
-    static QHash<QString, QPixmap> cache;
+    static QCache<QString, QPixmap> cache(CacheKiB);
     const QString key = QStringLiteral("%1/%2x%3@%4").arg(int(picture)).arg(size.width()).arg(size.height()).arg(dpr);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return *it;
+    if (const QPixmap* cached = cache.object(key))
+        return *cached;
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
@@ -63,7 +67,7 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(picture, p, size);
     }
-    cache.insert(key, pm);
+    cache.insert(key, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
     return pm;
 }
 

@@ -1,0 +1,142 @@
+// Window mode and full screen side by side, on whatever screen the program runs on (the script
+// runs it under Xvfb at 3840 x 2160): a clock tick and a hover, each until painted and handed to
+// the X server, the block dissolve of an intro picture, the switch to full screen, and the peak
+// memory after each mode.
+#include "dissolve.h"
+#include "fullscreen.h"
+#include "kolibrix.h"
+#include "navigation.h"
+#include "roundview.h"
+#include "stagescale.h"
+#include "system/services.h"
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
+    void PlayCue(const QString&) override {}
+    qint32 StartURL(const QString&) override { return 42; }
+    void SetScreenSaverRunning(bool) override {}
+};
+
+double ms(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+int peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
+    return -1;
+}
+
+// Everything the event loop has waiting, the repaint included, and the X server's reply.
+void paintNow()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+struct Results {
+    double tick = 0, hover = 0, dissolve = 0;
+    int peak = 0;
+};
+
+// The picture's panel is shown over the question while the picture dissolves, then hidden.
+Results measureMode(Kolibrix& window, Random& random, Frame* panel, PictureBox* picture)
+{
+    Elements& ui = window.ui;
+    Results r;
+    // The block dissolve of the maker's logo, 100 x 100 cells, as the intro and farewell run it.
+    panel->Move(0, 0);
+    panel->show();
+    picture->show();
+    paintNow();
+    r.dissolve = ms([&] { Ausblenden(*picture, 4, 160, random); });
+    panel->hide();
+    paintNow();
+
+    // A question: ticks of its clock, and the pointer going from one answer to the next.
+    std::vector<double> ticks, hovers;
+    for (int i = 0; i < 101; ++i)
+        ticks.push_back(ms([&] {
+            window.game().tick();
+            paintNow();
+        }));
+    for (int i = 0; i < 101; ++i) {
+        Label* field = ui.play.answerFields[i % 4];
+        hovers.push_back(ms([&] {
+            QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), field->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &move);
+            paintNow();
+        }));
+    }
+    r.tick = median(ticks);
+    r.hover = median(hovers);
+    r.peak = peakMiB();
+    return r;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    Quiet quiet;
+    Services services{quiet, quiet, quiet};
+    Random random = Random::seededFromClock();
+    QTemporaryDir dir;
+    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    window.ui.timers.intro->stop();
+    window.showCentred();
+    paintNow();
+    window.navigation().StartClicked();
+    window.rounds().StartGame();
+    for (int i = 0; i < 3 && !window.game().questionOpen(); ++i)
+        window.game().transitionTick();
+    window.ui.timers.clock->stop(); // the benchmark ticks the clock itself
+    paintNow();
+
+    const Results windowed = measureMode(window, random, window.ui.intro.panel, window.ui.intro.logo);
+    std::vector<double> switches;
+    for (int i = 0; i < 5; ++i) {
+        switches.push_back(ms([&] { window.fullScreen().ToggleFullScreen(); paintNow(); }));
+        window.fullScreen().ToggleFullScreen();
+        paintNow();
+    }
+    window.fullScreen().ToggleFullScreen();
+    paintNow();
+    window.ui.timers.clock->stop();
+    const Results full = measureMode(window, random, window.ui.farewell.panel, window.ui.farewell.logo);
+
+    const QSize screen = window.size();
+    std::printf("screen %dx%d, stage scale %.4f\n", screen.width(), screen.height(), StageScale::factor());
+    std::printf("%-34s %12s %12s %s\n", "", "window", "full screen", "goal");
+    std::printf("%-34s %9.2f ms %9.2f ms %s\n", "clock tick repaint (median of 101)", windowed.tick, full.tick, "<= 8 ms");
+    std::printf("%-34s %9.2f ms %9.2f ms %s\n", "hover repaint (median of 101)", windowed.hover, full.hover, "<= 8 ms");
+    std::printf("%-34s %9.0f ms %9.0f ms %s\n", "dissolve 100 x 100 of a picture", windowed.dissolve, full.dissolve, "<= 1000 ms");
+    std::printf("%-34s %12s %9.1f ms %s\n", "switch to full screen, first", "", switches.front(), "<= 150 ms");
+    std::printf("%-34s %12s %9.1f ms %s\n", "switch to full screen, median of 5", "", median(switches), "<= 150 ms");
+    std::printf("%-34s %9d MiB %8d MiB %s\n", "peak memory (VmHWM) after the mode", windowed.peak, full.peak, "<= 100 MiB");
+    return 0;
+}
