@@ -49,7 +49,7 @@ void paint(Picture picture, QPainter& p, QSize size)
 
 // The cache holds what a few screens show; on a 4K screen in full screen one picture takes up to
 // 10 MiB, so the pictures least recently shown make way for new ones.
-constexpr qsizetype CacheKiB = 48 * 1024;
+constexpr qsizetype CacheKiB = 32 * 1024;
 
 QPixmap pixmap(Picture picture, QSize size, qreal dpr)
 {
