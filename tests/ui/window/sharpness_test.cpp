@@ -76,4 +76,18 @@ TEST_F(Sharpness, AScreenOfPixelRatio2ShowsPicturesPaintedAtTwiceTheirSize)
     EXPECT_GT(edgeSteepness(shown), edgeSteepness(blended) * 3 / 2);
 }
 
+// F8 during a dissolve: the cells painted so far stay where they were on the picture.
+TEST_F(Sharpness, PaintedCellsKeepTheirPlaceOnThePictureWhenTheStageGrows)
+{
+    PictureBox* logo = ui.intro.logo;
+    logo->setForeColor(Qt::red);
+    logo->FillBox(0, 0, logo->Width() / 2, logo->Height()); // the left half
+    StageScale::apply(w.window.get(), 3);
+    const QImage shown = logo->rendered();
+    ASSERT_EQ(shown.size(), QSize(505, 233) * 3 * logo->devicePixelRatioF());
+    const int y = shown.height() / 2;
+    EXPECT_EQ(shown.pixelColor(shown.width() * 45 / 100, y), QColor(Qt::red));
+    EXPECT_NE(shown.pixelColor(shown.width() * 55 / 100, y), QColor(Qt::red));
+}
+
 } // namespace
