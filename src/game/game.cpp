@@ -3,6 +3,7 @@
 #include "roundtable.h"
 #include "tenths.h"
 #include "highscores.h"
+#include "questionbank.h"
 #include <algorithm>
 
 Game::Game(Random& random, Highscores& highscores, QObject* parent)
@@ -23,6 +24,7 @@ void Game::start(const QString& player)
     spent_ = {};
     jokerThisRound_ = false;
     removed_ = {};
+    record_.clear();
     score_ = 0;
     pointsToWin_ = RoundTable::row(1).StartPoints;
     player_ = player;
@@ -66,6 +68,7 @@ void Game::tick()
     ticks_ += 1;
     emit ticked();
     if (ticks_ == TimeOutTicks) {
+        recordRound(std::nullopt);
         emit timedOut();
         lose();
     }
@@ -75,6 +78,7 @@ void Game::answer(Answer answer)
 {
     if (!questionOpen())
         return;
+    recordRound(answer);
     setPhase(Phase::Judging);
     emit answerGiven(answer);
     if (answer != A)
@@ -154,4 +158,24 @@ void Game::enterScore()
     enteredPoints_ = Tenths::roundToPoints(score_);
     highscores_.EnterHighscore(enteredName_, enteredPoints_);
     highscores_.SaveHighscores();
+}
+
+// Taken as the question closes, before the clock is set back: the points are those the right
+// answer wins, the time is the clock as it stands (stopped by a joker, or 300 at the time-out).
+void Game::recordRound(std::optional<int> chosen)
+{
+    RoundRecord r;
+    r.round = round_;
+    r.category = RoundTable::category(round_);
+    r.questionNumber = questionNumber_;
+    if (const QuestionEntry* entry = QuestionBank::find(questionNumber_)) {
+        r.question = entry->Question;
+        r.answers = {entry->AnswerA, entry->AnswerB, entry->AnswerC, entry->AnswerD};
+    }
+    r.chosen = chosen;
+    r.jokerUsed = jokerThisRound_;
+    r.removed = removed_;
+    r.pointsWon = chosen == A ? pointsToWin_ : 0;
+    r.tenths = ticks_;
+    record_.push_back(r);
 }

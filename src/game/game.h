@@ -7,10 +7,12 @@
 // its time from outside, tick by tick (transitionTick, tick), so it runs without an event loop.
 // It tells what changed through its signals, in the order things happen; the window shows it.
 #include "random.h"
+#include "roundrecord.h"
 #include <QObject>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Highscores;
 struct GameProbe;
@@ -74,6 +76,9 @@ public:
     // After one joker, the other waits for the next round.
     bool jokerBlocked() const { return jokerThisRound_; }
     bool removed(Answer answer) const { return removed_[answer]; }
+    // The rounds of the game that runs or ran last, in order: kept from "OK" until the next "OK",
+    // so the end screen and the welcome screen after "Noch mal" can still show them.
+    const std::vector<RoundRecord>& record() const { return record_; }
 
 signals:
     void started();
@@ -102,6 +107,7 @@ private:
     void lose();
     void win();
     void enterScore();
+    void recordRound(std::optional<int> chosen);
 
     Random& random_;
     Highscores& highscores_;
@@ -119,4 +125,5 @@ private:
     std::array<bool, 2> spent_{};
     bool jokerThisRound_ = false;
     std::array<bool, 4> removed_{};
+    std::vector<RoundRecord> record_;
 };

@@ -1,0 +1,22 @@
+#pragma once
+// What happened in one round of a game, kept so the player can look back on it afterwards:
+// what was asked, what the player chose, what was right, the jokers, the points and the time.
+#include <QString>
+#include <array>
+#include <optional>
+
+struct RoundRecord {
+    int round = 0;                     // 1 to 20
+    QString category;
+    int questionNumber = 0;            // 1 to 400
+    QString question;
+    std::array<QString, 4> answers;    // A to D; A is always the right one
+    std::optional<int> chosen;         // 0 to 3 for A to D; none when the time ran out
+    bool jokerUsed = false;
+    std::array<bool, 4> removed{};     // the answers the joker took away
+    int pointsWon = 0;                 // tenths of a point; the bonus for jokers left is not in it
+    int tenths = 0;                    // the clock when the question closed, in tenths of a second
+
+    bool right() const { return chosen == 0; }
+    bool timedOut() const { return !chosen.has_value(); }
+};
