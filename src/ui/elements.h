@@ -7,6 +7,7 @@
 #include "label.h"
 #include "line.h"
 #include "picturebox.h"
+#include "reviewlist.h"
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -23,6 +24,7 @@ struct WelcomeScreen {
     Image* rulesButton = nullptr;
     Image* infoButton = nullptr;
     Image* endButton = nullptr;
+    Image* reviewButton = nullptr;      // "Rückblick", from the end of a game until the next "OK"
 };
 
 // The play screen: question, answers, clock, jokers, score, verdicts, and the panel that
@@ -84,6 +86,14 @@ struct RulesScreen {
     Image* backButton = nullptr;
 };
 
+// The look back on the last game, every round at a glance.
+struct ReviewScreen {
+    Frame* panel = nullptr;
+    Label* heading = nullptr;           // "Rückblick"
+    ReviewList* rounds = nullptr;
+    Image* backButton = nullptr;
+};
+
 struct InfoScreen {
     Frame* panel = nullptr;
     Label *heading = nullptr, *version = nullptr, *author = nullptr, *copyright = nullptr;
@@ -119,6 +129,7 @@ struct Elements {
     HighscoreScreen highscore;
     RulesScreen rules;
     InfoScreen info;
+    ReviewScreen review;
     IntroScreen intro;
     FarewellScreen farewell;
     Timers timers;

@@ -11,6 +11,8 @@
 #include "playkeys.h"
 #include "spokennames.h"
 #include "stagescale.h"
+#include "reviewkey.h"
+#include "reviewpanel.h"
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
@@ -57,6 +59,8 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     intro_ = std::make_unique<Intro>(ui, random_);
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     keys_ = std::make_unique<PlayKeys>(ui, *board_);
+    review_ = std::make_unique<ReviewPanel>(ui, *game_);
+    reviewKey_ = std::make_unique<ReviewKey>(this, *review_);
     wire();
 
     intro_->Start(); // the intro runs from the creation of the window
@@ -92,6 +96,9 @@ void Kolibrix::wire()
     for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
         onClick(joker, [rounds, joker] { rounds->JokerClicked(joker); });
     onClick(ui.welcome.endButton, [this] { farewell_->ExitClicked(); });
+    ReviewPanel* review = review_.get();
+    onClick(ui.welcome.reviewButton, [review] { review->ReviewClicked(); });
+    onClick(ui.review.backButton, [review] { review->ReviewBackClicked(); });
 
     AnswerBoard* board = board_.get();
     for (Label* field : ui.play.answerFields)

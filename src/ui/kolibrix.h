@@ -18,6 +18,8 @@ class FullScreenSwitch;
 class Intro;
 class Farewell;
 class PlayKeys;
+class ReviewPanel;
+class ReviewKey;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     Intro& intro() { return *intro_; }
     Farewell& farewell() { return *farewell_; }
     PlayKeys& keys() { return *keys_; }
+    ReviewPanel& review() { return *review_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -62,4 +65,6 @@ private:
     std::unique_ptr<Intro> intro_;
     std::unique_ptr<Farewell> farewell_;
     std::unique_ptr<PlayKeys> keys_;
+    std::unique_ptr<ReviewPanel> review_;
+    std::unique_ptr<ReviewKey> reviewKey_;
 };

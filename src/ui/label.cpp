@@ -104,15 +104,15 @@ int Label::textFlags() const
     return int(align_) | Qt::AlignTop | Qt::TextWordWrap | (accessKeys_ ? Qt::TextShowMnemonic : 0);
 }
 
-QString Label::shownText() const
+QString Label::shownText() const { return accessKeys_ ? withoutAccessKeys(caption_) : caption_; }
+
+QString Label::withoutAccessKeys(const QString& caption)
 {
-    if (!accessKeys_)
-        return caption_;
     QString shown;
-    for (qsizetype i = 0; i < caption_.size(); ++i) {
-        if (caption_[i] == u'&' && i + 1 < caption_.size())
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
             ++i;
-        shown += caption_[i];
+        shown += caption[i];
     }
     return shown;
 }

@@ -35,6 +35,7 @@ public:
     int textFlags() const;
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
     QString shownText() const;
+    static QString withoutAccessKeys(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Parent { Window, Stage, F2, F3, F4, F5, F6, F7, F8 };
+enum class Parent { Window, Stage, F2, F3, F4, F5, F6, F7, F8, F9 };
 enum Align : int { Left = Qt::AlignLeft, Centre = Qt::AlignHCenter, Right = Qt::AlignRight };
 enum Style : int { Plain = 0, Bold = 1, Underlined = 2, BoldUnderlined = 3 };
 enum Shown : bool { Hidden = false, Visible = true };
@@ -33,6 +33,7 @@ const FrameRow Frames[] = {
     {EL(Frame4, highscore.panel), Parent::Stage, 2280, 6480, 9375, 5415, Hidden},
     {EL(Frame5, rules.panel), Parent::Stage, 4800, 6480, 9375, 5055, Hidden},
     {EL(Frame6, info.panel), Parent::Stage, 4560, 6360, 9375, 5055, Hidden},
+    {EL(Frame9, review.panel), Parent::Stage, 0, 6480, 9375, 5055, Hidden},
     {EL(Frame7, intro.panel), Parent::Stage, 6240, 6360, 9375, 6735, Visible},
     {EL(Frame8, farewell.panel), Parent::Stage, 7920, 6360, 9375, 5055, Hidden},
 };
@@ -75,6 +76,7 @@ const ImageRow Images[] = {
     {EL(VerdictMark2, play.verdictMarks[1]), Parent::Stage, 7635, 4365, 285, 285, Picture::TickMark, Hidden},
     {EL(VerdictMark3, play.verdictMarks[2]), Parent::Stage, 3795, 5325, 285, 285, Picture::TickMark, Hidden},
     {EL(VerdictMark4, play.verdictMarks[3]), Parent::Stage, 7635, 5325, 285, 285, Picture::TickMark, Hidden},
+    {EL(Image39, welcome.reviewButton), Parent::Stage, 5820, 5760, 1380, 495, Picture::ButtonRueckblick, Hidden},
     // Frame2: the category pictures of rounds 1 to 20.
     {EL(Image1, play.categoryPictures[0]), Parent::F2, 1560, 960, 5715, 2535, Picture::Category1, Hidden},
     {EL(Image2, play.categoryPictures[1]), Parent::F2, 1560, 960, 5715, 2520, Picture::Category2, Hidden},
@@ -102,6 +104,7 @@ const ImageRow Images[] = {
     {EL(Image31, rules.backButton), Parent::F5, 4320, 4560, 1305, 495, Picture::ButtonZurueck, Visible},
     {EL(Image36, info.logo), Parent::F6, 5400, 840, 2850, 1620, Picture::Logo, Visible},
     {EL(Image35, info.backButton), Parent::F6, 4200, 4200, 1380, 615, Picture::ButtonZurueck, Visible},
+    {EL(Image40, review.backButton), Parent::F9, 7920, 60, 1305, 495, Picture::ButtonZurueck, Visible},
 };
 
 const LabelRow Labels[] = {
@@ -187,6 +190,8 @@ const LabelRow Labels[] = {
     {EL(Label51, info.mailLink), Parent::F6, 4080, 2880, 2655, 255, 0x000040C0, Transparent, 9.75, BoldUnderlined, Left, "", Visible},
     {EL(Label60, info.homepageText), Parent::F6, 1560, 3360, 3135, 255, 0x0080C0FF, Transparent, 9.75, Plain, Left, "Oder besuch mal meine Homepage", Visible},
     {EL(Label61, info.homepageLink), Parent::F6, 3360, 3720, 4095, 375, 0x0080C0FF, Transparent, 14.25, BoldUnderlined, Left, "", Visible},
+    // Frame9: the look back on the last game; its rounds fill the rest of the panel.
+    {EL(Label62, review.heading), Parent::F9, 3360, 0, 2655, 615, 0x000080FF, Transparent, 24, Underlined, Centre, "Rückblick", Visible},
     // Frame8: farewell.
     {EL(Label56, farewell.caption), Parent::F8, 2880, 240, 4095, 495, 0x000080FF, Transparent, 20.25, Plain, Centre, "Ein Spiel von", Visible},
     {EL(Label59, farewell.homepage), Parent::F8, 2400, 4320, 5055, 615, 0x00FF8080, Transparent, 20.25, Plain, Left, "", Visible},
@@ -217,6 +222,7 @@ QWidget* container(QWidget* window, const Elements& ui, Parent p)
     case Parent::F6: return ui.info.panel;
     case Parent::F7: return ui.intro.panel;
     case Parent::F8: return ui.farewell.panel;
+    case Parent::F9: return ui.review.panel;
     }
     return window;
 }
@@ -277,6 +283,8 @@ void buildTables(QWidget* window, Elements& ui)
         line->setColor(bgrColor(LineColour));
         r.slot(ui) = line;
     }
+    ui.review.rounds = make<ReviewList>(ui.review.panel, "lstRunden", 120, 615, 9135, 4410, true);
+    ui.review.rounds->setFont(arial(9.75, Plain));
     for (const auto& r : PictureBoxes) {
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         box->setBackColor(bgrColor(r.back));

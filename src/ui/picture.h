@@ -8,7 +8,7 @@ enum class Picture {
     Category9, Category10, Category11, Category12, Category13, Category14, Category15,
     Category16, Category17, Category18, Category19, Category20,
     ButtonStart, ButtonRegeln, ButtonHighscore, ButtonInfo, ButtonEnde, ButtonNochMal, ButtonOK,
-    ButtonZurueck, Joker,
+    ButtonZurueck, ButtonRueckblick, Joker,
     Richtig, Falsch, Balloons, Rosette,
     TickMark, CrossMark, // beside the right answer and a wrong answer chosen
     Logo,            // the maker's logo: the letters VK in an oval

@@ -94,6 +94,8 @@ void RoundView::showStart()
     board_.showJokers();
     board_.setJokersUsable();
     ui_.welcome.startButton->hide();
+    ui_.welcome.reviewButton->hide(); // a new game: the look back waits for its end
+    ui_.review.panel->hide();
     board_.applyLayout(game_.layout());
 }
 
@@ -181,7 +183,7 @@ void RoundView::EndScreenTick()
     play_.pointsToWinCaption->hide();
     play_.pointsToWin->hide();
     for (Image* button : {ui_.welcome.endButton, ui_.welcome.rulesButton, ui_.welcome.highscoreButton,
-                          ui_.welcome.infoButton, ui_.welcome.playAgainButton})
+                          ui_.welcome.infoButton, ui_.welcome.playAgainButton, ui_.welcome.reviewButton})
         button->show();
     if (game_.round() == Game::Rounds)
         play_.balloons->show();

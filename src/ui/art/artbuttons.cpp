@@ -23,6 +23,7 @@ const ButtonLook looks[] = {
     {Picture::ButtonEnde, "Ende", QColor(215, 35, 35), Sign::None},
     {Picture::ButtonInfo, "INFO", QColor(40, 90, 210), Sign::None},
     {Picture::ButtonZurueck, "zurück", QColor(255, 120, 0), Sign::Back},
+    {Picture::ButtonRueckblick, "Rückblick", QColor(20, 150, 140), Sign::None},
     {Picture::Joker, "50/50", QColor(140, 50, 200), Sign::None},
 };
 

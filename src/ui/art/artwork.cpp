@@ -27,6 +27,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonNochMal:
     case Picture::ButtonOK:
     case Picture::ButtonZurueck:
+    case Picture::ButtonRueckblick:
     case Picture::Joker:
         return Art::paintButton(p, size, picture);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

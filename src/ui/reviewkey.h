@@ -1,0 +1,20 @@
+#pragma once
+// The key R on the end screen opens the look back, as a click on its button does; wherever the
+// button cannot be reached the key goes on to the element that has the focus.
+#include <QObject>
+
+class ReviewPanel;
+class QWidget;
+
+class ReviewKey : public QObject {
+    Q_OBJECT
+public:
+    ReviewKey(QWidget* window, ReviewPanel& panel);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    ReviewPanel& panel_;
+};

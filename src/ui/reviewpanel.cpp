@@ -1,0 +1,30 @@
+#include "reviewpanel.h"
+#include "panels.h"
+
+ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
+{
+    ui_.welcome.reviewButton->setAccessibleName(QStringLiteral("Rückblick"));
+    ui_.welcome.reviewButton->setToolTip(QStringLiteral("Jede Runde deines letzten Spiels (Taste R)"));
+    ui_.review.heading->setAccessibleName(QStringLiteral("Rückblick"));
+    ui_.review.backButton->setAccessibleName(QStringLiteral("zurück"));
+}
+
+void ReviewPanel::ReviewClicked()
+{
+    ui_.review.rounds->showRounds(game_.record());
+    ui_.review.panel->Move(0, Panels::Top);
+    ui_.review.panel->show();
+}
+
+void ReviewPanel::ReviewBackClicked() { ui_.review.panel->hide(); }
+
+bool ReviewPanel::buttonReachable() const
+{
+    const Image* button = ui_.welcome.reviewButton;
+    if (!button->isVisibleTo(ui_.stage))
+        return false;
+    for (const Frame* panel : ui_.stage->findChildren<Frame*>(Qt::FindDirectChildrenOnly))
+        if (panel->isVisibleTo(ui_.stage) && panel->geometry().intersects(button->geometry()))
+            return false;
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The look back on the last game: the "Rückblick" button of the end screen opens the panel over
+// the stage below the title band, as the other panels open, and its "zurück" closes it and
+// leaves the screen beneath as it was.
+#include "elements.h"
+#include "game.h"
+#include <QObject>
+
+class ReviewPanel : public QObject {
+    Q_OBJECT
+public:
+    ReviewPanel(Elements& ui, const Game& game);
+
+    void ReviewClicked();     // "Rückblick"
+    void ReviewBackClicked(); // "zurück" on the look back
+    // The button is shown and no panel lies over it: where a click would reach it.
+    bool buttonReachable() const;
+
+private:
+    Elements& ui_;
+    const Game& game_;
+};
