@@ -1,0 +1,210 @@
+// The look back on the last game through the real window: where its button is and is not, the
+// lines of a game lost in round 3, "zurück" onto the same end screen, and the key R.
+#include "gameplay.h"
+#include "reviewlist.h"
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <map>
+
+namespace {
+
+struct Review : GamePlay {
+    Image* button() const { return ui.welcome.reviewButton; }
+    bool open() const { return ui.review.panel->isVisible(); }
+    void endScreen() { w.window->rounds().EndScreenTick(); }
+    void pressR(QWidget* where, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(where, Qt::Key_R, mod); }
+
+    // What a player saw of a round: the question and the answers as the fields showed them.
+    struct Seen { QString question; std::array<QString, 4> answers; };
+    Seen seen() const
+    {
+        Seen s{ui.play.questionText->shownText(), {}};
+        for (std::size_t i = 0; i < 4; ++i)
+            s.answers[i] = ui.play.answerFields[i]->shownText();
+        return s;
+    }
+    // Round 1 right after 2.3 s, round 2 right after 15.1 s, a wrong answer in round 3 after 8.7 s.
+    std::vector<Seen> loseInRoundThree()
+    {
+        std::vector<Seen> rounds;
+        startGame();
+        const int tenths[] = {23, 151, 87};
+        for (int round = 1; round <= 3; ++round) {
+            showQuestion();
+            rounds.push_back(seen());
+            tick(tenths[round - 1]);
+            EXPECT_TRUE(clickLikePlayer(ui.play.answerFields[round < 3 ? 0 : 2]));
+        }
+        return rounds;
+    }
+    // Which of the stage's parts the player sees, by name.
+    std::map<QString, bool> visibleParts() const
+    {
+        std::map<QString, bool> parts;
+        for (QWidget* part : ui.stage->findChildren<QWidget*>())
+            parts[part->objectName()] = part->isVisible();
+        return parts;
+    }
+};
+
+TEST_F(Review, TheButtonIsNotThereBeforeAGameHasEnded)
+{
+    EXPECT_FALSE(button()->isVisible()); // the welcome screen
+    pressR(w.window.get());
+    EXPECT_FALSE(open());
+    startGame();
+    showQuestion();
+    EXPECT_FALSE(button()->isVisible()); // during a game
+    pressR(w.window.get());
+    EXPECT_FALSE(open());
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    EXPECT_FALSE(button()->isVisible()); // the game is over, the end screen not yet shown
+    pressR(w.window.get());
+    EXPECT_FALSE(open());
+    endScreen();
+    EXPECT_TRUE(button()->isVisible());
+    EXPECT_EQ(widgetUnderPointer(button()), button());
+}
+
+TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
+{
+    const std::vector<Seen> rounds = loseInRoundThree();
+    endScreen();
+    ASSERT_TRUE(clickLikePlayer(button()));
+    ASSERT_TRUE(open());
+    // Where the rules and the info panel lie, as large, over the menu row.
+    EXPECT_EQ(QRectF(ui.review.panel->Left(), ui.review.panel->Top(), ui.review.panel->Width(), ui.review.panel->Height()),
+              QRectF(0, 1680, 9375, 5055));
+    EXPECT_EQ(ui.review.heading->Caption(), QStringLiteral("Rückblick"));
+    EXPECT_FALSE(clickLikePlayer(ui.welcome.playAgainButton));
+
+    ReviewList* list = ui.review.rounds;
+    ASSERT_EQ(list->rowsShown(), 3);
+    const struct { const char* category; const char* points; const char* time; ReviewRow::Mark mark; int chosen; } lines[] = {
+        {"Film", "57,7", "2,3 s", ReviewRow::Mark::Tick, 0},
+        {"Musik", "44,9", "15,1 s", ReviewRow::Mark::Tick, 0},
+        {"Geschichte", "0", "8,7 s", ReviewRow::Mark::Cross, 2},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const ReviewRow* row = list->row(i);
+        const auto& line = lines[i];
+        EXPECT_TRUE(row->isVisible());
+        EXPECT_EQ(row->text(ReviewColumn::Round), QString::number(i + 1));
+        EXPECT_EQ(row->text(ReviewColumn::Category), QString::fromUtf8(line.category));
+        EXPECT_EQ(row->text(ReviewColumn::Question), rounds[i].question);
+        EXPECT_EQ(row->text(ReviewColumn::Chosen), rounds[i].answers[line.chosen]);
+        EXPECT_EQ(row->text(ReviewColumn::Right), rounds[i].answers[0]);
+        EXPECT_EQ(row->text(ReviewColumn::Points), QString::fromUtf8(line.points));
+        EXPECT_EQ(row->text(ReviewColumn::Time), QString::fromUtf8(line.time));
+        EXPECT_EQ(row->text(ReviewColumn::Joker), QString());
+        EXPECT_EQ(row->mark(), line.mark);
+        EXPECT_TRUE(row->accessibleName().startsWith(QStringLiteral("Runde %1, %2. ").arg(i + 1).arg(QString::fromUtf8(line.category))));
+    }
+    EXPECT_TRUE(list->row(2)->accessibleName().contains(QStringLiteral("falsch. Richtig ist: ") + rounds[2].answers[0]));
+    EXPECT_TRUE(list->row(0)->accessibleName().contains(QStringLiteral(", richtig.")));
+    for (int i = 3; i < ReviewList::Lines; ++i)
+        EXPECT_FALSE(list->row(i)->isVisible()) << i;
+}
+
+TEST_F(Review, AllTwentyLinesFitTheListAndATextTooLongShowsWholeAsATooltip)
+{
+    startGame();
+    playRightUntil(20);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    endScreen();
+    ASSERT_TRUE(clickLikePlayer(button()));
+    ReviewList* list = ui.review.rounds;
+    ASSERT_EQ(list->rowsShown(), 20);
+    const ReviewRow* last = list->row(19);
+    EXPECT_TRUE(ui.review.panel->rect().contains(last->geometry().translated(list->pos())));
+    EXPECT_GE(last->height(), 13); // one line a round, still to be read
+    int shortened = 0;
+    for (int i = 0; i < 20; ++i) {
+        ReviewRow* row = list->row(i);
+        const QString whole = row->text(ReviewColumn::Question);
+        const QString shown = row->shownText(ReviewColumn::Question);
+        const QPoint onQuestion = ReviewRow::cellRect(ReviewColumn::Question, row->rect()).center().toPoint();
+        if (shown == whole) {
+            EXPECT_EQ(row->toolTipAt(onQuestion), QString()) << i;
+            continue;
+        }
+        ++shortened;
+        QHelpEvent help(QEvent::ToolTip, onQuestion, row->mapToGlobal(onQuestion));
+        QCoreApplication::sendEvent(row, &help);
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << i;
+        EXPECT_TRUE(QToolTip::isVisible()) << i;
+        EXPECT_EQ(QToolTip::text(), whole) << i;
+        QToolTip::hideText();
+    }
+    EXPECT_GT(shortened, 0); // the bank has questions longer than the column
+}
+
+TEST_F(Review, ZurueckLeavesTheEndScreenAsItWas)
+{
+    loseInRoundThree();
+    endScreen();
+    const std::map<QString, bool> before = visibleParts();
+    const QImage looked = ui.stage->grab().toImage();
+    ASSERT_TRUE(clickLikePlayer(button()));
+    endScreen(); // the end screen's timer goes on beneath the panel
+    endScreen();
+    EXPECT_TRUE(open());
+    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
+    EXPECT_FALSE(open());
+    EXPECT_EQ(visibleParts(), before);
+    EXPECT_EQ(ui.stage->grab().toImage(), looked);
+    EXPECT_TRUE(ui.timers.endScreen->isActive());
+    EXPECT_EQ(widgetUnderPointer(ui.welcome.playAgainButton), ui.welcome.playAgainButton);
+}
+
+TEST_F(Review, TheButtonStaysUntilTheNextOkAndThenShowsTheNewGame)
+{
+    loseInRoundThree();
+    endScreen();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    EXPECT_TRUE(button()->isVisible()); // the welcome screen still offers the last game
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    EXPECT_FALSE(clickLikePlayer(button())); // beneath the new-game panel
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    EXPECT_FALSE(button()->isVisible());
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[3]));
+    endScreen();
+    ASSERT_TRUE(clickLikePlayer(button()));
+    ASSERT_EQ(ui.review.rounds->rowsShown(), 1);
+    EXPECT_EQ(ui.review.rounds->row(0)->mark(), ReviewRow::Mark::Cross);
+}
+
+TEST_F(Review, RPressedOnTheEndScreenOpensItAndNowhereElse)
+{
+    loseInRoundThree();
+    endScreen();
+    pressR(w.window.get(), Qt::ControlModifier);
+    EXPECT_FALSE(open());
+    // With another panel open over the end screen the key does nothing.
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.rulesButton));
+    pressR(w.window.get());
+    EXPECT_FALSE(open());
+    ASSERT_TRUE(clickLikePlayer(ui.rules.backButton));
+    pressR(w.window.get());
+    EXPECT_TRUE(open());
+    EXPECT_EQ(ui.review.rounds->rowsShown(), 3);
+    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
+    pressR(w.window.get(), Qt::ShiftModifier);
+    EXPECT_TRUE(open());
+    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
+
+    // On the new-game panel an R is a letter of the name.
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ui.newGame.nameBox->setText(QStringLiteral("Pete"));
+    ui.newGame.nameBox->setFocus();
+    ui.newGame.nameBox->end(false);
+    QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("R"));
+    EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("PeteR"));
+    EXPECT_FALSE(open());
+}
+
+} // namespace
