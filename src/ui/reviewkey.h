@@ -1,6 +1,7 @@
 #pragma once
 // The key R on the end screen opens the look back, as a click on its button does; wherever the
-// button cannot be reached the key goes on to the element that has the focus.
+// button cannot be reached the key goes on to the element that has the focus. It is one key of
+// its own so that it can join a table of the game's keys.
 #include <QObject>
 
 class ReviewPanel;

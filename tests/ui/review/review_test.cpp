@@ -28,7 +28,11 @@ struct Review : GamePlay {
     std::vector<Seen> loseInRoundThree()
     {
         std::vector<Seen> rounds;
-        startGame();
+        // The name typed into the box, which keeps the focus after "OK".
+        EXPECT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        ui.newGame.nameBox->setFocus();
+        QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("Anna"));
+        EXPECT_TRUE(clickLikePlayer(ui.newGame.okButton));
         const int tenths[] = {23, 151, 87};
         for (int round = 1; round <= 3; ++round) {
             showQuestion();
@@ -191,6 +195,12 @@ TEST_F(Review, RPressedOnTheEndScreenOpensItAndNowhereElse)
     pressR(w.window.get());
     EXPECT_TRUE(open());
     EXPECT_EQ(ui.review.rounds->rowsShown(), 3);
+    const QString name = ui.newGame.nameBox->text();
+    ASSERT_NE(w.window->focusWidget(), nullptr);
+    pressR(w.window->focusWidget()); // again: the panel stays, and no letter goes anywhere
+    EXPECT_EQ(name, QStringLiteral("Anna"));
+    EXPECT_TRUE(open());
+    EXPECT_EQ(ui.newGame.nameBox->text(), name);
     ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
     pressR(w.window.get(), Qt::ShiftModifier);
     EXPECT_TRUE(open());
