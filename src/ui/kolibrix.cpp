@@ -11,7 +11,6 @@
 #include "playkeys.h"
 #include "spokennames.h"
 #include "stagescale.h"
-#include "reviewkey.h"
 #include "reviewpanel.h"
 #include "units.h"
 #include "answerboard.h"
@@ -60,7 +59,6 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     keys_ = std::make_unique<PlayKeys>(ui, *board_);
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
-    reviewKey_ = std::make_unique<ReviewKey>(this, *review_);
     wire();
 
     intro_->Start(); // the intro runs from the creation of the window

@@ -19,7 +19,6 @@ class Intro;
 class Farewell;
 class PlayKeys;
 class ReviewPanel;
-class ReviewKey;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -66,5 +65,4 @@ private:
     std::unique_ptr<Farewell> farewell_;
     std::unique_ptr<PlayKeys> keys_;
     std::unique_ptr<ReviewPanel> review_;
-    std::unique_ptr<ReviewKey> reviewKey_;
 };

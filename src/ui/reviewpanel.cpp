@@ -17,14 +17,3 @@ void ReviewPanel::ReviewClicked()
 }
 
 void ReviewPanel::ReviewBackClicked() { ui_.review.panel->hide(); }
-
-bool ReviewPanel::buttonReachable() const
-{
-    const Image* button = ui_.welcome.reviewButton;
-    if (!button->isVisibleTo(ui_.stage))
-        return false;
-    for (const Frame* panel : ui_.stage->findChildren<Frame*>(Qt::FindDirectChildrenOnly))
-        if (panel->isVisibleTo(ui_.stage) && panel->geometry().intersects(button->geometry()))
-            return false;
-    return true;
-}

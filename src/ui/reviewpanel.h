@@ -13,8 +13,6 @@ public:
 
     void ReviewClicked();     // "Rückblick"
     void ReviewBackClicked(); // "zurück" on the look back
-    // The button is shown and no panel lies over it: where a click would reach it.
-    bool buttonReachable() const;
     bool isOpen() const { return ui_.review.panel->isVisibleTo(ui_.stage); }
 
 private:

@@ -196,15 +196,17 @@ TEST_F(Review, RPressedOnTheEndScreenOpensItAndNowhereElse)
     EXPECT_TRUE(open());
     EXPECT_EQ(ui.review.rounds->rowsShown(), 3);
     const QString name = ui.newGame.nameBox->text();
-    ASSERT_NE(w.window->focusWidget(), nullptr);
-    pressR(w.window->focusWidget()); // again: the panel stays, and no letter goes anywhere
+    // The name box hid with its panel at "OK" and gave up the keys: letters go nowhere now.
+    EXPECT_NE(w.window->focusWidget(), ui.newGame.nameBox);
+    pressR(ui.newGame.nameBox); // again, even at the hidden box: the panel stays, no letter goes anywhere
     EXPECT_EQ(name, QStringLiteral("Anna"));
     EXPECT_TRUE(open());
     EXPECT_EQ(ui.newGame.nameBox->text(), name);
     ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
     pressR(w.window.get(), Qt::ShiftModifier);
     EXPECT_TRUE(open());
-    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
+    QTest::keyClick(w.window.get(), Qt::Key_Escape); // Esc is its "zurück"
+    EXPECT_FALSE(open());
 
     // On the new-game panel an R is a letter of the name.
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
