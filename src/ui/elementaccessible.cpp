@@ -5,6 +5,8 @@
 #include "label.h"
 #include "line.h"
 #include "picturebox.h"
+#include "reviewlist.h"
+#include "reviewrow.h"
 
 namespace {
 
@@ -12,6 +14,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* element = qobject_cast<Element*>(object))
         return new ElementAccessible(element);
+    // A line of the look back reads as one item of its list: its name says the whole round.
+    if (auto* row = qobject_cast<ReviewRow*>(object))
+        return new QAccessibleWidget(row, QAccessible::ListItem);
     return nullptr;
 }
 

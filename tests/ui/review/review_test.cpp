@@ -2,6 +2,7 @@
 // lines of a game lost in round 3, "zurück" onto the same end screen, and the key R.
 #include "gameplay.h"
 #include "reviewlist.h"
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
@@ -28,7 +29,7 @@ struct Review : GamePlay {
     std::vector<Seen> loseInRoundThree()
     {
         std::vector<Seen> rounds;
-        // The name typed into the box, which keeps the focus after "OK".
+        // The name typed into the box.
         EXPECT_TRUE(clickLikePlayer(ui.welcome.startButton));
         ui.newGame.nameBox->setFocus();
         QTest::keyClicks(ui.newGame.nameBox, QStringLiteral("Anna"));
@@ -69,6 +70,10 @@ TEST_F(Review, TheButtonIsNotThereBeforeAGameHasEnded)
     endScreen();
     EXPECT_TRUE(button()->isVisible());
     EXPECT_EQ(widgetUnderPointer(button()), button());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button());
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Rückblick"));
 }
 
 TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
@@ -108,6 +113,13 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     }
     EXPECT_TRUE(list->row(2)->accessibleName().contains(QStringLiteral("falsch. Richtig ist: ") + rounds[2].answers[0]));
     EXPECT_TRUE(list->row(0)->accessibleName().contains(QStringLiteral(", richtig.")));
+    // A screen reader meets a list of rounds, each an item that speaks its whole line.
+    QAccessibleInterface* spokenList = QAccessible::queryAccessibleInterface(list);
+    QAccessibleInterface* spokenRow = QAccessible::queryAccessibleInterface(list->row(2));
+    ASSERT_TRUE(spokenList && spokenRow);
+    EXPECT_EQ(spokenList->role(), QAccessible::List);
+    EXPECT_EQ(spokenRow->role(), QAccessible::ListItem);
+    EXPECT_EQ(spokenRow->text(QAccessible::Name), list->row(2)->accessibleName());
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
 }
