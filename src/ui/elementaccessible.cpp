@@ -55,6 +55,8 @@ QAccessible::Role ElementAccessible::role() const
         return QAccessible::Graphic;
     if (qobject_cast<const Line*>(o))
         return QAccessible::Separator;
+    if (qobject_cast<const ReviewList*>(o))
+        return QAccessible::List;
     return QAccessible::Pane;
 }
 
