@@ -1,60 +1,23 @@
 // The rules of the game against the core alone: no window, no display, no event loop. Time
 // passes by calling the tick handlers as often as a case needs.
 #include "answerlayouts.h"
-#include "game.h"
+#include "coregame.h"
 #include "gameprobe.h"
-#include "highscores.h"
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
 using Phase = Game::Phase;
 using Outcome = Game::Outcome;
 
-struct GameRules : ::testing::Test {
-    QTemporaryDir dir; // the score file of each test lies in a folder of its own
-    Highscores highscores{dir.filePath(QStringLiteral("VKKolibrix.vkx"))};
-    Random random{7};
-    Game game{random, highscores};
+struct GameRules : CoreGame {
+    GameRules() : CoreGame(7) {}
     std::vector<Outcome> outcomes;
 
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(dir.isValid());
-        highscores.load();
+        CoreGame::SetUp();
         QObject::connect(&game, &Game::outcome, [this](Outcome o) { outcomes.push_back(o); });
-    }
-    // Steps the transition until the question is open.
-    void toQuestion()
-    {
-        for (int i = 0; i < 3 && !game.questionOpen(); ++i)
-            game.transitionTick();
-        ASSERT_TRUE(game.questionOpen());
-    }
-    void startAndAsk(const QString& name = QStringLiteral("Anna"))
-    {
-        game.start(name);
-        toQuestion();
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            game.tick();
-    }
-    // Answers right, from the current round, until `round` is reached and its question open.
-    void answerRightUntil(int round)
-    {
-        while (game.round() < round) {
-            game.answer(Game::A);
-            toQuestion();
-        }
     }
     int removedCount() const
     {

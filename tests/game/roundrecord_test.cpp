@@ -1,46 +1,12 @@
 // The record of the rounds a game keeps for the look back afterwards, against the core alone.
-#include "game.h"
-#include "highscores.h"
+#include "coregame.h"
 #include "questionbank.h"
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
-struct GameRecord : ::testing::Test {
-    QTemporaryDir dir;
-    Highscores highscores{dir.filePath(QStringLiteral("VKKolibrix.vkx"))};
-    Random random{11};
-    Game game{random, highscores};
+struct GameRecord : CoreGame {
+    GameRecord() : CoreGame(11) {}
 
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(dir.isValid());
-        highscores.load();
-    }
-    void toQuestion()
-    {
-        for (int i = 0; i < 3 && !game.questionOpen(); ++i)
-            game.transitionTick();
-        ASSERT_TRUE(game.questionOpen());
-    }
-    void ticks(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            game.tick();
-    }
-    void answerRightUntil(int round)
-    {
-        while (game.round() < round) {
-            game.answer(Game::A);
-            toQuestion();
-        }
-    }
     const RoundRecord& last() const { return game.record().back(); }
     // The record carries the question it asked, exactly as the bank has it.
     static void expectQuestionOfItsRound(const RoundRecord& r)

@@ -1,3 +1,4 @@
+#include "answerplaces.h"
 #include "gameplay.h"
 #include "units.h"
 #include <array>
@@ -10,22 +11,11 @@ using AnswerBoardTest = GamePlay;
 // The eight layouts as the game's rules give them: the places of answers A, B, C and D, in twips.
 TEST_F(AnswerBoardTest, EachLayoutPutsTheFourFieldsInTheirPlaces)
 {
-    constexpr QPointF TopLeft(600, 4320), TopRight(4440, 4320), BottomLeft(600, 5280), BottomRight(4440, 5280);
-    const std::array<std::array<QPointF, 4>, 8> layouts = {{
-        {TopLeft, TopRight, BottomLeft, BottomRight},
-        {TopRight, BottomLeft, TopLeft, BottomRight},
-        {BottomLeft, BottomRight, TopLeft, TopRight},
-        {BottomRight, BottomLeft, TopLeft, TopRight},
-        {TopLeft, TopRight, BottomRight, BottomLeft},
-        {TopRight, TopLeft, BottomLeft, BottomRight},
-        {BottomRight, BottomLeft, TopRight, TopLeft},
-        {BottomRight, TopRight, BottomLeft, TopLeft},
-    }};
     for (int layout = 1; layout <= 8; ++layout) {
         w.window->board().applyLayout(layout);
         for (std::size_t answer = 0; answer < 4; ++answer) {
             const Label* field = ui.play.answerFields[answer];
-            EXPECT_EQ(QPointF(field->Left(), field->Top()), layouts[layout - 1][answer])
+            EXPECT_EQ(QPointF(field->Left(), field->Top()), AnswerPlaces::Layouts[layout - 1][answer])
                 << "layout " << layout << ", answer " << char('A' + answer);
         }
     }

@@ -2,6 +2,7 @@
 // key where it has nothing to press changes nothing.
 #include "farewell.h"
 #include "fullscreen.h"
+#include "answerplaces.h"
 #include "gameplay.h"
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr QPointF TopLeft(600, 4320), TopRight(4440, 4320), BottomLeft(600, 5280), BottomRight(4440, 5280);
+using namespace AnswerPlaces;
 const QPointF Places[] = {TopLeft, TopRight, BottomLeft, BottomRight}; // the places of keys 1 to 4
 
 struct KeysTest : GamePlay {
@@ -63,17 +64,6 @@ QStringList everythingShown(const Elements& ui, const Game& game)
 
 TEST_F(KeysTest, EachDigitAnswersWithTheFieldInItsPlaceUnderEveryLayout)
 {
-    // Answers A to D by layout, as the game's rules place them.
-    const std::array<std::array<QPointF, 4>, 8> layouts = {{
-        {TopLeft, TopRight, BottomLeft, BottomRight},
-        {TopRight, BottomLeft, TopLeft, BottomRight},
-        {BottomLeft, BottomRight, TopLeft, TopRight},
-        {BottomRight, BottomLeft, TopLeft, TopRight},
-        {TopLeft, TopRight, BottomRight, BottomLeft},
-        {TopRight, TopLeft, BottomLeft, BottomRight},
-        {BottomRight, BottomLeft, TopRight, TopLeft},
-        {BottomRight, TopRight, BottomLeft, TopLeft},
-    }};
     for (int layout = 1; layout <= 8; ++layout)
         for (int place = 0; place < 4; ++place)
             for (Qt::KeyboardModifiers pad : {Qt::NoModifier, Qt::KeypadModifier}) {
@@ -83,7 +73,7 @@ TEST_F(KeysTest, EachDigitAnswersWithTheFieldInItsPlaceUnderEveryLayout)
                 showQuestion();
                 w.window->board().applyLayout(layout);
                 std::size_t expected = 0;
-                while (layouts[layout - 1][expected] != Places[place])
+                while (Layouts[layout - 1][expected] != Places[place])
                     ++expected;
                 press(Qt::Key(Qt::Key_1 + place), pad);
                 // The answer chosen green or red; after a wrong one the right one shows green.
