@@ -3,6 +3,7 @@
 #include "events.h"
 #include "stagescale.h"
 #include "units.h"
+#include "windowbuffer.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -31,6 +32,7 @@ void FullScreenSwitch::ToggleFullScreen()
     const QRect intended = FullScreen_ == 0 ? enterFullScreen() : returnToWindow();
     const int mode = FullScreen_;
     LetPendingEventsRun();
+    prepareWindowBuffer(window);
     window->show();
     LetPendingEventsRun();
     // Leaving or entering a window state, the window system may hand back the geometry it had

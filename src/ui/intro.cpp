@@ -1,4 +1,5 @@
 #include "intro.h"
+#include "artwork.h"
 #include "dissolve.h"
 
 Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random)
@@ -58,10 +59,13 @@ void Intro::IntroStepChanged()
 
 void Intro::runStep(int step)
 {
+    // A picture the intro has dissolved is not shown again until the farewell: its painted copy
+    // is let go at once, which at full screen on a 4K screen is up to 10 MB.
     auto dissolveInto = [this](PictureBox* from, PictureBox* to) {
         Ausblenden(*from, 4, 160, random_);
         to->show();
         from->hide();
+        Artwork::forget(from->picture());
     };
     switch (step) {
     case 4: dissolveInto(ui_.intro.logo, ui_.intro.presents); break;
@@ -70,6 +74,7 @@ void Intro::runStep(int step)
     case 14:
         ui_.timers.intro->stop();
         ui_.intro.panel->hide();
+        Artwork::forget(ui_.intro.gameTitle->picture());
         break;
     }
 }

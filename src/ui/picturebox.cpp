@@ -2,6 +2,7 @@
 #include "artwork.h"
 #include "stagescale.h"
 #include "units.h"
+#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : Element(parent)
@@ -37,39 +38,32 @@ QRectF PictureBox::shownRect(const QRectF& twips) const
 
 void PictureBox::FillBox(double x1, double y1, double x2, double y2)
 {
-    const FilledBox box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
+    const FilledBoxes::Box box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
     if (box.twips.contains(QRectF(0, 0, Width(), Height()))) {
         // What was painted before lies hidden beneath: only the colour need be kept.
         filled_.clear();
-        painted_ = QImage();
         cover_ = box.colour;
         update();
         return;
     }
-    filled_.push_back(box);
-    paintBox(box);
+    filled_.add(box);
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
 }
 
-void PictureBox::paintBox(const FilledBox& box)
+void PictureBox::paintShown(QPainter& p, const QRect& area) const
 {
-    const qreal dpr = devicePixelRatioF();
-    if (painted_.isNull()) {
-        painted_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        painted_.setDevicePixelRatio(dpr);
-        painted_.fill(Qt::transparent);
+    p.fillRect(rect(), back_);
+    if (cover_.isValid()) {
+        p.fillRect(rect(), cover_);
+    } else if (picture_ != Picture::None) {
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
     }
-    QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
-}
-
-void PictureBox::rescale()
-{
-    Element::rescale();
-    if (filled_.empty())
-        return;
-    painted_ = QImage();
-    for (const FilledBox& box : filled_)
-        paintBox(box);
+    // A dissolve paints up to 10,000 cells; only those in the area need painting again. The
+    // area grows by a twip so that no box is missed by a rounding in the conversion.
+    const double twipsPerPixel = TwipsPerPixel / StageScale::factor();
+    const QRectF areaTwips(QRectF(area).topLeft() * twipsPerPixel, QRectF(area).bottomRight() * twipsPerPixel);
+    filled_.forEachIn(areaTwips.adjusted(-1, -1, 1, 1),
+                      [&](const FilledBoxes::Box& box) { p.fillRect(shownRect(box.twips), box.colour); });
 }
 
 QImage PictureBox::rendered() const
@@ -78,24 +72,12 @@ QImage PictureBox::rendered() const
     QImage out(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
-    p.fillRect(rect(), back_);
-    if (picture_ != Picture::None)
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
-    if (cover_.isValid())
-        p.fillRect(rect(), cover_);
-    if (!painted_.isNull())
-        p.drawImage(0, 0, painted_);
+    paintShown(p, rect());
     return out;
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), back_);
-    if (picture_ != Picture::None && !cover_.isValid())
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
-    if (cover_.isValid())
-        p.fillRect(rect(), cover_);
-    if (!painted_.isNull())
-        p.drawImage(0, 0, painted_);
+    paintShown(p, event->rect());
 }

@@ -1,4 +1,5 @@
 #include "roundview.h"
+#include "artwork.h"
 #include "events.h"
 #include "highscorepanel.h"
 #include "loadquestion.h"
@@ -218,12 +219,22 @@ void RoundView::showCleared()
 void RoundView::showCategoryPicture(int round)
 {
     if (round > 1)
-        play_.categoryPictures[static_cast<std::size_t>(round - 2)]->hide();
+        hideCategoryPicture(play_.categoryPictures[static_cast<std::size_t>(round - 2)]);
     play_.categoryPictures[static_cast<std::size_t>(round - 1)]->show();
 }
 
 void RoundView::hideCategoryPictures()
 {
     for (Image* picture : play_.categoryPictures)
-        picture->hide();
+        hideCategoryPicture(picture);
+}
+
+// Each round's picture shows in that round only: its painted copy, up to 6 MB at full screen on a
+// 4K screen, is let go when it is hidden, so twenty rounds do not fill the memory.
+void RoundView::hideCategoryPicture(Image* picture)
+{
+    if (picture->isHidden())
+        return;
+    picture->hide();
+    Artwork::forget(picture->picture());
 }

@@ -38,6 +38,7 @@ private:
     void showCleared();
     void showCategoryPicture(int round);
     void hideCategoryPictures();
+    void hideCategoryPicture(Image* picture);
 
     Elements& ui_;
     PlayScreen& play_;

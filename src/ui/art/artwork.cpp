@@ -48,15 +48,28 @@ void paint(Picture picture, QPainter& p, QSize size)
     }
 }
 
-// The cache holds what a few screens show; on a 4K screen in full screen one picture takes up to
-// 10 MiB, so the pictures least recently shown make way for new ones.
-constexpr qsizetype CacheKiB = 32 * 1024;
+namespace {
+
+// The cache holds what a screen shows. At full screen on a 4K screen one picture takes up to
+// 10 MiB and the play screen with all it may show about 15 MiB; the pictures shown only once
+// (the intro's, each round's category) are let go when they are hidden (forget), and beyond
+// the limit the pictures least recently shown make way for new ones.
+constexpr qsizetype CacheKiB = 24 * 1024;
+
+QCache<QString, QPixmap>& cache()
+{
+    static QCache<QString, QPixmap> kept(CacheKiB);
+    return kept;
+}
+
+QString keyPrefix(Picture picture) { return QStringLiteral("%1/").arg(int(picture)); }
+
+} // namespace
 
 QPixmap pixmap(Picture picture, QSize size, qreal dpr)
 {
-    static QCache<QString, QPixmap> cache(CacheKiB);
-    const QString key = QStringLiteral("%1/%2x%3@%4").arg(int(picture)).arg(size.width()).arg(size.height()).arg(dpr);
-    if (const QPixmap* cached = cache.object(key))
+    const QString key = keyPrefix(picture) + QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
+    if (const QPixmap* cached = cache().object(key))
         return *cached;
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
@@ -68,8 +81,16 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(picture, p, size);
     }
-    cache.insert(key, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
+    cache().insert(key, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
     return pm;
+}
+
+void forget(Picture picture)
+{
+    const QString prefix = keyPrefix(picture);
+    for (const QString& key : cache().keys())
+        if (key.startsWith(prefix))
+            cache().remove(key);
 }
 
 } // namespace Artwork

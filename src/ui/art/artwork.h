@@ -7,6 +7,9 @@
 namespace Artwork {
 // The picture at the given size in logical pixels, for a screen with the given pixel ratio.
 QPixmap pixmap(Picture picture, QSize size, qreal devicePixelRatio = 1.0);
+// Lets go of the picture at every size it was kept at: for a picture that will not be shown
+// again for a while, such as the intro's, each of which takes up to 10 MB at full screen on 4K.
+void forget(Picture picture);
 // Paints the picture into the rectangle (0,0,size) of a painter; pixmap() caches its result.
 void paint(Picture picture, class QPainter& painter, QSize size);
 }
