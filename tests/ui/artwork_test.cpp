@@ -127,4 +127,17 @@ TEST(Artwork, TheCacheHandsBackThePictureItPainted)
     EXPECT_NE(Artwork::pixmap(Picture::ButtonOK, QSize(132, 67), 1.0).cacheKey(), first.cacheKey());
 }
 
+TEST(Artwork, AForgottenPictureIsPaintedAfreshAtEverySizeAndTheOthersAreKept)
+{
+    ASSERT_EQ(int(Picture::Titel4), 4);
+    ASSERT_EQ(int(Picture::Slogan), 47); // its number begins with the title's
+    const qint64 small = Artwork::pixmap(Picture::Titel4, QSize(40, 20), 1.0).cacheKey();
+    const qint64 large = Artwork::pixmap(Picture::Titel4, QSize(80, 40), 2.0).cacheKey();
+    const qint64 slogan = Artwork::pixmap(Picture::Slogan, QSize(40, 20), 1.0).cacheKey();
+    Artwork::forget(Picture::Titel4);
+    EXPECT_NE(Artwork::pixmap(Picture::Titel4, QSize(40, 20), 1.0).cacheKey(), small);
+    EXPECT_NE(Artwork::pixmap(Picture::Titel4, QSize(80, 40), 2.0).cacheKey(), large);
+    EXPECT_EQ(Artwork::pixmap(Picture::Slogan, QSize(40, 20), 1.0).cacheKey(), slogan);
+}
+
 } // namespace

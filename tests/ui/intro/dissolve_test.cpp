@@ -1,6 +1,7 @@
 // The block dissolve: its grid, the order of its cells, and what it leaves on a picture element.
 #include "dissolve.h"
 #include "dissolvestyles.h"
+#include "stagescale.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
@@ -269,6 +270,36 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolvePixelsTest, ::testing::Values(
     PixelCase{4, false, false},  // the final box covers them
     PixelCase{5, false, false}),  // the last box reaches 101 cells
     [](const auto& info) { return stilName(info.param.stil); });
+
+// At a scale a cell covers the pixels whose centres lie in it; a repaint of a small area paints
+// the cells there as a repaint of the whole element does.
+TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
+{
+    QWidget window;
+    StageScale::apply(&window, 3.1);
+    auto pic = knownPicture(1500, 750); // 310 x 155 pixels
+    pic->FillBox(0, 0, 76, 35);         // pixels 0 .. 15.71 and 0 .. 7.23
+    pic->FillBox(76, 35, 152, 70);      // to 31.41 and 14.47
+    const QImage whole = pic->rendered();
+    StageScale::apply(&window, 1);
+    ASSERT_EQ(whole.size(), QSize(310, 155));
+    EXPECT_EQ(whole.pixelColor(15, 6), Drawing);
+    EXPECT_EQ(whole.pixelColor(16, 6), Shown);
+    EXPECT_EQ(whole.pixelColor(15, 7), Shown);
+    EXPECT_EQ(whole.pixelColor(16, 7), Drawing);
+    EXPECT_EQ(whole.pixelColor(30, 13), Drawing);
+    EXPECT_EQ(whole.pixelColor(31, 13), Shown);
+    EXPECT_EQ(whole.pixelColor(30, 14), Shown);
+    EXPECT_EQ(pixelsNotOf(whole, Shown), 16 * 7 + 15 * 7);
+
+    StageScale::apply(&window, 3.1);
+    const QRect area(13, 4, 6, 6);
+    QImage part(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    pic->render(&part, area.topLeft(), QRegion(area));
+    StageScale::apply(&window, 1);
+    EXPECT_EQ(part.copy(area), whole.copy(area));
+}
 
 TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
 {

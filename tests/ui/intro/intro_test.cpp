@@ -1,6 +1,7 @@
 // The intro on Timer4: four pictures, three dissolves, the panel gone at 14 - with the ticks
 // called directly, and ticks that arrive while a dissolve runs.
 #include "intro.h"
+#include "artwork.h"
 #include "dissolved.h"
 #include "testwindow.h"
 #include <QTimer>
@@ -52,6 +53,24 @@ TEST_F(IntroTest, ShowsFourPicturesAndDissolvesTheFirstThreeOnTheirSteps)
     }
     EXPECT_FALSE(ui.timers.intro->isActive());
     EXPECT_FALSE(dissolved(ui.intro.gameTitle)); // the title goes with the panel, whole
+}
+
+// A picture the intro has dissolved is not shown again in the intro: its painted copy is let go.
+TEST_F(IntroTest, EachPictureIsLetGoOnceItHasGone)
+{
+    const auto paintedCopy = [](const PictureBox* pic) { return Artwork::pixmap(pic->picture(), pic->size()).cacheKey(); };
+    std::array<qint64, 4> before{};
+    for (std::size_t i = 0; i < 4; ++i)
+        before[i] = paintedCopy(pictures()[i]);
+    tickTo(4);
+    EXPECT_NE(paintedCopy(ui.intro.logo), before[0]);
+    EXPECT_EQ(paintedCopy(ui.intro.presents), before[1]);
+    before[0] = paintedCopy(ui.intro.logo);
+    tickTo(13);
+    EXPECT_EQ(paintedCopy(ui.intro.gameTitle), before[3]);
+    tickTo(14);
+    EXPECT_NE(paintedCopy(ui.intro.slogan), before[2]);
+    EXPECT_NE(paintedCopy(ui.intro.gameTitle), before[3]);
 }
 
 TEST_F(IntroTest, TheWelcomeScreenIsUncoveredAtStepFourteen)

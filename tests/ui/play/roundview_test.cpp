@@ -1,4 +1,6 @@
 #include "gameplay.h"
+#include "artwork.h"
+#include "image.h"
 #include "units.h"
 #include <QMouseEvent>
 #include <QTimerEvent>
@@ -112,6 +114,23 @@ TEST_F(RoundFlowTest, WrongAnswerInRoundOneEndsTheGameWithScoreZero)
         EXPECT_FALSE(field->isEnabled());
     EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
     EXPECT_EQ(ui.highscore.points[0]->Caption(), QStringLiteral("0"));
+}
+
+// Each round's category picture shows in its round only; when the next round is set up, its
+// painted copy is let go, and the next round's is kept.
+TEST_F(RoundFlowTest, TheCategoryPictureOfARoundIsLetGoWhenTheNextRoundIsSetUp)
+{
+    startGame();
+    showQuestion();
+    const Image* first = ui.play.categoryPictures[0];
+    const Image* second = ui.play.categoryPictures[1];
+    const qint64 firstPainted = Artwork::pixmap(first->picture(), first->size()).cacheKey();
+    const qint64 secondPainted = Artwork::pixmap(second->picture(), second->size()).cacheKey();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_EQ(Artwork::pixmap(first->picture(), first->size()).cacheKey(), firstPainted);
+    game.transitionTick(); // round 2 set up
+    EXPECT_NE(Artwork::pixmap(first->picture(), first->size()).cacheKey(), firstPainted);
+    EXPECT_EQ(Artwork::pixmap(second->picture(), second->size()).cacheKey(), secondPainted);
 }
 
 TEST_F(RoundFlowTest, SoundOffPlaysNoCue)
