@@ -32,25 +32,44 @@ void FilledBoxes::add(const Box& box)
             buckets_[bucketKey(column, row)].push_back(index);
 }
 
-void FilledBoxes::forEachIn(const QRectF& area, const std::function<void(const Box&)>& paint) const
+// The boxes in the squares of the grid that the areas meet, each once, in the order they were
+// added; every box when the areas reach over much of the element.
+std::vector<int> FilledBoxes::boxesNear(const std::vector<QRectF>& areas) const
 {
-    const QRect meets = bucketsMeeting(area);
-    if (qint64(meets.width()) * meets.height() * 4 >= qint64(boxes_.size())) {
-        for (const Box& box : boxes_) // a large area: every box, without the detour
-            if (box.twips.intersects(area))
-                paint(box);
-        return;
+    qint64 squares = 0;
+    for (const QRectF& area : areas) {
+        const QRect meets = bucketsMeeting(area);
+        squares += qint64(meets.width()) * meets.height();
     }
     std::vector<int> found;
-    for (int row = meets.top(); row <= meets.bottom(); ++row)
-        for (int column = meets.left(); column <= meets.right(); ++column) {
-            const auto bucket = buckets_.constFind(bucketKey(column, row));
-            if (bucket != buckets_.cend())
-                found.insert(found.end(), bucket->begin(), bucket->end());
-        }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    for (int index : found)
-        if (boxes_[index].twips.intersects(area))
-            paint(boxes_[index]);
+    if (squares * 4 >= qint64(boxes_.size())) {
+        found.resize(boxes_.size());
+        for (std::size_t i = 0; i < found.size(); ++i)
+            found[i] = int(i);
+        return found;
+    }
+    for (const QRectF& area : areas) {
+        const QRect meets = bucketsMeeting(area);
+        for (int row = meets.top(); row <= meets.bottom(); ++row)
+            for (int column = meets.left(); column <= meets.right(); ++column) {
+                const auto bucket = buckets_.constFind(bucketKey(column, row));
+                if (bucket != buckets_.cend())
+                    found.insert(found.end(), bucket->begin(), bucket->end());
+            }
+    }
+    if (squares > 1) { // from one square they come in order already
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+    }
+    return found;
+}
+
+void FilledBoxes::forEachIn(const std::vector<QRectF>& areas, const std::function<void(const Box&)>& paint) const
+{
+    const auto meetsAnArea = [&areas](const QRectF& twips) {
+        return std::any_of(areas.begin(), areas.end(), [&twips](const QRectF& area) { return twips.intersects(area); });
+    };
+    for (int index : boxesNear(areas))
+        if (meetsAnArea(boxes_[std::size_t(index)].twips))
+            paint(boxes_[std::size_t(index)]);
 }

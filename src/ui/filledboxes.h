@@ -18,8 +18,9 @@ public:
     bool empty() const { return boxes_.empty(); }
     void clear();
     void add(const Box& box);
-    // Calls paint for every box that meets the area (twips), in the order they were added.
-    void forEachIn(const QRectF& area, const std::function<void(const Box&)>& paint) const;
+    // Calls paint once for every box that meets one of the areas (twips), in the order they were
+    // added.
+    void forEachIn(const std::vector<QRectF>& areas, const std::function<void(const Box&)>& paint) const;
 
 private:
     static constexpr double BucketTwips = 240; // 16 pixels in window mode
@@ -28,4 +29,5 @@ private:
 
     static quint64 bucketKey(int column, int row);
     static QRect bucketsMeeting(const QRectF& twips);
+    std::vector<int> boxesNear(const std::vector<QRectF>& areas) const;
 };

@@ -50,7 +50,7 @@ void PictureBox::FillBox(double x1, double y1, double x2, double y2)
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
 }
 
-void PictureBox::paintShown(QPainter& p, const QRect& area) const
+void PictureBox::paintShown(QPainter& p, const QRegion& area) const
 {
     p.fillRect(rect(), back_);
     if (cover_.isValid()) {
@@ -58,12 +58,17 @@ void PictureBox::paintShown(QPainter& p, const QRect& area) const
     } else if (picture_ != Picture::None) {
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
     }
-    // A dissolve paints up to 10,000 cells; only those in the area need painting again. The
-    // area grows by a twip so that no box is missed by a rounding in the conversion.
+    // A dissolve paints up to 10,000 cells, and between two repaints a few of them: only the boxes
+    // in those places need painting again. A box paints the pixels whose centres it covers, half
+    // a screen pixel inside the place's edges; what reaches less far in paints nothing there.
     const double twipsPerPixel = TwipsPerPixel / StageScale::factor();
-    const QRectF areaTwips(QRectF(area).topLeft() * twipsPerPixel, QRectF(area).bottomRight() * twipsPerPixel);
-    filled_.forEachIn(areaTwips.adjusted(-1, -1, 1, 1),
-                      [&](const FilledBoxes::Box& box) { p.fillRect(shownRect(box.twips), box.colour); });
+    const double inside = 0.4 / devicePixelRatioF();
+    std::vector<QRectF> areas;
+    for (const QRect& r : area) {
+        const QRectF pixels = QRectF(r).adjusted(inside, inside, -inside, -inside);
+        areas.push_back(QRectF(pixels.topLeft() * twipsPerPixel, pixels.bottomRight() * twipsPerPixel));
+    }
+    filled_.forEachIn(areas, [&](const FilledBoxes::Box& box) { p.fillRect(shownRect(box.twips), box.colour); });
 }
 
 QImage PictureBox::rendered() const
@@ -72,12 +77,12 @@ QImage PictureBox::rendered() const
     QImage out(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
-    paintShown(p, rect());
+    paintShown(p, QRegion(rect()));
     return out;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    paintShown(p, event->rect());
+    paintShown(p, event->region());
 }

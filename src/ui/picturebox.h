@@ -40,5 +40,5 @@ private:
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
     // Paints what the box shows within the area (in pixels) onto a painter of the box's size.
-    void paintShown(QPainter& p, const QRect& area) const;
+    void paintShown(QPainter& p, const QRegion& area) const;
 };

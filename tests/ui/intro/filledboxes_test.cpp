@@ -5,10 +5,10 @@
 
 namespace {
 
-std::vector<int> coloursMeeting(const FilledBoxes& boxes, const QRectF& area)
+std::vector<int> coloursMeeting(const FilledBoxes& boxes, const std::vector<QRectF>& areas)
 {
     std::vector<int> found;
-    boxes.forEachIn(area, [&](const FilledBoxes::Box& box) { found.push_back(box.colour.red()); });
+    boxes.forEachIn(areas, [&](const FilledBoxes::Box& box) { found.push_back(box.colour.red()); });
     return found;
 }
 
@@ -33,18 +33,25 @@ FilledBoxes numberedBoxes()
 TEST(FilledBoxes, AnAreaGetsTheBoxesThatMeetItInTheOrderTheyWerePainted)
 {
     const FilledBoxes boxes = numberedBoxes();
-    EXPECT_EQ(coloursMeeting(boxes, {0, 0, 10, 10}), (std::vector<int>{0, 4}));
-    EXPECT_EQ(coloursMeeting(boxes, {70, 20, 10, 10}), (std::vector<int>{0, 2, 4}));
-    EXPECT_EQ(coloursMeeting(boxes, {245, 5, 2, 2}), (std::vector<int>{3}));
-    EXPECT_EQ(coloursMeeting(boxes, {3500, 3500, 10, 10}), (std::vector<int>{5}));
-    EXPECT_EQ(coloursMeeting(boxes, {500, 200, 100, 100}), (std::vector<int>{}));
-    EXPECT_EQ(coloursMeeting(boxes, {0, 0, 10000, 10000}), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(coloursMeeting(boxes, {{0, 0, 10, 10}}), (std::vector<int>{0, 4}));
+    EXPECT_EQ(coloursMeeting(boxes, {{70, 20, 10, 10}}), (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(coloursMeeting(boxes, {{245, 5, 2, 2}}), (std::vector<int>{3}));
+    EXPECT_EQ(coloursMeeting(boxes, {{3500, 3500, 10, 10}}), (std::vector<int>{5}));
+    EXPECT_EQ(coloursMeeting(boxes, {{500, 200, 100, 100}}), (std::vector<int>{}));
+    EXPECT_EQ(coloursMeeting(boxes, {{0, 0, 10000, 10000}}), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+TEST(FilledBoxes, SeveralAreasGetEachBoxThatMeetsOneOfThemOnce)
+{
+    const FilledBoxes boxes = numberedBoxes();
+    EXPECT_EQ(coloursMeeting(boxes, {{0, 0, 10, 10}, {1000, 500, 10, 10}, {5, 5, 10, 10}}), (std::vector<int>{0, 1, 4}));
+    EXPECT_EQ(coloursMeeting(boxes, {}), (std::vector<int>{}));
 }
 
 TEST(FilledBoxes, ABoxThatOnlyTouchesTheAreaIsNotPainted)
 {
     const FilledBoxes boxes = numberedBoxes();
-    EXPECT_EQ(coloursMeeting(boxes, {76, 35, 10, 4}), (std::vector<int>{2}));
+    EXPECT_EQ(coloursMeeting(boxes, {{76, 35, 10, 4}}), (std::vector<int>{2}));
 }
 
 TEST(FilledBoxes, ClearedThereAreNone)
@@ -52,7 +59,7 @@ TEST(FilledBoxes, ClearedThereAreNone)
     FilledBoxes boxes = numberedBoxes();
     boxes.clear();
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(coloursMeeting(boxes, {0, 0, 10000, 10000}), (std::vector<int>{}));
+    EXPECT_EQ(coloursMeeting(boxes, {{0, 0, 10000, 10000}}), (std::vector<int>{}));
 }
 
 } // namespace
