@@ -2,7 +2,6 @@
 #include "artwork.h"
 #include "stagescale.h"
 #include "units.h"
-#include <QPaintEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget* parent) : Element(parent)
@@ -38,37 +37,39 @@ QRectF PictureBox::shownRect(const QRectF& twips) const
 
 void PictureBox::FillBox(double x1, double y1, double x2, double y2)
 {
-    const FilledBoxes::Box box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
+    const FilledBox box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
     if (box.twips.contains(QRectF(0, 0, Width(), Height()))) {
         // What was painted before lies hidden beneath: only the colour need be kept.
         filled_.clear();
+        painted_ = QImage();
         cover_ = box.colour;
         update();
         return;
     }
-    filled_.add(box);
+    filled_.push_back(box);
+    paintBox(box);
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
 }
 
-void PictureBox::paintShown(QPainter& p, const QRegion& area) const
+void PictureBox::paintBox(const FilledBox& box)
 {
-    p.fillRect(rect(), back_);
-    if (cover_.isValid()) {
-        p.fillRect(rect(), cover_);
-    } else if (picture_ != Picture::None) {
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
+    const qreal dpr = devicePixelRatioF();
+    if (painted_.isNull()) {
+        painted_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+        painted_.setDevicePixelRatio(dpr);
+        painted_.fill(Qt::transparent);
     }
-    // A dissolve paints up to 10,000 cells, and between two repaints a few of them: only the boxes
-    // in those places need painting again. A box paints the pixels whose centres it covers, half
-    // a screen pixel inside the place's edges; what reaches less far in paints nothing there.
-    const double twipsPerPixel = TwipsPerPixel / StageScale::factor();
-    const double inside = 0.4 / devicePixelRatioF();
-    std::vector<QRectF> areas;
-    for (const QRect& r : area) {
-        const QRectF pixels = QRectF(r).adjusted(inside, inside, -inside, -inside);
-        areas.push_back(QRectF(pixels.topLeft() * twipsPerPixel, pixels.bottomRight() * twipsPerPixel));
-    }
-    filled_.forEachIn(areas, [&](const FilledBoxes::Box& box) { p.fillRect(shownRect(box.twips), box.colour); });
+    QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
+}
+
+void PictureBox::rescale()
+{
+    Element::rescale();
+    if (filled_.empty())
+        return;
+    painted_ = QImage();
+    for (const FilledBox& box : filled_)
+        paintBox(box);
 }
 
 QImage PictureBox::rendered() const
@@ -77,12 +78,24 @@ QImage PictureBox::rendered() const
     QImage out(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
-    paintShown(p, QRegion(rect()));
+    p.fillRect(rect(), back_);
+    if (picture_ != Picture::None)
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
+    if (cover_.isValid())
+        p.fillRect(rect(), cover_);
+    if (!painted_.isNull())
+        p.drawImage(0, 0, painted_);
     return out;
 }
 
-void PictureBox::paintEvent(QPaintEvent* event)
+void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintShown(p, event->region());
+    p.fillRect(rect(), back_);
+    if (picture_ != Picture::None && !cover_.isValid())
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
+    if (cover_.isValid())
+        p.fillRect(rect(), cover_);
+    if (!painted_.isNull())
+        p.drawImage(0, 0, painted_);
 }

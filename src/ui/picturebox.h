@@ -1,11 +1,10 @@
 #pragma once
 // A picture box: a back colour, a picture at its own size, and a drawing colour in which filled
-// boxes are painted over it. What is painted stays painted: the box keeps the list of filled
-// boxes, not a picture of them, which at full screen on a 4K screen would take 10 MB.
+// boxes are painted over it. What is painted stays painted (it lives in a buffer of its own).
 #include "element.h"
-#include "filledboxes.h"
 #include "picture.h"
 #include <QImage>
+#include <vector>
 
 class PictureBox : public Element {
     Q_OBJECT
@@ -26,6 +25,8 @@ public:
     void FillBox(double x1, double y1, double x2, double y2);
     // What the box shows, in device pixels: back colour, picture and painted boxes.
     QImage rendered() const;
+    // The picture is painted afresh at the new size and the boxes painted so far again.
+    void rescale() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -34,11 +35,12 @@ private:
     QColor back_{Qt::black}, fore_{Qt::black};
     Picture picture_ = Picture::None;
     QSizeF pictureTwips_; // the picture keeps the size the box had when it got it
-    FilledBoxes filled_; // every box painted so far, in the order they were painted
+    struct FilledBox { QRectF twips; QColor colour; };
+    std::vector<FilledBox> filled_; // every box painted so far, to paint them again at a new scale
     QColor cover_; // the colour of the last box that covered the whole element, if any
+    QImage painted_; // the boxes painted so far, transparent elsewhere
 
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
-    // Paints what the box shows within the area (in pixels) onto a painter of the box's size.
-    void paintShown(QPainter& p, const QRegion& area) const;
+    void paintBox(const FilledBox& box);
 };

@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolvePixelsTest, ::testing::Values(
     PixelCase{5, false, false}),  // the last box reaches 101 cells
     [](const auto& info) { return stilName(info.param.stil); });
 
-// At a scale a cell covers the pixels whose centres lie in it; a repaint of a small area paints
+// At a scale a cell covers the pixels whose centres lie in it; a repaint of a small area shows
 // the cells there as a repaint of the whole element does.
 TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
 {
