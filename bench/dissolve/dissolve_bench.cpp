@@ -2,22 +2,14 @@
 // window, with the real event loop running after every cell, and how many cells it paints.
 #include "dissolve.h"
 #include "dissolvestyles.h"
-#include "kolibrix.h"
-#include "system/services.h"
+#include "benchwindow.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
-struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString&) override {}
-    qint32 StartURL(const QString&) override { return 42; }
-    void SetScreenSaverRunning(bool) override {}
-};
-
 // Counts the boxes of a dissolve without painting, for a replay with the same random numbers.
 struct CountingCanvas : DissolveCanvas {
     void FillBox(const DissolveBox&) override { ++boxes; }
@@ -37,11 +29,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    Quiet quiet;
-    Services services{quiet, quiet, quiet};
-    Random random(20240611);
-    QTemporaryDir dir;
-    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    BenchWindow bench(20240611);
+    Kolibrix& window = bench.window;
+    Random& random = bench.random;
     window.ui.timers.intro->stop(); // the benchmark dissolves by itself
     window.showCentred();
     runEventLoopFor(500); // shown and painted once

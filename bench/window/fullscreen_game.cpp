@@ -2,34 +2,15 @@
 // it, F8 goes in during the intro's first picture, the intro runs to its end in real time, then a
 // whole game is played, every answer right, the pauses between rounds stepped through rather than
 // waited for. Run on a 3840 x 2160 screen by run_fullscreen_benchmark.sh.
-#include "kolibrix.h"
+#include "benchwindow.h"
 #include "navigation.h"
 #include "roundview.h"
-#include "system/services.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <cstdio>
 
 namespace {
-struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString&) override {}
-    qint32 StartURL(const QString&) override { return 42; }
-    void SetScreenSaverRunning(bool) override {}
-};
-
-int peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
-    return -1;
-}
-
 // Runs the event loop, timers and painting included, for that long or until done() holds.
 void runFor(int ms, const std::function<bool()>& done = [] { return false; })
 {
@@ -43,11 +24,8 @@ void runFor(int ms, const std::function<bool()>& done = [] { return false; })
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Quiet quiet;
-    Services services{quiet, quiet, quiet};
-    Random random = Random::seededFromClock();
-    QTemporaryDir dir;
-    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    BenchWindow bench;
+    Kolibrix& window = bench.window;
     window.showCentred();
     runFor(1500);
     QKeyEvent f8(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier);

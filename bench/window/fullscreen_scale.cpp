@@ -4,28 +4,19 @@
 // memory after each mode.
 #include "dissolve.h"
 #include "fullscreen.h"
-#include "kolibrix.h"
+#include "benchwindow.h"
 #include "navigation.h"
 #include "roundview.h"
 #include "stagescale.h"
-#include "system/services.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
-struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString&) override {}
-    qint32 StartURL(const QString&) override { return 42; }
-    void SetScreenSaverRunning(bool) override {}
-};
-
 double ms(const std::function<void()>& f)
 {
     QElapsedTimer t;
@@ -38,16 +29,6 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-int peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    status.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
-    return -1;
 }
 
 // Everything the event loop has waiting, the repaint included, and the X server's reply.
@@ -102,11 +83,8 @@ Results measureMode(Kolibrix& window, Random& random, Frame* panel, PictureBox* 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Quiet quiet;
-    Services services{quiet, quiet, quiet};
-    Random random = Random::seededFromClock();
-    QTemporaryDir dir;
-    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    BenchWindow bench;
+    Kolibrix& window = bench.window;
     window.ui.timers.intro->stop();
     window.showCentred();
     paintNow();
@@ -117,7 +95,7 @@ int main(int argc, char* argv[])
     window.ui.timers.clock->stop(); // the benchmark ticks the clock itself
     paintNow();
 
-    const Results windowed = measureMode(window, random, window.ui.intro.panel, window.ui.intro.logo);
+    const Results windowed = measureMode(window, bench.random, window.ui.intro.panel, window.ui.intro.logo);
     std::vector<double> switches;
     for (int i = 0; i < 5; ++i) {
         switches.push_back(ms([&] { window.fullScreen().ToggleFullScreen(); paintNow(); }));
@@ -127,7 +105,7 @@ int main(int argc, char* argv[])
     window.fullScreen().ToggleFullScreen();
     paintNow();
     window.ui.timers.clock->stop();
-    const Results full = measureMode(window, random, window.ui.farewell.panel, window.ui.farewell.logo);
+    const Results full = measureMode(window, bench.random, window.ui.farewell.panel, window.ui.farewell.logo);
 
     const QSize screen = window.size();
     std::printf("screen %dx%d, stage scale %.4f\n", screen.width(), screen.height(), StageScale::factor());

@@ -1,21 +1,13 @@
 // The question clock with the real event loop: how long 50 ticks of Timer2 take, and how much
 // of a core the game uses while a question runs.
-#include "kolibrix.h"
+#include "benchwindow.h"
 #include "roundview.h"
-#include "system/services.h"
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <ctime>
 
 namespace {
-struct Quiet : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString&) override {}
-    qint32 StartURL(const QString&) override { return 42; }
-    void SetScreenSaverRunning(bool) override {}
-};
-
 double cpuSeconds()
 {
     timespec t{};
@@ -27,11 +19,8 @@ double cpuSeconds()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    Quiet quiet;
-    Services services{quiet, quiet, quiet};
-    Random random = Random::seededFromClock();
-    QTemporaryDir dir;
-    Kolibrix window(services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    BenchWindow bench;
+    Kolibrix& window = bench.window;
     window.ui.timers.intro->stop();
     window.ui.intro.panel->hide();
     window.showCentred();

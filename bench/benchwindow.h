@@ -1,0 +1,38 @@
+#pragma once
+// The game's window as the benchmarks run it: silent services, a score file in a folder of its
+// own, a generator seeded from the clock or with a number given for a repeatable run; and the
+// peak memory of the process.
+#include "kolibrix.h"
+#include "system/services.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+
+struct QuietServices : CuePlayer, LinkOpener, ScreenSaverFlag {
+    void PlayCue(const QString&) override {}
+    qint32 StartURL(const QString&) override { return 42; }
+    void SetScreenSaverRunning(bool) override {}
+};
+
+struct BenchWindow {
+    BenchWindow() : random(Random::seededFromClock()) {}
+    explicit BenchWindow(std::uint64_t seed) : random(seed) {}
+
+    QuietServices quiet;
+    Services services{quiet, quiet, quiet};
+    Random random;
+    QTemporaryDir dir;
+    Kolibrix window{services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx"))};
+};
+
+// The most memory the process has held so far (VmHWM), in MiB; -1 where the system does not say.
+inline int peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
+    return -1;
+}
