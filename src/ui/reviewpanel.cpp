@@ -3,10 +3,7 @@
 
 ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
 {
-    ui_.welcome.reviewButton->setAccessibleName(QStringLiteral("Rückblick"));
     ui_.welcome.reviewButton->setToolTip(QStringLiteral("Jede Runde deines letzten Spiels (Taste R)"));
-    ui_.review.heading->setAccessibleName(QStringLiteral("Rückblick"));
-    ui_.review.backButton->setAccessibleName(QStringLiteral("zurück"));
 }
 
 void ReviewPanel::ReviewClicked()

@@ -120,6 +120,10 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     EXPECT_EQ(spokenList->role(), QAccessible::List);
     EXPECT_EQ(spokenRow->role(), QAccessible::ListItem);
     EXPECT_EQ(spokenRow->text(QAccessible::Name), list->row(2)->accessibleName());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui.review.panel)->text(QAccessible::Name), QStringLiteral("Rückblick"));
+    QAccessibleInterface* back = QAccessible::queryAccessibleInterface(ui.review.backButton);
+    EXPECT_EQ(back->role(), QAccessible::Button);
+    EXPECT_EQ(back->text(QAccessible::Name), QStringLiteral("zurück"));
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
 }
