@@ -78,24 +78,24 @@ QImage PictureBox::rendered() const
     QImage out(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
-    p.fillRect(rect(), back_);
-    if (picture_ != Picture::None)
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
-    if (cover_.isValid())
-        p.fillRect(rect(), cover_);
-    if (!painted_.isNull())
-        p.drawImage(0, 0, painted_);
+    paintLayers(p, dpr);
     return out;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    paintLayers(p, devicePixelRatioF());
+}
+
+// The back colour, the picture or the colour of a box that covered it all, then the boxes since.
+void PictureBox::paintLayers(QPainter& p, qreal dpr) const
+{
     p.fillRect(rect(), back_);
-    if (picture_ != Picture::None && !cover_.isValid())
-        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), devicePixelRatioF()));
     if (cover_.isValid())
         p.fillRect(rect(), cover_);
+    else if (picture_ != Picture::None)
+        p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
     if (!painted_.isNull())
         p.drawImage(0, 0, painted_);
 }

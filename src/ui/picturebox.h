@@ -6,6 +6,8 @@
 #include <QImage>
 #include <vector>
 
+class QPainter;
+
 class PictureBox : public Element {
     Q_OBJECT
 public:
@@ -43,4 +45,5 @@ private:
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
     void paintBox(const FilledBox& box);
+    void paintLayers(QPainter& p, qreal dpr) const;
 };
