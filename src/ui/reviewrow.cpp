@@ -1,10 +1,10 @@
 #include "reviewrow.h"
+#include "artwork.h"
 #include "label.h"
 #include "tenths.h"
 #include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolTip>
 
 namespace {
@@ -13,8 +13,6 @@ const QColor TextColour(255, 255, 255);
 const QColor RightColour(140, 235, 140);
 const QColor FigureColour(192, 192, 192);
 const QColor JokerColour(200, 150, 255);
-const QColor TickColour(40, 200, 60);
-const QColor CrossColour(235, 50, 50);
 const QColor StripeColour(34, 34, 34);
 
 const QString TimeRanOut = QStringLiteral("Zeit abgelaufen");
@@ -124,23 +122,11 @@ bool ReviewRow::event(QEvent* e)
 }
 
 // A tick or a cross, drawn as a shape so it reads the same in every font and for every eye.
+// The same tick or cross the play screen shows beside a judged answer.
 void ReviewRow::paintMark(QPainter& p, const QRectF& box) const
 {
-    const QPointF c = box.center();
-    const qreal u = box.width() / 2;
-    QPainterPath path;
-    if (mark() == Mark::Tick) {
-        path.moveTo(c + QPointF(-u * 0.8, 0));
-        path.lineTo(c + QPointF(-u * 0.2, u * 0.6));
-        path.lineTo(c + QPointF(u * 0.85, -u * 0.7));
-    } else {
-        path.moveTo(c + QPointF(-u * 0.65, -u * 0.65));
-        path.lineTo(c + QPointF(u * 0.65, u * 0.65));
-        path.moveTo(c + QPointF(u * 0.65, -u * 0.65));
-        path.lineTo(c + QPointF(-u * 0.65, u * 0.65));
-    }
-    p.setPen(QPen(mark() == Mark::Tick ? TickColour : CrossColour, qMax(1.5, u * 0.38), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
+    const Picture mark = record_.right() ? Picture::TickMark : Picture::CrossMark;
+    p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }
 
 void ReviewRow::paintEvent(QPaintEvent*)
