@@ -2,12 +2,11 @@
 #include "answerlayouts.h"
 #include "roundtable.h"
 #include "tenths.h"
-#include "highscores.h"
 #include "questionbank.h"
 #include <algorithm>
 
-Game::Game(Random& random, Highscores& highscores, QObject* parent)
-    : QObject(parent), random_(random), highscores_(highscores)
+Game::Game(Random& random, QObject* parent)
+    : QObject(parent), random_(random)
 {
 }
 
@@ -156,8 +155,7 @@ void Game::enterScore()
 {
     enteredName_ = player_;
     enteredPoints_ = Tenths::roundToPoints(score_);
-    highscores_.EnterHighscore(enteredName_, enteredPoints_);
-    highscores_.SaveHighscores();
+    emit finished(enteredName_, enteredPoints_);
 }
 
 // Taken as the question closes, before the clock is set back: the points are those the right
