@@ -8,6 +8,9 @@
 #include "line.h"
 #include "picturebox.h"
 #include "reviewlist.h"
+#include "barchart.h"
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -78,6 +81,7 @@ struct HighscoreScreen {
     std::array<Label*, 3> columnHeads{};
     std::array<Label*, 5> places{}, points{}, names{};
     Image* backButton = nullptr;
+    Image* statisticsButton = nullptr;  // "Statistik", beside "zurück"
 };
 
 struct RulesScreen {
@@ -92,6 +96,26 @@ struct ReviewScreen {
     Label* heading = nullptr;           // "Rückblick"
     ReviewList* rounds = nullptr;
     Image* backButton = nullptr;
+};
+
+// The statistics of every stored game: key figures, two charts, the list of past games, each
+// of which opens its Rückblick, and "Verlauf löschen", which asks first.
+struct StatisticsScreen {
+    Frame* panel = nullptr;
+    Label* heading = nullptr;               // "Statistik"
+    QComboBox* playerChoice = nullptr;      // "Alle Spieler", or one name that has played
+    // Games, won, best points, average points, the round reached most often, questions met.
+    std::array<Label*, 6> figures{};
+    Label* notice = nullptr;                // one line when the history cannot be kept
+    BarChart* categoryChart = nullptr;      // share of right answers per category
+    BarChart* pointsChart = nullptr;        // points of the last games
+    QTreeWidget* games = nullptr;           // date, name, points, round reached; newest first
+    Image* clearButton = nullptr;           // "Verlauf löschen"
+    Image* backButton = nullptr;
+    Frame* confirmation = nullptr;          // "Verlauf löschen" asks here first
+    Label* confirmationText = nullptr;
+    Image* confirmButton = nullptr;         // "Ja"
+    Image* cancelButton = nullptr;          // "Nein"
 };
 
 struct InfoScreen {
@@ -130,6 +154,7 @@ struct Elements {
     RulesScreen rules;
     InfoScreen info;
     ReviewScreen review;
+    StatisticsScreen statistics;
     IntroScreen intro;
     FarewellScreen farewell;
     Timers timers;
