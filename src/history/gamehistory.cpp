@@ -77,8 +77,8 @@ bool GameHistory::store(const PlayedGame& game)
     if (!writing())
         return false;
     QSqlQuery query(file_.database());
-    // IMMEDIATE takes the write lock first, so another copy's game makes this one wait (at most
-    // the busy timeout) instead of failing half-way.
+    // IMMEDIATE takes the write lock before anything else: another copy storing its game makes
+    // this one wait, at most the busy timeout, and then it goes in whole.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         lastWriteFailed_ = true;
         return false;

@@ -91,6 +91,19 @@ TEST_F(Statistics, OfOneName)
     EXPECT_EQ(s.players, (QStringList{"Anna", "Ben"})); // the choice keeps every name
 }
 
+// Ben reached rounds 2 and 20 once each: the later counts as the one reached most often.
+TEST_F(Statistics, OfANameWithATieOfRoundsReached)
+{
+    const HistoryStatistics s = HistoryStatistics::compute(history, QStringLiteral("Ben"));
+    EXPECT_EQ(s.games, 2);
+    EXPECT_EQ(s.won, 1);
+    EXPECT_EQ(s.bestPoints, 5300);
+    EXPECT_DOUBLE_EQ(s.averagePoints, 2653.0);
+    EXPECT_EQ(s.commonRound, 20);
+    EXPECT_EQ(s.questionsMet, 22); // the won game's 20, and 2, 22
+    EXPECT_EQ(shares(s, 3), (std::vector<Share>{{2, 2}, {2, 1}, {1, 1}}));
+}
+
 TEST_F(Statistics, OfANameThatNeverPlayedAndOfAClearedHistory)
 {
     for (const HistoryStatistics& s : {HistoryStatistics::compute(history, QStringLiteral("Zoe")),
