@@ -6,6 +6,7 @@
 // It takes the player's input in the game's own terms (start, answer, useJoker, playAgain) and
 // its time from outside, tick by tick (transitionTick, tick), so it runs without an event loop.
 // It tells what changed through its signals, in the order things happen; the window shows it.
+#include "questionsasked.h"
 #include "random.h"
 #include "roundrecord.h"
 #include <QObject>
@@ -38,6 +39,9 @@ public:
     static constexpr int JokerBonusTenths = 2500; // 250 points for every joker left at the win
 
     Game(Random& random, QObject* parent = nullptr);
+    // Where the draw learns which questions earlier games asked; none (the default) draws
+    // plainly. Kept, not owned: it must outlive the game or be set back to none.
+    void setQuestionsAsked(QuestionsAsked* asked) { asked_ = asked; }
 
     // The player's input.
     void start(const QString& player); // "OK" on the new-game panel
@@ -112,6 +116,7 @@ private:
     void recordRound(std::optional<int> chosen);
 
     Random& random_;
+    QuestionsAsked* asked_ = nullptr;
     Phase phase_ = Phase::NoGame;
     int round_ = 1;
     int questionNumber_ = 0;

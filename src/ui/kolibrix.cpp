@@ -17,6 +17,7 @@
 #include "roundview.h"
 #include "timebar.h"
 #include "highscores.h"
+#include "gamehistory.h"
 #include "highscorepanel.h"
 #include "soundsetting.h"
 #include <QCoreApplication>
@@ -50,8 +51,12 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     sound_ = std::make_unique<SoundSetting>(scoreFile);
     connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->Check1Clicked(on); });
     highscores_ = std::make_unique<Highscores>(scoreFile);
+    history_ = std::make_unique<GameHistory>(GameHistory::besideScoreFile(scoreFile));
     game_ = std::make_unique<Game>(random_);
+    game_->setQuestionsAsked(history_.get()); // fresh questions first
     connect(game_.get(), &Game::finished, this, [this](const QString& name, std::int16_t points) { highscores_->record(name, points); });
+    // After the table: a history that cannot be kept never keeps a game from the high scores.
+    connect(game_.get(), &Game::finished, this, [this] { history_->store(PlayedGame::fromFinished(*game_, QDateTime::currentDateTimeUtc())); });
     board_ = std::make_unique<AnswerBoard>(ui.play, *game_);
     bar_ = std::make_unique<TimeBar>(ui.play);
     rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *highscores_);
