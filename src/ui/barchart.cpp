@@ -2,11 +2,25 @@
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
 const QColor Yellow(255, 255, 0), Orange(255, 128, 0), Red(255, 0, 0);
 const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
+
+// The scale's top: four even steps of 1, 2, 2.5 or 5 times a power of ten, so its numbers read
+// round (56 points: 0, 20, 40, 60, 80).
+double roundScale(double highest)
+{
+    const double step = highest / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    for (double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (m * power >= step)
+            return 4 * m * power;
+    }
+    return highest;
+}
 }
 
 BarChart::BarChart(QWidget* parent) : Element(parent) {}
@@ -17,8 +31,7 @@ void BarChart::setBars(const QList<Bar>& bars, double maximum)
     maximum_ = maximum;
     for (const Bar& bar : bars_)
         maximum_ = std::max(maximum_, bar.value);
-    if (maximum_ <= 0)
-        maximum_ = 1;
+    maximum_ = maximum_ > 0 ? roundScale(maximum_) : 4;
     spokenDescriptionChanged();
     update();
 }
@@ -69,7 +82,8 @@ void BarChart::paintScale(QPainter& p, const QRectF& plot) const
         p.setPen(QPen(ScaleLine, std::max(1.0, height() / 300.0)));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(ScaleText);
-        const QString number = QLocale().toString(maximum_ * step / 4.0, 'f', 0) + unit_;
+        const double value = maximum_ * step / 4.0;
+        const QString number = QLocale().toString(value, 'f', value == std::floor(value) ? 0 : 1) + unit_;
         p.drawText(QRectF(0, y - plot.height() / 8, plot.left() - width() * 0.01, plot.height() / 4),
                    Qt::AlignRight | Qt::AlignVCenter, number);
     }

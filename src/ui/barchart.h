@@ -19,7 +19,8 @@ public:
 
     explicit BarChart(QWidget* parent);
 
-    // The bars from left to right; the scale runs from 0 to maximum (at least the highest bar).
+    // The bars from left to right; the scale runs from 0 to maximum (at least the highest bar),
+    // rounded up to a top whose four steps read round.
     void setBars(const QList<Bar>& bars, double maximum);
     // The title above the chart and the unit of the scale's numbers ("%", "").
     void setTitle(const QString& title);

@@ -12,6 +12,7 @@
 #include "spokennames.h"
 #include "stagescale.h"
 #include "reviewpanel.h"
+#include "statisticspanel.h"
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
@@ -66,6 +67,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
     keys_ = std::make_unique<PlayKeys>(ui, *board_);
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
+    statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_);
     wire();
 
     intro_->Start(); // the intro runs from the creation of the window
@@ -109,6 +111,12 @@ void Kolibrix::wire()
     ReviewPanel* review = review_.get();
     onClick(ui.welcome.reviewButton, [review] { review->ReviewClicked(); });
     onClick(ui.review.backButton, [review] { review->ReviewBackClicked(); });
+    StatisticsPanel* statistics = statistics_.get();
+    onClick(ui.highscore.statisticsButton, [statistics] { statistics->open(); });
+    onClick(ui.statistics.backButton, [statistics] { statistics->close(); });
+    onClick(ui.statistics.clearButton, [statistics] { statistics->askToClear(); });
+    onClick(ui.statistics.confirmButton, [statistics] { statistics->clearHistory(); });
+    onClick(ui.statistics.cancelButton, [statistics] { statistics->keepHistory(); });
 
     AnswerBoard* board = board_.get();
     for (Label* field : ui.play.answerFields)

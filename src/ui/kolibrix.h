@@ -20,6 +20,7 @@ class Intro;
 class Farewell;
 class PlayKeys;
 class ReviewPanel;
+class StatisticsPanel;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     Farewell& farewell() { return *farewell_; }
     PlayKeys& keys() { return *keys_; }
     ReviewPanel& review() { return *review_; }
+    StatisticsPanel& statistics() { return *statistics_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -69,4 +71,5 @@ private:
     std::unique_ptr<Farewell> farewell_;
     std::unique_ptr<PlayKeys> keys_;
     std::unique_ptr<ReviewPanel> review_;
+    std::unique_ptr<StatisticsPanel> statistics_;
 };

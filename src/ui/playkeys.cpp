@@ -40,6 +40,12 @@ const KeyRow Keys[] = {
     {Screen::Rules, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.rules.backButton; }},
     {Screen::Highscore, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.highscore.backButton; }},
     {Screen::Info, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.info.backButton; }},
+    {Screen::Highscore, Qt::Key_S, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.highscore.statisticsButton; }},
+    // Esc answers "Nein" while "Verlauf löschen" asks, else it is "zurück".
+    {Screen::Statistics, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* {
+         const StatisticsScreen& s = ui.statistics;
+         return s.confirmation->isVisibleTo(ui.window) ? s.cancelButton : s.backButton;
+     }},
     {Screen::Review, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.review.backButton; }},
     // R over the open Rückblick is taken and does nothing, like a click on its covered button.
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},

@@ -13,6 +13,7 @@ const ScreenMark Marks[] = {
     {Screen::Farewell, [](const Elements& ui) -> QWidget* { return ui.farewell.panel; }},
     {Screen::Intro, [](const Elements& ui) -> QWidget* { return ui.intro.panel; }},
     {Screen::Review, [](const Elements& ui) -> QWidget* { return ui.review.panel; }},
+    {Screen::Statistics, [](const Elements& ui) -> QWidget* { return ui.statistics.panel; }},
     {Screen::Info, [](const Elements& ui) -> QWidget* { return ui.info.panel; }},
     {Screen::Rules, [](const Elements& ui) -> QWidget* { return ui.rules.panel; }},
     {Screen::Highscore, [](const Elements& ui) -> QWidget* { return ui.highscore.panel; }},

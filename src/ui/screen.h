@@ -4,7 +4,7 @@
 #include "elements.h"
 
 enum class Screen {
-    Intro, Farewell, Review, Info, Rules, Highscore, NewGame, EndOfGame, Welcome, BetweenRounds, Question, None,
+    Intro, Farewell, Review, Statistics, Info, Rules, Highscore, NewGame, EndOfGame, Welcome, BetweenRounds, Question, None,
 };
 
 Screen shownScreen(const Elements& ui);

@@ -16,7 +16,7 @@ void giveSpokenNames(Elements& ui)
     const std::pair<Frame*, const char*> panels[] = {
         {ui.newGame.panel, "Neues Spiel"}, {ui.highscore.panel, "Highscore"}, {ui.rules.panel, "Regeln"},
         {ui.info.panel, "INFO"}, {ui.play.categoryPanel, "Kategorie"},
-        {ui.review.panel, "Rückblick"},
+        {ui.review.panel, "Rückblick"}, {ui.statistics.panel, "Statistik"},
     };
     for (const auto& [panel, name] : panels)
         panel->setAccessibleName(QString::fromUtf8(name));

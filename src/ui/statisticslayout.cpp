@@ -73,8 +73,9 @@ QTreeWidget* gameList(QWidget* parent)
     list->setStyleSheet(QStringLiteral(
         "QTreeWidget { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
         "QTreeWidget::item:selected { background: #ff8000; color: #000000; }"
+        // No font here: the headings take the list's font, which grows with the stage.
         "QHeaderView::section { background: #000000; color: #ffffff; border: none;"
-        " border-bottom: 1px solid #ff8000; font-weight: bold; }"
+        " border-bottom: 1px solid #ff8000; }"
         "QScrollBar:vertical { background: #202020; width: 10px; }"
         "QScrollBar::handle:vertical { background: #ff8000; min-height: 16px; border-radius: 4px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));

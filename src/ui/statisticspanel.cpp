@@ -17,8 +17,10 @@ StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel
 {
     StatisticsScreen& s = ui_.statistics;
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
-    connect(s.games, &QTreeWidget::itemActivated, this,
-            [this](QTreeWidgetItem* item) { openGame(ui_.statistics.games->indexOfTopLevelItem(item)); });
+    // A click or Enter on a game opens its Rückblick.
+    const auto openItem = [this](QTreeWidgetItem* item) { openGame(ui_.statistics.games->indexOfTopLevelItem(item)); };
+    connect(s.games, &QTreeWidget::itemClicked, this, openItem);
+    connect(s.games, &QTreeWidget::itemActivated, this, openItem);
     s.playerChoice->setAccessibleName(QStringLiteral("Spieler"));
     s.games->setAccessibleName(QStringLiteral("Vergangene Spiele"));
 }
