@@ -10,7 +10,7 @@
 #include "reviewlist.h"
 #include "barchart.h"
 #include <QComboBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -109,7 +109,7 @@ struct StatisticsScreen {
     Label* notice = nullptr;                // one line when the history cannot be kept
     BarChart* categoryChart = nullptr;      // share of right answers per category
     BarChart* pointsChart = nullptr;        // points of the last games
-    QTreeWidget* games = nullptr;           // date, name, points, round reached; newest first
+    QTreeView* games = nullptr;             // date, name, points, round reached; newest first
     Image* clearButton = nullptr;           // "Verlauf löschen"
     Image* backButton = nullptr;
     Frame* confirmation = nullptr;          // "Verlauf löschen" asks here first

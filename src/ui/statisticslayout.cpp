@@ -58,21 +58,22 @@ QComboBox* playerChoice(QWidget* parent)
     return box;
 }
 
-QTreeWidget* gameList(QWidget* parent)
+QTreeView* gameList(QWidget* parent)
 {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new QTreeView(parent);
     list->setObjectName(QStringLiteral("lstSpiele"));
     list->setFont(arial(9.75));
-    list->setColumnCount(4);
-    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Runde")});
     list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
     list->header()->setSectionsClickable(false);
     list->setStyleSheet(QStringLiteral(
-        "QTreeWidget { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
-        "QTreeWidget::item:selected { background: #ff8000; color: #000000; }"
+        "QTreeView { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
+        "QTreeView::item:selected { background: #ff8000; color: #000000; }"
         // No font here: the headings take the list's font, which grows with the stage.
         "QHeaderView::section { background: #000000; color: #ffffff; border: none;"
         " border-bottom: 1px solid #ff8000; }"

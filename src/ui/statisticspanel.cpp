@@ -1,9 +1,11 @@
 #include "statisticspanel.h"
 #include "gamehistory.h"
+#include "gamelistmodel.h"
 #include "panels.h"
 #include "reviewpanel.h"
 #include "roundtable.h"
 #include <QLocale>
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 namespace {
@@ -13,14 +15,17 @@ constexpr int LastGames = 20;
 }
 
 StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review)
-    : ui_(ui), history_(history), review_(review)
+    : ui_(ui), history_(history), review_(review), gameList_(new GameListModel(this))
 {
     StatisticsScreen& s = ui_.statistics;
+    s.games->setModel(gameList_);
+    s.games->header()->setSectionResizeMode(QHeaderView::Stretch);
+    s.games->header()->setSectionsClickable(false);
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
     // A click or Enter on a game opens its Rückblick.
-    const auto openItem = [this](QTreeWidgetItem* item) { openGame(ui_.statistics.games->indexOfTopLevelItem(item)); };
-    connect(s.games, &QTreeWidget::itemClicked, this, openItem);
-    connect(s.games, &QTreeWidget::itemActivated, this, openItem);
+    const auto openRow = [this](const QModelIndex& index) { openGame(index.row()); };
+    connect(s.games, &QTreeView::clicked, this, openRow);
+    connect(s.games, &QTreeView::activated, this, openRow);
     s.playerChoice->setAccessibleName(QStringLiteral("Spieler"));
     s.games->setAccessibleName(QStringLiteral("Vergangene Spiele"));
 }
@@ -42,7 +47,12 @@ void StatisticsPanel::close()
 void StatisticsPanel::choosePlayer(int index)
 {
     QComboBox* choice = ui_.statistics.playerChoice;
-    shown_ = HistoryStatistics::compute(history_, index > 0 ? choice->itemText(index) : QString(), LastGames);
+    show(HistoryStatistics::compute(history_, index > 0 ? choice->itemText(index) : QString(), LastGames));
+}
+
+void StatisticsPanel::show(HistoryStatistics statistics)
+{
+    shown_ = std::move(statistics);
     showFigures();
     showCharts();
     showGames();
@@ -54,7 +64,7 @@ void StatisticsPanel::refresh()
 {
     QComboBox* choice = ui_.statistics.playerChoice;
     const QString before = choice->currentIndex() > 0 ? choice->currentText() : QString();
-    const HistoryStatistics all = HistoryStatistics::compute(history_, QString(), LastGames);
+    HistoryStatistics all = HistoryStatistics::compute(history_, QString(), LastGames);
     {
         const QSignalBlocker quiet(choice);
         choice->clear();
@@ -62,7 +72,10 @@ void StatisticsPanel::refresh()
         choice->addItems(all.players);
         choice->setCurrentIndex(std::max(0, choice->findText(before, Qt::MatchExactly)));
     }
-    choosePlayer(choice->currentIndex());
+    if (choice->currentIndex() == 0)
+        show(std::move(all));
+    else
+        choosePlayer(choice->currentIndex());
 }
 
 void StatisticsPanel::showFigures()
@@ -104,25 +117,15 @@ void StatisticsPanel::showCharts()
 
 void StatisticsPanel::showGames()
 {
-    QTreeWidget* list = ui_.statistics.games;
-    list->clear();
-    const QLocale locale;
-    for (const GameSummary& game : shown_.gameList) {
-        const QString when = locale.toString(game.when.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-        auto* item = new QTreeWidgetItem({when, game.player, QString::number(game.points), QString::number(game.roundReached)});
-        item->setData(0, Qt::UserRole, game.id);
-        list->addTopLevelItem(item);
-    }
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(0));
+    gameList_->setGames(shown_.gameList);
+    if (gameList_->rowCount() > 0)
+        ui_.statistics.games->setCurrentIndex(gameList_->index(0, 0));
 }
 
 void StatisticsPanel::openGame(int row)
 {
-    if (row < 0 || row >= ui_.statistics.games->topLevelItemCount())
-        return;
-    const qint64 id = ui_.statistics.games->topLevelItem(row)->data(0, Qt::UserRole).toLongLong();
-    review_.showRounds(history_.rounds(id));
+    if (const qint64 id = gameList_->gameId(row))
+        review_.showRounds(history_.rounds(id));
 }
 
 void StatisticsPanel::askToClear()

@@ -7,6 +7,7 @@
 #include <QObject>
 
 class GameHistory;
+class GameListModel;
 class ReviewPanel;
 
 class StatisticsPanel : public QObject {
@@ -28,6 +29,7 @@ public:
 
 private:
     void refresh();
+    void show(HistoryStatistics statistics);
     void showFigures();
     void showCharts();
     void showGames();
@@ -35,5 +37,6 @@ private:
     Elements& ui_;
     GameHistory& history_;
     ReviewPanel& review_;
+    GameListModel* gameList_;
     HistoryStatistics shown_;
 };

@@ -53,6 +53,7 @@ struct StatisticsTest : ::testing::Test {
         GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
         return qsizetype(history.games().size());
     }
+    QString cell(int row, int column) const { return s.games->model()->index(row, column).data().toString(); }
     void press(int key) { QTest::keyClick(ui.window, Qt::Key(key)); }
 };
 
@@ -73,11 +74,12 @@ TEST_F(StatisticsTest, TheFiguresAndChartsOfEveryGame)
         EXPECT_NEAR(shown[i], shares[i], 0.01) << "category " << i + 1;
     EXPECT_EQ(values(s.pointsChart), (std::vector<double>{300, 100, 500}));
     EXPECT_FALSE(s.notice->isVisible());
-    ASSERT_EQ(s.games->topLevelItemCount(), 3);
-    EXPECT_EQ(s.games->topLevelItem(0)->text(1), QStringLiteral("Anna"));
-    EXPECT_EQ(s.games->topLevelItem(0)->text(2), QStringLiteral("500"));
-    EXPECT_EQ(s.games->topLevelItem(0)->text(3), QStringLiteral("5"));
-    EXPECT_EQ(s.games->topLevelItem(2)->text(2), QStringLiteral("300"));
+    ASSERT_EQ(s.games->model()->rowCount(), 3);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("01.12.2026 ") + QDateTime(QDate(2026, 12, 1), QTime(20, 2), Qt::UTC).toLocalTime().toString("HH:mm"));
+    EXPECT_EQ(cell(0, 1), QStringLiteral("Anna"));
+    EXPECT_EQ(cell(0, 2), QStringLiteral("500"));
+    EXPECT_EQ(cell(0, 3), QStringLiteral("5"));
+    EXPECT_EQ(cell(2, 2), QStringLiteral("300"));
 }
 
 // The bars as the player sees them: a full category twice as tall as one of half right answers.
@@ -113,7 +115,7 @@ TEST_F(StatisticsTest, OneNameThatHasPlayed)
     EXPECT_EQ(figures(), (QStringList{"Spiele: 2", "Gewonnen: 0", "Beste Punktzahl: 500", "Durchschnitt: 400,0",
                                       "Meist erreichte Runde: 5", "Fragen gesehen: 8 von 400"}));
     EXPECT_EQ(values(s.pointsChart), (std::vector<double>{300, 500}));
-    EXPECT_EQ(s.games->topLevelItemCount(), 2);
+    EXPECT_EQ(s.games->model()->rowCount(), 2);
 }
 
 TEST_F(StatisticsTest, ReachedByClickAndKeyAndLeftByZurueckAndEsc)
@@ -135,8 +137,8 @@ TEST_F(StatisticsTest, APastGameOpensItsRueckblick)
 {
     storeThreeGames();
     openStatistics();
-    QTreeWidgetItem* newest = s.games->topLevelItem(0);
-    emit s.games->itemActivated(newest, 0);
+    s.games->setFocus();
+    QTest::keyClick(s.games, Qt::Key_Return); // the newest game is chosen when the list opens
     ASSERT_TRUE(ui.review.panel->isVisible());
     EXPECT_EQ(ui.review.rounds->rowsShown(), 5);
     EXPECT_EQ(ui.review.rounds->row(0)->text(ReviewColumn::Question), QuestionBank::find(3)->Question);
@@ -166,7 +168,7 @@ TEST_F(StatisticsTest, VerlaufLoeschenAsksFirstAndLeavesTheHighscores)
     ASSERT_TRUE(clickLikePlayer(s.confirmButton));
     EXPECT_EQ(storedGames(), 0);
     EXPECT_EQ(figures().first(), QStringLiteral("Spiele: 0"));
-    EXPECT_EQ(s.games->topLevelItemCount(), 0);
+    EXPECT_EQ(s.games->model()->rowCount(), 0);
     EXPECT_EQ(readBytes(w.scoreFile()), scores);
 }
 
