@@ -4,9 +4,12 @@
 #include "image.h"
 #include "label.h"
 #include "line.h"
+#include "notice.h"
 #include "picturebox.h"
 #include "reviewlist.h"
 #include "reviewrow.h"
+#include "roundtable.h"
+#include <QHash>
 
 namespace {
 
@@ -33,7 +36,16 @@ QString spokenPicture(Picture picture)
     }
     if (int(picture) >= int(Picture::Titel1) && int(picture) <= int(Picture::Titel8))
         return QStringLiteral("Kolibrix");
+    // A category's picture says what its round asks about.
+    if (int(picture) >= int(Picture::Category1) && int(picture) <= int(Picture::Category20))
+        return RoundTable::category(int(picture) - int(Picture::Category1) + 1);
     return Art::buttonWord(picture);
+}
+
+QHash<const QWidget*, ElementAccessible::ReadingOrder>& readingOrders()
+{
+    static QHash<const QWidget*, ElementAccessible::ReadingOrder> orders;
+    return orders;
 }
 
 }
@@ -43,6 +55,8 @@ ElementAccessible::ElementAccessible(Element* element) : QAccessibleWidget(eleme
 QAccessible::Role ElementAccessible::role() const
 {
     const QObject* o = object();
+    if (qobject_cast<const Notice*>(o))
+        return QAccessible::Notification;
     if (qobject_cast<const Label*>(o)) {
         // An underlined text that takes clicks is a link; the answers are buttons.
         if (!element()->takesClicks())
@@ -96,4 +110,49 @@ void ElementAccessible::install()
 {
     static const bool installed = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(installed);
+}
+
+void ElementAccessible::readInOrder(QWidget* window, ReadingOrder order)
+{
+    readingOrders().insert(window, std::move(order));
+    QObject::connect(window, &QObject::destroyed, [window] { readingOrders().remove(window); });
+}
+
+bool ElementAccessible::holdsReading() const
+{
+    return qobject_cast<const Frame*>(object()) && readingOrders().contains(widget()->window());
+}
+
+// The parts of the reading that lie in this panel, each as the child of the panel that holds it.
+QList<QWidget*> ElementAccessible::readChildren() const
+{
+    QList<QWidget*> children;
+    for (QWidget* part : readingOrders().value(widget()->window())()) {
+        QWidget* child = part;
+        while (child && child->parentWidget() != widget())
+            child = child->parentWidget();
+        if (child && !children.contains(child))
+            children << child;
+    }
+    return children;
+}
+
+int ElementAccessible::childCount() const
+{
+    return holdsReading() ? int(readChildren().size()) : QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* ElementAccessible::child(int index) const
+{
+    if (!holdsReading())
+        return QAccessibleWidget::child(index);
+    const QList<QWidget*> children = readChildren();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+}
+
+int ElementAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (!holdsReading())
+        return QAccessibleWidget::indexOfChild(child);
+    return child ? int(readChildren().indexOf(child->object())) : -1;
 }

@@ -18,4 +18,6 @@ void Image::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.4); // a blocked joker stays in sight, dimmed
     p.drawPixmap(rect(), Artwork::pixmap(picture_, size(), devicePixelRatioF()));
+    p.setOpacity(1);
+    paintFocusMark(p);
 }

@@ -19,6 +19,8 @@ class Intro;
 class Farewell;
 class PlayKeys;
 class ReviewPanel;
+class GameNotices;
+class KeyboardFocus;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -46,6 +48,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void StartUp();
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<Farewell> farewell_;
     std::unique_ptr<PlayKeys> keys_;
     std::unique_ptr<ReviewPanel> review_;
+    std::unique_ptr<GameNotices> notices_;
+    std::unique_ptr<KeyboardFocus> focus_;
 };

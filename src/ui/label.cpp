@@ -125,4 +125,5 @@ void Label::paintEvent(QPaintEvent*)
     p.setPen(fore_);
     p.setFont(font());
     p.drawText(rect(), textFlags(), caption_);
+    paintFocusMark(p);
 }

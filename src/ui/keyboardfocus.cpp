@@ -1,0 +1,33 @@
+#include "keyboardfocus.h"
+#include "readingorder.h"
+
+KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui)
+{
+    for (Element* element : ui_.window->findChildren<Element*>())
+        if (element->takesClicks())
+            element->setFocusPolicy(Qt::TabFocus);
+}
+
+bool KeyboardFocus::move(bool forward)
+{
+    const QList<QWidget*> order = ReadingOrder::focusable(ui_);
+    QWidget* focused = ui_.window->focusWidget();
+    const qsizetype at = order.indexOf(focused);
+    // Hidden or blocked by the game: Qt asks for the next part, the player did not.
+    if (focused && focused != ui_.window && (!focused->isEnabled() || !focused->isVisibleTo(ui_.window))) {
+        focused->clearFocus();
+        return true;
+    }
+    if (order.isEmpty())
+        return true;
+    const qsizetype count = order.size();
+    const qsizetype next = at < 0 ? (forward ? 0 : count - 1) : (at + (forward ? 1 : count - 1)) % count;
+    order.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+Element* KeyboardFocus::pressable() const
+{
+    auto* element = qobject_cast<Element*>(ui_.window->focusWidget());
+    return element && ReadingOrder::focusable(ui_).contains(element) ? element : nullptr;
+}
