@@ -42,10 +42,10 @@ QString spokenPicture(Picture picture)
     return Art::buttonWord(picture);
 }
 
-QHash<const QWidget*, ElementAccessible::ReadingOrder>& readingOrders()
+QHash<const QWidget*, ElementAccessible::Reading>& readings()
 {
-    static QHash<const QWidget*, ElementAccessible::ReadingOrder> orders;
-    return orders;
+    static QHash<const QWidget*, ElementAccessible::Reading> byWindow;
+    return byWindow;
 }
 
 }
@@ -87,6 +87,11 @@ QString ElementAccessible::spokenName() const
 
 QString ElementAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Name && holdsReading()) {
+        const QString screenName = readings().value(widget()->window()).nameOf(widget());
+        if (!screenName.isEmpty())
+            return screenName;
+    }
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return spokenName();
     return QAccessibleWidget::text(t);
@@ -112,22 +117,22 @@ void ElementAccessible::install()
     Q_UNUSED(installed);
 }
 
-void ElementAccessible::readInOrder(QWidget* window, ReadingOrder order)
+void ElementAccessible::readInOrder(QWidget* window, Reading reading)
 {
-    readingOrders().insert(window, std::move(order));
-    QObject::connect(window, &QObject::destroyed, [window] { readingOrders().remove(window); });
+    readings().insert(window, std::move(reading));
+    QObject::connect(window, &QObject::destroyed, [window] { readings().remove(window); });
 }
 
 bool ElementAccessible::holdsReading() const
 {
-    return qobject_cast<const Frame*>(object()) && readingOrders().contains(widget()->window());
+    return qobject_cast<const Frame*>(object()) && readings().contains(widget()->window());
 }
 
 // The parts of the reading that lie in this panel, each as the child of the panel that holds it.
 QList<QWidget*> ElementAccessible::readChildren() const
 {
     QList<QWidget*> children;
-    for (QWidget* part : readingOrders().value(widget()->window())()) {
+    for (QWidget* part : readings().value(widget()->window()).order()) {
         QWidget* child = part;
         while (child && child->parentWidget() != widget())
             child = child->parentWidget();

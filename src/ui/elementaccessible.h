@@ -21,9 +21,13 @@ public:
 
     // Hands Qt this interface for every element; installed once, with the first window.
     static void install();
-    // What is read in the window, in order; the window's panels hold their share of it.
-    using ReadingOrder = std::function<QList<QWidget*>()>;
-    static void readInOrder(QWidget* window, ReadingOrder order);
+    // What is read in the window, in order; the window's panels hold their share of it. The
+    // stage and the panels are named for the screen they show, where it gives them a name.
+    struct Reading {
+        std::function<QList<QWidget*>()> order;
+        std::function<QString(const QWidget* panel)> nameOf;
+    };
+    static void readInOrder(QWidget* window, Reading reading);
 
 private:
     Element* element() const { return static_cast<Element*>(widget()); }

@@ -11,9 +11,13 @@ GameNotices::GameNotices(Elements& ui, const Game& game, const Highscores& highs
     connect(&game_, &Game::ticked, this, &GameNotices::ticked);
     connect(&game_, &Game::answerGiven, this, &GameNotices::answerGiven);
     connect(&game_, &Game::timedOut, this, &GameNotices::timedOut);
+    connect(&game_, &Game::roundWon, this, [this] { tell(QString()); });
     connect(&game_, &Game::gameLost, this, [this] { gameOver(false); });
     connect(&game_, &Game::gameWon, this, [this] { gameOver(true); });
-    connect(&game_, &Game::started, ui_.notice, &Notice::clear);
+    connect(&game_, &Game::started, this, [this] {
+        verdict_.clear();
+        ui_.notice->clear();
+    });
     connect(&game_, &Game::cleared, ui_.notice, &Notice::clear);
 }
 
@@ -43,14 +47,19 @@ void GameNotices::ticked()
 void GameNotices::answerGiven(Game::Answer answer)
 {
     if (answer == Game::A)
-        ui_.notice->announce(QStringLiteral("Richtig: %1").arg(rightAnswer()));
+        verdict_ = QStringLiteral("Richtig: %1.").arg(rightAnswer());
     else
-        ui_.notice->announce(QStringLiteral("Falsch. Richtig ist: %1").arg(rightAnswer()));
+        verdict_ = QStringLiteral("Falsch. Richtig ist: %1.").arg(rightAnswer());
 }
 
-void GameNotices::timedOut()
+void GameNotices::timedOut() { verdict_ = QStringLiteral("Die Zeit ist um. Richtig ist: %1.").arg(rightAnswer()); }
+
+// The verdict that waits, and then the words given.
+void GameNotices::tell(const QString& words)
 {
-    ui_.notice->announce(QStringLiteral("Die Zeit ist um. Richtig ist: %1").arg(rightAnswer()));
+    const QString said = QStringList{verdict_, words}.join(QLatin1Char(' ')).trimmed();
+    verdict_.clear();
+    ui_.notice->announce(said);
 }
 
 void GameNotices::gameOver(bool won)
@@ -60,5 +69,5 @@ void GameNotices::gameOver(bool won)
     const int place = highscores_.enteredPlace();
     const QString table = place > 0 ? QStringLiteral("Platz %1 der Highscore").arg(place)
                                     : QStringLiteral("kein Platz in der Highscore");
-    ui_.notice->announce(QStringLiteral("%1 Punkte: %2, %3.").arg(end, score, table));
+    tell(QStringLiteral("%1 Punkte: %2, %3.").arg(end, score, table));
 }

@@ -65,7 +65,8 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wire();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after wire(): it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
-    ElementAccessible::readInOrder(this, [this] { return ReadingOrder::shown(ui); });
+    ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
+                                          [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
 
     intro_->Start(); // the intro runs from the creation of the window
     StartUp();

@@ -124,15 +124,31 @@ void farewell(const Elements& ui, Parts& parts)
 
 struct ScreenReading {
     Screen screen;
+    const char* name;
     Reader read;
 };
 
 const ScreenReading Screens[] = {
-    {Screen::Intro, intro},         {Screen::Welcome, welcome},     {Screen::NewGame, newGame},
-    {Screen::BetweenRounds, betweenRounds}, {Screen::Question, question}, {Screen::EndOfGame, endOfGame},
-    {Screen::Highscore, highscore}, {Screen::Rules, rules},         {Screen::Info, info},
-    {Screen::Review, review},       {Screen::Farewell, farewell},
+    {Screen::Intro, "Intro", intro},
+    {Screen::Welcome, "Willkommen", welcome},
+    {Screen::NewGame, "Neues Spiel", newGame},
+    {Screen::BetweenRounds, "Kategorie", betweenRounds},
+    {Screen::Question, "Frage", question},
+    {Screen::EndOfGame, "Spielende", endOfGame},
+    {Screen::Highscore, "Highscore", highscore},
+    {Screen::Rules, "Regeln", rules},
+    {Screen::Info, "INFO", info},
+    {Screen::Review, "Rückblick", review},
+    {Screen::Farewell, "Abschied", farewell},
 };
+
+const ScreenReading* reading(Screen screen)
+{
+    for (const ScreenReading& s : Screens)
+        if (s.screen == screen)
+            return &s;
+    return nullptr;
+}
 
 bool isShown(const Elements& ui, const QWidget* part) { return part->isVisibleTo(ui.window); }
 
@@ -152,9 +168,8 @@ std::array<Label*, 4> answersByPlace(const PlayScreen& play)
 QList<QWidget*> ofScreen(const Elements& ui, Screen screen)
 {
     Parts parts;
-    for (const ScreenReading& s : Screens)
-        if (s.screen == screen)
-            s.read(ui, parts);
+    if (const ScreenReading* s = reading(screen))
+        s->read(ui, parts);
     // What happens is told last, on every screen where it is to be heard.
     if (ui.notice)
         parts << ui.notice;
@@ -166,6 +181,16 @@ QList<QWidget*> shown(const Elements& ui)
     Parts parts = ofScreen(ui, shownScreen(ui));
     parts.removeIf([&ui](const QWidget* part) { return !isShown(ui, part); });
     return parts;
+}
+
+// The intro and the farewell panel show one screen each; the stage and the panel of the welcome
+// text and the categories show several.
+QString nameOf(const Elements& ui, const QWidget* panel)
+{
+    const ScreenReading* s = reading(shownScreen(ui));
+    const bool namedByScreen = panel == ui.stage || panel == ui.play.categoryPanel || panel == ui.intro.panel
+        || panel == ui.farewell.panel;
+    return s && namedByScreen ? QString::fromUtf8(s->name) : QString();
 }
 
 bool takesFocus(const QWidget* widget)

@@ -17,6 +17,9 @@ QList<QWidget*> shown(const Elements& ui);
 // What Tab reaches on the screen shown now: the buttons, links, answers and boxes that are
 // shown and take input, in reading order.
 QList<QWidget*> focusable(const Elements& ui);
+// The name of the screen shown for the stage, and for the panels that show more than one
+// screen; empty for the others, which keep their own.
+QString nameOf(const Elements& ui, const QWidget* panel);
 // The four answers from the top left to the bottom right.
 std::array<Label*, 4> answersByPlace(const PlayScreen& play);
 // Whether Tab, Space and Enter reach this part: it answers a click, or it is a box.
