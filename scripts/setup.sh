@@ -3,6 +3,7 @@
 
 RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libgl-dev fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
+               at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev
                clang libclang-rt-14-dev)
 
