@@ -13,9 +13,10 @@ bool KeyboardFocus::move(bool forward)
     const QList<QWidget*> order = ReadingOrder::focusable(ui_);
     QWidget* focused = ui_.window->focusWidget();
     const qsizetype at = order.indexOf(focused);
-    // Hidden or blocked by the game: Qt asks for the next part, the player did not.
+    // Hidden or blocked by the game: Qt asks for the next part, the player did not. The window
+    // takes the keys back.
     if (focused && focused != ui_.window && (!focused->isEnabled() || !focused->isVisibleTo(ui_.window))) {
-        focused->clearFocus();
+        ui_.window->setFocus(Qt::OtherFocusReason);
         return true;
     }
     if (order.isEmpty())

@@ -2,8 +2,8 @@
 // The keyboard's focus: Tab and Shift+Tab walk the buttons, links, answers and boxes of the
 // screen shown in reading order, round and round. When the game takes away or covers what has
 // the focus (an answer given, a panel closed), the focus goes nowhere rather than hopping over
-// the parts as they go, which a screen reader would read out one by one; the next Tab starts
-// at the top of the screen.
+// the parts as they go, which a screen reader would read out one by one: the window takes it
+// back, and the next Tab starts at the top of the screen.
 #include "elements.h"
 
 class KeyboardFocus {

@@ -70,6 +70,9 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
 
     intro_->Start(); // the intro runs from the creation of the window
     StartUp();
+    // The window keeps the keys itself until the player tabs to a part: no button is marked when
+    // the window opens or comes back to the front.
+    setFocus();
 }
 
 Kolibrix::~Kolibrix() = default;
