@@ -1,10 +1,8 @@
 #include "element.h"
+#include "focusmark.h"
 #include "stagescale.h"
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QRegion>
-#include <cmath>
 
 Element::Element(QWidget* parent) : QWidget(parent)
 {
@@ -81,23 +79,8 @@ void Element::mouseMoveEvent(QMouseEvent* e)
     emit pointerMoved();
 }
 
-// A yellow frame with a dark edge inside it: it shows on the black stage, on the grey and the
-// lit answers and on the coloured buttons alike.
 void Element::paintFocusMark(QPainter& painter) const
 {
-    if (!hasFocus())
-        return;
-    const int line = std::max(2, int(std::lround(2 * StageScale::factor())));
-    const int edge = std::max(1, line / 2);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    QRegion yellow(rect());
-    yellow -= QRegion(rect().adjusted(line, line, -line, -line));
-    QRegion dark(rect().adjusted(line, line, -line, -line));
-    dark -= QRegion(rect().adjusted(line + edge, line + edge, -line - edge, -line - edge));
-    for (const QRect& r : yellow)
-        painter.fillRect(r, QColor(255, 255, 0));
-    for (const QRect& r : dark)
-        painter.fillRect(r, QColor(0, 0, 0));
-    painter.restore();
+    if (hasFocus())
+        ::paintFocusMark(painter, rect());
 }

@@ -29,8 +29,7 @@ signals:
     void pointerMoved();
 
 protected:
-    // The mark of the keyboard's focus, over whatever the element painted; painted in proportion
-    // to the element, so it stays sharp at every scale.
+    // The mark of the keyboard's focus round the element, over whatever it painted.
     void paintFocusMark(QPainter& painter) const;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -1,11 +1,23 @@
 #include "keyboardfocus.h"
+#include "focusmark.h"
 #include "readingorder.h"
+#include <QApplication>
 
-KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui)
+KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui), frameColour_(ui.play.answerFrames[0]->color())
 {
     for (Element* element : ui_.window->findChildren<Element*>())
         if (element->takesClicks())
             element->setFocusPolicy(Qt::TabFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markAnswerFrame(now); });
+}
+
+// Slot k of the answers (top left, top right, bottom left, bottom right) has lines 4k to 4k + 3.
+void KeyboardFocus::markAnswerFrame(QWidget* focused)
+{
+    const std::array<Label*, 4> places = ReadingOrder::answersByPlace(ui_.play);
+    for (std::size_t place = 0; place < places.size(); ++place)
+        for (std::size_t side = 0; side < 4; ++side)
+            ui_.play.answerFrames[4 * place + side]->setColor(places[place] == focused ? focusFrameColour() : frameColour_);
 }
 
 bool KeyboardFocus::move(bool forward)

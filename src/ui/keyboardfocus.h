@@ -5,8 +5,10 @@
 // the parts as they go, which a screen reader would read out one by one: the window takes it
 // back, and the next Tab starts at the top of the screen.
 #include "elements.h"
+#include <QObject>
 
-class KeyboardFocus {
+class KeyboardFocus : public QObject {
+    Q_OBJECT
 public:
     // Every element that answers a click is reached by Tab from now on (not by a click, so the
     // mark shows only for the keyboard).
@@ -18,5 +20,9 @@ public:
     Element* pressable() const;
 
 private:
+    // The answer with the focus shows it in its frame: its text fills its box.
+    void markAnswerFrame(QWidget* focused);
+
     Elements& ui_;
+    QColor frameColour_; // the frames' own colour
 };
