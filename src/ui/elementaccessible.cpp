@@ -129,9 +129,16 @@ bool ElementAccessible::holdsReading() const
 }
 
 // The parts of the reading that lie in this panel, each as the child of the panel that holds it.
+// Any other element (the look back's list) reads the parts it shows.
 QList<QWidget*> ElementAccessible::readChildren() const
 {
     QList<QWidget*> children;
+    if (!holdsReading()) {
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && child->isVisibleTo(widget()))
+                children << child;
+        return children;
+    }
     for (QWidget* part : readings().value(widget()->window()).order()) {
         QWidget* child = part;
         while (child && child->parentWidget() != widget())
@@ -142,22 +149,15 @@ QList<QWidget*> ElementAccessible::readChildren() const
     return children;
 }
 
-int ElementAccessible::childCount() const
-{
-    return holdsReading() ? int(readChildren().size()) : QAccessibleWidget::childCount();
-}
+int ElementAccessible::childCount() const { return int(readChildren().size()); }
 
 QAccessibleInterface* ElementAccessible::child(int index) const
 {
-    if (!holdsReading())
-        return QAccessibleWidget::child(index);
     const QList<QWidget*> children = readChildren();
     return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
 }
 
 int ElementAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (!holdsReading())
-        return QAccessibleWidget::indexOfChild(child);
     return child ? int(readChildren().indexOf(child->object())) : -1;
 }

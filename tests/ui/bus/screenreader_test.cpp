@@ -98,6 +98,9 @@ TEST_F(ScreenReaderTest, EveryScreenReadsOnlyNamedParts)
     check("wrong answer");
     w.window->rounds().EndScreenTick();
     check("end of game");
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.reviewButton));
+    check("Rückblick");
+    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
     ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
     check("high score");
 }
