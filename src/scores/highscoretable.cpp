@@ -13,17 +13,20 @@ void HighscoreTable::EnterHighscore(const QString& PlayerName, std::int16_t Play
 {
     const double S = PlayerScore;
     const HighscoreEntry entry{QString::number(PlayerScore), PlayerName};
+    enteredPlace_ = 0;
     if (S < points(4))
         return;
     if (S >= points(0)) {
         ShiftHighscores(1);
         setPlace(PlaceIndex, entry);
+        enteredPlace_ = PlaceIndex + 1;
         return;
     }
     for (PlaceIndex = 1; PlaceIndex <= 4; ++PlaceIndex) {
         if (S < points(PlaceIndex - 1) && S >= points(PlaceIndex)) {
             ShiftHighscores(static_cast<std::int16_t>(PlaceIndex + 1));
             setPlace(PlaceIndex, entry);
+            enteredPlace_ = PlaceIndex + 1;
             return;
         }
     }

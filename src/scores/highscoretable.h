@@ -28,6 +28,8 @@ public:
 
     // The place index that ShiftHighscores leaves vacated and EnterHighscore fills.
     std::int16_t PlaceIndex = 0;
+    // The place (1 to 5) the last game entered took, or 0 when it stayed out of the table.
+    int enteredPlace() const { return enteredPlace_; }
 
 protected:
     // Index 0 is place 1.
@@ -35,5 +37,6 @@ protected:
     virtual void setPlace(int index, const HighscoreEntry& entry) = 0;
 
 private:
+    int enteredPlace_ = 0;
     double points(int index) const { return PointsValue(place(index).points); }
 };

@@ -1,4 +1,5 @@
 #include "element.h"
+#include "focusmark.h"
 #include "stagescale.h"
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -76,4 +77,10 @@ void Element::mouseMoveEvent(QMouseEvent* e)
 {
     e->accept();
     emit pointerMoved();
+}
+
+void Element::paintFocusMark(QPainter& painter) const
+{
+    if (hasFocus())
+        ::paintFocusMark(painter, rect());
 }

@@ -2,6 +2,8 @@
 // Base of the window's elements: a widget placed in twips that reports clicks and pointer moves.
 #include <QWidget>
 
+class QPainter;
+
 class Element : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,8 @@ signals:
     void pointerMoved();
 
 protected:
+    // The mark of the keyboard's focus round the element, over whatever it painted.
+    void paintFocusMark(QPainter& painter) const;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;

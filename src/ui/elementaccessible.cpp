@@ -1,12 +1,16 @@
 #include "elementaccessible.h"
 #include "artbuttons.h"
+#include "barchart.h"
 #include "frame.h"
 #include "image.h"
 #include "label.h"
 #include "line.h"
+#include "notice.h"
 #include "picturebox.h"
 #include "reviewlist.h"
 #include "reviewrow.h"
+#include "roundtable.h"
+#include <QHash>
 
 namespace {
 
@@ -33,7 +37,16 @@ QString spokenPicture(Picture picture)
     }
     if (int(picture) >= int(Picture::Titel1) && int(picture) <= int(Picture::Titel8))
         return QStringLiteral("Kolibrix");
+    // A category's picture says what its round asks about.
+    if (int(picture) >= int(Picture::Category1) && int(picture) <= int(Picture::Category20))
+        return RoundTable::category(int(picture) - int(Picture::Category1) + 1);
     return Art::buttonWord(picture);
+}
+
+QHash<const QWidget*, ElementAccessible::Reading>& readings()
+{
+    static QHash<const QWidget*, ElementAccessible::Reading> byWindow;
+    return byWindow;
 }
 
 }
@@ -43,6 +56,8 @@ ElementAccessible::ElementAccessible(Element* element) : QAccessibleWidget(eleme
 QAccessible::Role ElementAccessible::role() const
 {
     const QObject* o = object();
+    if (qobject_cast<const Notice*>(o))
+        return QAccessible::Notification;
     if (qobject_cast<const Label*>(o)) {
         // An underlined text that takes clicks is a link; the answers are buttons.
         if (!element()->takesClicks())
@@ -57,6 +72,8 @@ QAccessible::Role ElementAccessible::role() const
         return QAccessible::Separator;
     if (qobject_cast<const ReviewList*>(o))
         return QAccessible::List;
+    if (qobject_cast<const BarChart*>(o))
+        return QAccessible::Chart; // its name is its title, its description every bar
     return QAccessible::Pane;
 }
 
@@ -73,6 +90,11 @@ QString ElementAccessible::spokenName() const
 
 QString ElementAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Name && holdsReading()) {
+        const QString screenName = readings().value(widget()->window()).nameOf(widget());
+        if (!screenName.isEmpty())
+            return screenName;
+    }
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return spokenName();
     return QAccessibleWidget::text(t);
@@ -96,4 +118,49 @@ void ElementAccessible::install()
 {
     static const bool installed = (QAccessible::installFactory(accessibleFor), true);
     Q_UNUSED(installed);
+}
+
+void ElementAccessible::readInOrder(QWidget* window, Reading reading)
+{
+    readings().insert(window, std::move(reading));
+    QObject::connect(window, &QObject::destroyed, [window] { readings().remove(window); });
+}
+
+bool ElementAccessible::holdsReading() const
+{
+    return qobject_cast<const Frame*>(object()) && readings().contains(widget()->window());
+}
+
+// The parts of the reading that lie in this panel, each as the child of the panel that holds it.
+// Any other element (the look back's list) reads the parts it shows.
+QList<QWidget*> ElementAccessible::readChildren() const
+{
+    QList<QWidget*> children;
+    if (!holdsReading()) {
+        for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isWindow() && child->isVisibleTo(widget()))
+                children << child;
+        return children;
+    }
+    for (QWidget* part : readings().value(widget()->window()).order()) {
+        QWidget* child = part;
+        while (child && child->parentWidget() != widget())
+            child = child->parentWidget();
+        if (child && !children.contains(child))
+            children << child;
+    }
+    return children;
+}
+
+int ElementAccessible::childCount() const { return int(readChildren().size()); }
+
+QAccessibleInterface* ElementAccessible::child(int index) const
+{
+    const QList<QWidget*> children = readChildren();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+}
+
+int ElementAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child ? int(readChildren().indexOf(child->object())) : -1;
 }

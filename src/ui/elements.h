@@ -6,6 +6,7 @@
 #include "image.h"
 #include "label.h"
 #include "line.h"
+#include "notice.h"
 #include "picturebox.h"
 #include "reviewlist.h"
 #include "barchart.h"
@@ -157,6 +158,7 @@ struct Elements {
     StatisticsScreen statistics;
     IntroScreen intro;
     FarewellScreen farewell;
+    Notice* notice = nullptr;           // what a screen reader is told as it happens
     Timers timers;
 };
 

@@ -18,4 +18,5 @@ void Image::paintEvent(QPaintEvent*)
     if (!isEnabled())
         p.setOpacity(0.4); // a blocked joker stays in sight, dimmed
     p.drawPixmap(rect(), Artwork::pixmap(picture_, size(), devicePixelRatioF()));
+    paintFocusMark(p);
 }

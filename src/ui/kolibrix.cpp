@@ -8,6 +8,9 @@
 #include "layout.h"
 #include "navigation.h"
 #include "elementaccessible.h"
+#include "gamenotices.h"
+#include "keyboardfocus.h"
+#include "readingorder.h"
 #include "playkeys.h"
 #include "spokennames.h"
 #include "stagescale.h"
@@ -65,13 +68,20 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
-    keys_ = std::make_unique<PlayKeys>(ui, *board_);
+    notices_ = std::make_unique<GameNotices>(ui, *game_, *highscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
     statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_);
     wire();
+    focus_ = std::make_unique<KeyboardFocus>(ui); // after wire(): it reaches what answers a click
+    keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
+    ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
+                                          [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
 
     intro_->Start(); // the intro runs from the creation of the window
     StartUp();
+    // The window keeps the keys itself until the player tabs to a part: no button is marked when
+    // the window opens or comes back to the front.
+    setFocus();
 }
 
 Kolibrix::~Kolibrix() = default;
@@ -136,6 +146,11 @@ void Kolibrix::wire()
 void Kolibrix::mouseMoveEvent(QMouseEvent*)
 {
     board_->ClearHighlight();
+}
+
+bool Kolibrix::focusNextPrevChild(bool next)
+{
+    return focus_ ? focus_->move(next) : QWidget::focusNextPrevChild(next);
 }
 
 void Kolibrix::showCentred()

@@ -21,6 +21,8 @@ class Farewell;
 class PlayKeys;
 class ReviewPanel;
 class StatisticsPanel;
+class GameNotices;
+class KeyboardFocus;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -51,6 +53,7 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void StartUp();
@@ -72,4 +75,6 @@ private:
     std::unique_ptr<PlayKeys> keys_;
     std::unique_ptr<ReviewPanel> review_;
     std::unique_ptr<StatisticsPanel> statistics_;
+    std::unique_ptr<GameNotices> notices_;
+    std::unique_ptr<KeyboardFocus> focus_;
 };

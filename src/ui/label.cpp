@@ -125,4 +125,7 @@ void Label::paintEvent(QPaintEvent*)
     p.setPen(fore_);
     p.setFont(font());
     p.drawText(rect(), textFlags(), caption_);
+    // An answer's text fills its box: its frame shows the focus instead.
+    if (!opaque_)
+        paintFocusMark(p);
 }

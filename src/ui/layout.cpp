@@ -286,6 +286,7 @@ void buildTables(QWidget* window, Elements& ui)
     }
     ui.review.rounds = make<ReviewList>(ui.review.panel, "lstRunden", 120, 615, 9135, 4410, true);
     ui.review.rounds->setFont(arial(9.75, Plain));
+    ui.notice = make<Notice>(ui.stage, "Notice", 0, 0, 15, 15, false);
     for (const auto& r : PictureBoxes) {
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         box->setBackColor(bgrColor(r.back));

@@ -63,7 +63,10 @@ bool plain(Qt::KeyboardModifiers modifiers)
 
 }
 
-PlayKeys::PlayKeys(Elements& ui, AnswerBoard& board) : ui_(ui), board_(board) {}
+PlayKeys::PlayKeys(Elements& ui, AnswerBoard& board, const KeyboardFocus& focus)
+    : ui_(ui), board_(board), focus_(focus)
+{
+}
 
 void PlayKeys::switchOn() { qApp->installEventFilter(this); }
 
@@ -71,6 +74,12 @@ bool PlayKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!plain(modifiers))
         return false;
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (Element* focused = focus_.pressable()) {
+            focused->click();
+            return true;
+        }
+    }
     const Screen screen = shownScreen(ui_);
     for (const KeyRow& row : Keys) {
         if (row.screen != screen || row.key != key)

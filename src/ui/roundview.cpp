@@ -72,7 +72,7 @@ void RoundView::showStart()
     services_.screenSaver.SetScreenSaverRunning(true);
     ui_.newGame.panel->hide();
     // The hidden name box gives up the keys: a letter pressed later must not end up in the name.
-    ui_.newGame.nameBox->clearFocus();
+    ui_.window->setFocus();
     play_.categoryPanel->Resize(play_.categoryPanel->Width(), Panels::CategoryHeight);
     play_.categoryPanel->show();
     play_.scoreText->setCaption(Tenths::display(game_.score()));

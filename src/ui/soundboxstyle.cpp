@@ -1,4 +1,5 @@
 #include "soundboxstyle.h"
+#include "focusmark.h"
 #include "stagescale.h"
 #include <QPainter>
 #include <QStyleFactory>
@@ -10,6 +11,12 @@ SoundBoxStyle::SoundBoxStyle() : QProxyStyle(QStyleFactory::create(QStringLitera
 void SoundBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const
 {
+    // The keyboard's focus is marked round the whole box as on every part of the game.
+    if (element == PE_FrameFocusRect) {
+        if (widget)
+            paintFocusMark(*painter, widget->rect());
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     if (element != PE_IndicatorCheckBox)
         return;

@@ -21,4 +21,12 @@ void giveSpokenNames(Elements& ui)
     for (const auto& [panel, name] : panels)
         panel->setAccessibleName(QString::fromUtf8(name));
     ui.newGame.nameBox->setAccessibleName(ui.newGame.namePrompt->shownText());
+    // The intro's and the farewell's pictures by the words they carry.
+    const std::pair<PictureBox*, const char*> pictures[] = {
+        {ui.intro.logo, "Logo VK"}, {ui.intro.presents, "präsentiert"},
+        {ui.intro.slogan, "Schnell denken, clever punkten!"}, {ui.intro.gameTitle, "Kolibrix"},
+        {ui.farewell.logo, "Logo VK"},
+    };
+    for (const auto& [picture, name] : pictures)
+        picture->setAccessibleName(QString::fromUtf8(name));
 }

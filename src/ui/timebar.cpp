@@ -31,6 +31,12 @@ void TimeBar::showTick(int tick)
         bar->Resize(bar->Width(), std::max(0.0, bar->Height() - Step));
 }
 
+bool TimeBar::changesColourAt(int tick)
+{
+    return std::any_of(std::begin(BarColours), std::end(BarColours),
+                       [tick](const ColourChange& change) { return change.tick == tick; });
+}
+
 void TimeBar::setVisible(bool visible)
 {
     play_.timeBar->setVisible(visible);

@@ -50,6 +50,12 @@ TEST_P(EnterHighscore, PutsTheGameInItsPlace)
         EXPECT_EQ(t.places[i].points, QString::fromUtf8(c.points[i])) << c.what << ", place " << i + 1;
         EXPECT_EQ(t.places[i].name, QString::fromUtf8(c.names[i])) << c.what << ", place " << i + 1;
     }
+    // The place the game is told it took is the one its name stands in, or none.
+    int place = 0;
+    for (int i = 0; i < 5; ++i)
+        if (QString::fromUtf8(c.names[i]) == QStringLiteral("N"))
+            place = i + 1;
+    EXPECT_EQ(t.enteredPlace(), place) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnterHighscore, ::testing::Values(

@@ -1,6 +1,7 @@
 // What a screen reader learns of the play screen: the name and role of everything a player reads
 // or clicks, names that follow the game, and buttons it can press. (Whether the reader is told
-// of a change needs a desktop's accessibility bus, which the offscreen platform has not.)
+// of a change needs a desktop's accessibility bus, which the offscreen platform has not: the
+// screen-reader tests hear it on a real one.)
 #include "gameplay.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>

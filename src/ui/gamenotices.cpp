@@ -1,0 +1,73 @@
+#include "gamenotices.h"
+#include "readingorder.h"
+#include "roundtable.h"
+#include "tenths.h"
+#include "timebar.h"
+
+GameNotices::GameNotices(Elements& ui, const Game& game, const Highscores& highscores)
+    : ui_(ui), game_(game), highscores_(highscores)
+{
+    connect(&game_, &Game::questionShown, this, &GameNotices::questionShown);
+    connect(&game_, &Game::ticked, this, &GameNotices::ticked);
+    connect(&game_, &Game::answerGiven, this, &GameNotices::answerGiven);
+    connect(&game_, &Game::timedOut, this, &GameNotices::timedOut);
+    connect(&game_, &Game::roundWon, this, [this] { tell(QString()); });
+    connect(&game_, &Game::gameLost, this, [this] { gameOver(false); });
+    connect(&game_, &Game::gameWon, this, [this] { gameOver(true); });
+    connect(&game_, &Game::started, this, [this] {
+        verdict_.clear();
+        ui_.notice->clear();
+    });
+    connect(&game_, &Game::cleared, ui_.notice, &Notice::clear);
+}
+
+QString GameNotices::rightAnswer() const { return ui_.play.answerFields[Game::A]->shownText(); }
+
+// The round, its category, the question and the four answers as they stand, so the player can
+// answer by the keys 1 to 4 at once.
+void GameNotices::questionShown()
+{
+    QStringList words{QStringLiteral("Runde %1, %2: %3").arg(game_.round()).arg(RoundTable::category(game_.round()),
+                                                                ui_.play.questionText->shownText())};
+    for (const Label* field : ReadingOrder::answersByPlace(ui_.play))
+        words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
+    ui_.notice->announce(words.join(QLatin1Char(' ')));
+}
+
+void GameNotices::ticked()
+{
+    if (!TimeBar::changesColourAt(game_.ticks()))
+        return;
+    const int secondsLeft = (Game::TimeOutTicks - game_.ticks()) / 10;
+    ui_.notice->announce(QStringLiteral("Noch %1 Sekunden, %2 Punkte zu gewinnen")
+                             .arg(secondsLeft)
+                             .arg(Tenths::display(game_.pointsToWin())));
+}
+
+void GameNotices::answerGiven(Game::Answer answer)
+{
+    if (answer == Game::A)
+        verdict_ = QStringLiteral("Richtig: %1.").arg(rightAnswer());
+    else
+        verdict_ = QStringLiteral("Falsch. Richtig ist: %1.").arg(rightAnswer());
+}
+
+void GameNotices::timedOut() { verdict_ = QStringLiteral("Die Zeit ist um. Richtig ist: %1.").arg(rightAnswer()); }
+
+// The verdict that waits, and then the words given.
+void GameNotices::tell(const QString& words)
+{
+    const QString said = QStringList{verdict_, words}.join(QLatin1Char(' ')).trimmed();
+    verdict_.clear();
+    ui_.notice->announce(said);
+}
+
+void GameNotices::gameOver(bool won)
+{
+    const QString end = won ? QStringLiteral("Gewonnen!") : QStringLiteral("Das Spiel ist aus.");
+    const QString score = Tenths::display(game_.score());
+    const int place = highscores_.enteredPlace();
+    const QString table = place > 0 ? QStringLiteral("Platz %1 der Highscore").arg(place)
+                                    : QStringLiteral("kein Platz in der Highscore");
+    tell(QStringLiteral("%1 Punkte: %2, %3.").arg(end, score, table));
+}

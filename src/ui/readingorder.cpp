@@ -1,0 +1,222 @@
+#include "readingorder.h"
+#include <algorithm>
+
+namespace {
+
+using Parts = QList<QWidget*>;
+using Reader = void (*)(const Elements&, Parts&);
+
+void title(const Elements& ui, Parts& parts)
+{
+    for (Image* t : ui.welcome.titles)
+        parts << t;
+}
+
+// The answers by place, each followed by its tick or cross.
+void answersWithMarks(const Elements& ui, Parts& parts)
+{
+    const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(ui.play);
+    for (std::size_t place = 0; place < fields.size(); ++place)
+        parts << fields[place] << ui.play.verdictMarks[place];
+}
+
+void menu(const Elements& ui, Parts& parts)
+{
+    const WelcomeScreen& w = ui.welcome;
+    parts << w.highscoreButton << w.startButton << w.playAgainButton << w.reviewButton << w.infoButton
+          << w.rulesButton << w.endButton;
+}
+
+void jokersAndScore(const Elements& ui, Parts& parts)
+{
+    parts << ui.play.leftJoker << ui.play.rightJoker << ui.play.playerName << ui.play.scoreText;
+}
+
+void welcome(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    parts << ui.welcome.greeting << ui.welcome.f8Hint;
+    menu(ui, parts);
+}
+
+void betweenRounds(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    parts << ui.welcome.greeting;
+    for (Image* picture : ui.play.categoryPictures)
+        parts << picture;
+    parts << ui.play.maxPoints;
+    jokersAndScore(ui, parts);
+}
+
+void question(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    const PlayScreen& p = ui.play;
+    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.rightVerdict
+          << p.wrongVerdict;
+    answersWithMarks(ui, parts);
+    jokersAndScore(ui, parts);
+}
+
+void endOfGame(const Elements& ui, Parts& parts)
+{
+    question(ui, parts);
+    menu(ui, parts);
+}
+
+void newGame(const Elements& ui, Parts& parts)
+{
+    const NewGameScreen& n = ui.newGame;
+    title(ui, parts);
+    parts << n.heading;
+    for (Label* text : n.shortRules)
+        parts << text;
+    // The prompt names the name box: the box is read with it.
+    parts << n.nameBox << n.soundBox << n.okButton;
+}
+
+void highscore(const Elements& ui, Parts& parts)
+{
+    const HighscoreScreen& h = ui.highscore;
+    title(ui, parts);
+    parts << h.heading;
+    for (Label* head : h.columnHeads)
+        parts << head;
+    for (std::size_t i = 0; i < h.places.size(); ++i)
+        parts << h.places[i] << h.points[i] << h.names[i];
+    parts << h.backButton << h.statisticsButton;
+}
+
+void statistics(const Elements& ui, Parts& parts)
+{
+    const StatisticsScreen& s = ui.statistics;
+    title(ui, parts);
+    parts << s.heading << s.playerChoice;
+    for (Label* figure : s.figures)
+        parts << figure;
+    parts << s.notice << s.categoryChart << s.pointsChart << s.games << s.clearButton << s.confirmationText
+          << s.confirmButton << s.cancelButton << s.backButton;
+}
+
+void rules(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    for (Label* text : ui.rules.texts)
+        parts << text;
+    parts << ui.rules.backButton;
+}
+
+void info(const Elements& ui, Parts& parts)
+{
+    const InfoScreen& i = ui.info;
+    title(ui, parts);
+    parts << i.heading << i.version << i.author << i.copyright << i.mailText << i.mailLink << i.homepageText
+          << i.homepageLink << i.backButton;
+}
+
+void review(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    parts << ui.review.heading << ui.review.rounds << ui.review.backButton;
+}
+
+void intro(const Elements& ui, Parts& parts)
+{
+    const IntroScreen& i = ui.intro;
+    parts << i.logo << i.presents << i.slogan << i.gameTitle;
+}
+
+void farewell(const Elements& ui, Parts& parts)
+{
+    title(ui, parts);
+    parts << ui.farewell.caption << ui.farewell.logo << ui.farewell.homepage;
+}
+
+struct ScreenReading {
+    Screen screen;
+    const char* name;
+    Reader read;
+};
+
+const ScreenReading Screens[] = {
+    {Screen::Intro, "Intro", intro},
+    {Screen::Welcome, "Willkommen", welcome},
+    {Screen::NewGame, "Neues Spiel", newGame},
+    {Screen::BetweenRounds, "Kategorie", betweenRounds},
+    {Screen::Question, "Frage", question},
+    {Screen::EndOfGame, "Spielende", endOfGame},
+    {Screen::Highscore, "Highscore", highscore},
+    {Screen::Rules, "Regeln", rules},
+    {Screen::Info, "INFO", info},
+    {Screen::Review, "Rückblick", review},
+    {Screen::Statistics, "Statistik", statistics},
+    {Screen::Farewell, "Abschied", farewell},
+};
+
+const ScreenReading* reading(Screen screen)
+{
+    for (const ScreenReading& s : Screens)
+        if (s.screen == screen)
+            return &s;
+    return nullptr;
+}
+
+bool isShown(const Elements& ui, const QWidget* part) { return part->isVisibleTo(ui.window); }
+
+} // namespace
+
+namespace ReadingOrder {
+
+std::array<Label*, 4> answersByPlace(const PlayScreen& play)
+{
+    std::array<Label*, 4> fields = play.answerFields;
+    std::stable_sort(fields.begin(), fields.end(), [](const Label* a, const Label* b) {
+        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+    });
+    return fields;
+}
+
+QList<QWidget*> ofScreen(const Elements& ui, Screen screen)
+{
+    Parts parts;
+    if (const ScreenReading* s = reading(screen))
+        s->read(ui, parts);
+    // What happens is told last, on every screen where it is to be heard.
+    if (ui.notice)
+        parts << ui.notice;
+    return parts;
+}
+
+QList<QWidget*> shown(const Elements& ui)
+{
+    Parts parts = ofScreen(ui, shownScreen(ui));
+    parts.removeIf([&ui](const QWidget* part) { return !isShown(ui, part); });
+    return parts;
+}
+
+// The intro and the farewell panel show one screen each; the stage and the panel of the welcome
+// text and the categories show several.
+QString nameOf(const Elements& ui, const QWidget* panel)
+{
+    const ScreenReading* s = reading(shownScreen(ui));
+    const bool namedByScreen = panel == ui.stage || panel == ui.play.categoryPanel || panel == ui.intro.panel
+        || panel == ui.farewell.panel;
+    return s && namedByScreen ? QString::fromUtf8(s->name) : QString();
+}
+
+bool takesFocus(const QWidget* widget)
+{
+    if (const auto* element = qobject_cast<const Element*>(widget))
+        return element->takesClicks();
+    return widget->focusPolicy() != Qt::NoFocus;
+}
+
+QList<QWidget*> focusable(const Elements& ui)
+{
+    Parts parts = shown(ui);
+    parts.removeIf([](const QWidget* part) { return !part->isEnabled() || !takesFocus(part); });
+    return parts;
+}
+
+} // namespace ReadingOrder

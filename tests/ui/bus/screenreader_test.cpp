@@ -1,0 +1,177 @@
+// What a screen reader hears of the game through the desktop's accessibility bus: the play
+// screen read in the order of the places, without the lines, frames, key digits and pictures
+// that only decorate; the notices of the game as they happen; an answer pressed by the reader.
+#include "../play/gameplay.h"
+#include "screenreader.h"
+#include <QTest>
+
+namespace {
+
+struct ScreenReaderTest : GamePlay {
+    void SetUp() override
+    {
+        GamePlay::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    }
+    // The game's own timers stay still while the reader works: the test moves time by hand.
+    void holdTimers()
+    {
+        for (QTimer* timer : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen})
+            timer->stop();
+    }
+    void showQuestionHeld()
+    {
+        showQuestion();
+        holdTimers();
+    }
+    // What the reader reads below the window, role and name, in its order.
+    static QStringList readOut()
+    {
+        QStringList read;
+        for (const ReadNode& node : ScreenReader::tree())
+            if (node.depth > 0)
+                read << node.role + QStringLiteral(": ") + node.name;
+        return read;
+    }
+};
+
+// Seed 7 asks "Wie heißt der Hauptpreis der Filmfestspiele von Cannes?" first, with the right
+// answer "Goldene Palme" and the wrong ones "Goldener Löwe", "Goldener Bär", "Goldene Muschel".
+struct LayoutReading {
+    int layout;
+    const char* answers[4]; // as read, top left to bottom right
+};
+
+TEST_F(ScreenReaderTest, ThePlayScreenIsReadInTheOrderOfItsPlaces)
+{
+    startGame();
+    showQuestionHeld();
+    const QString notice = QStringLiteral(
+        "notification: Runde 1, Film: Wie heißt der Hauptpreis der Filmfestspiele von Cannes? Antwort 1: Goldene "
+        "Muschel Antwort 2: Goldener Löwe Antwort 3: Goldener Bär Antwort 4: Goldene Palme");
+    const LayoutReading layouts[] = {
+        {1, {"Goldene Palme", "Goldener Löwe", "Goldener Bär", "Goldene Muschel"}},
+        {7, {"Goldene Muschel", "Goldener Bär", "Goldener Löwe", "Goldene Palme"}},
+    };
+    for (const LayoutReading& l : layouts) {
+        w.window->board().applyLayout(l.layout);
+        QStringList expected = {
+            QStringLiteral("panel: Frage"), QStringLiteral("image: Kolibrix"), QStringLiteral("label: Runde 1"),
+            QStringLiteral("label: Kategorie: Film"), QStringLiteral("label: zu gewinnende Punkte: 60"),
+            QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
+        };
+        for (int place = 0; place < 4; ++place)
+            expected << QStringLiteral("push button: Antwort %1: %2").arg(place + 1).arg(QString::fromUtf8(l.answers[place]));
+        expected << QStringLiteral("push button: 50/50-Joker links") << QStringLiteral("push button: 50/50-Joker rechts")
+                 << QStringLiteral("label: Anna") << QStringLiteral("label: Punkte: 0") << notice;
+        EXPECT_EQ(readOut(), expected) << "layout " << l.layout;
+    }
+}
+
+// Every screen of a game and of the menu: each part read has a name, and none is a line.
+TEST_F(ScreenReaderTest, EveryScreenReadsOnlyNamedParts)
+{
+    const auto check = [](const char* screen) {
+        const QList<ReadNode> nodes = ScreenReader::tree();
+        EXPECT_GT(nodes.size(), 2) << screen;
+        for (const ReadNode& node : nodes) {
+            EXPECT_FALSE(node.name.trimmed().isEmpty()) << screen << ": a " << node.role.toStdString() << " without a name";
+            EXPECT_NE(node.role, QStringLiteral("separator")) << screen;
+        }
+    };
+    check("welcome");
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.rulesButton));
+    check("rules");
+    ASSERT_TRUE(clickLikePlayer(ui.rules.backButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
+    check("info");
+    ASSERT_TRUE(clickLikePlayer(ui.info.backButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    check("new game");
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    holdTimers();
+    check("between rounds");
+    showQuestionHeld();
+    check("question");
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    holdTimers();
+    check("wrong answer");
+    w.window->rounds().EndScreenTick();
+    check("end of game");
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.reviewButton));
+    check("Rückblick");
+    ASSERT_TRUE(clickLikePlayer(ui.review.backButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    check("high score");
+}
+
+// A right answer and the next question, a wrong answer with the end of the game; then a new game
+// whose time runs out, with a notice at each change of the time bar's colour. The reader asks a
+// notice for its words when it sees it appear, so each step waits until the reader has heard it.
+TEST_F(ScreenReaderTest, TheNoticesComeAsTheGameGoesOn)
+{
+    NoticeListener listener;
+    ASSERT_TRUE(listener.ready());
+    // The reader hears the game once the game's bridge knows of it: a first notice tells when. It
+    // is given again each second until heard, so no earlier one is still on its way after it.
+    bool heard = false;
+    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
+        ui.notice->announce(QStringLiteral("Hallo"));
+        heard = QTest::qWaitFor([&] { return !listener.heard(0).isEmpty(); }, 1000);
+    }
+    ASSERT_TRUE(heard);
+    const qsizetype before = listener.heard(0).size();
+    const auto heardOneMore = [&] { listener.heard(int(listener.heard(0).size() + 1)); };
+
+    startGame();
+    showQuestionHeld();
+    heardOneMore();
+    w.window->board().applyLayout(1);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    heardOneMore();
+    showQuestionHeld();
+    heardOneMore();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[2]));
+    holdTimers();
+    heardOneMore();
+    w.window->rounds().EndScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    startGame();
+    showQuestionHeld();
+    heardOneMore();
+    for (int ticks : {100, 50, 50, 50, 50}) {
+        tick(ticks);
+        heardOneMore();
+    }
+    holdTimers();
+
+    const QStringList expected = {
+        QStringLiteral("Runde 1, Film: Wie heißt der Hauptpreis der Filmfestspiele von Cannes? Antwort 1: Goldene Muschel "
+                       "Antwort 2: Goldener Löwe Antwort 3: Goldener Bär Antwort 4: Goldene Palme"),
+        QStringLiteral("Richtig: Goldene Palme."),
+        QStringLiteral("Runde 2, Musik: Wie viele Saiten hat eine klassische Konzertgitarre? Antwort 1: 6 Antwort 2: 4 "
+                       "Antwort 3: 5 Antwort 4: 8"),
+        QStringLiteral("Falsch. Richtig ist: 6. Das Spiel ist aus. Punkte: 60, Platz 1 der Highscore."),
+        QStringLiteral("Runde 1, Film: In welchem Film sagt Tom Hanks: `Das Leben ist wie eine Schachtel Pralinen`? "
+                       "Antwort 1: Big Antwort 2: Cast Away Antwort 3: Philadelphia Antwort 4: Forrest Gump"),
+        QStringLiteral("Noch 20 Sekunden, 50 Punkte zu gewinnen"),
+        QStringLiteral("Noch 15 Sekunden, 45 Punkte zu gewinnen"),
+        QStringLiteral("Noch 10 Sekunden, 40 Punkte zu gewinnen"),
+        QStringLiteral("Noch 5 Sekunden, 35 Punkte zu gewinnen"),
+        QStringLiteral("Die Zeit ist um. Richtig ist: Forrest Gump. Das Spiel ist aus. Punkte: 0, Platz 2 der Highscore."),
+    };
+    EXPECT_EQ(listener.heard(0).mid(before), expected);
+}
+
+TEST_F(ScreenReaderTest, TheReaderPressesAnAnswerAsAClickWould)
+{
+    startGame();
+    showQuestionHeld();
+    w.window->board().applyLayout(7);
+    ASSERT_TRUE(ScreenReader::press(QStringLiteral("Antwort 4: Goldene Palme")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.round() == 2; }, 10000));
+    EXPECT_TRUE(ui.play.rightVerdict->isVisible());
+    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("60"));
+}
+
+} // namespace

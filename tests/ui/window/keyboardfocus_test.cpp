@@ -1,0 +1,145 @@
+// The keyboard reaches everything a player can press: Tab and Shift+Tab walk the buttons, links,
+// answers and boxes of each screen in reading order and round again; Space and Enter press what
+// has the focus, and Enter is the screen's own key only while nothing has it; the digits answer
+// by place whatever has the focus.
+#include "../play/gameplay.h"
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+struct KeyboardFocusTest : GamePlay {
+    // The window has the desktop's focus, as it has when a player uses the keys.
+    void SetUp() override
+    {
+        GamePlay::SetUp();
+        ui.window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window));
+    }
+    // Keys go where a desktop sends them: to what has the focus, else to the window.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focused = ui.window->focusWidget();
+        QTest::keyClick(focused ? focused : ui.window, key, modifiers);
+    }
+    // "(none)" while the window itself keeps the keys.
+    QString focusedName() const
+    {
+        QWidget* focused = ui.window->focusWidget();
+        if (!focused || focused == ui.window)
+            return QStringLiteral("(none)");
+        return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+    }
+    // The names the focus stops at, from the first Tab on, `count` stops.
+    QStringList tabStops(int count, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QStringList stops;
+        for (int i = 0; i < count; ++i) {
+            press(Qt::Key_Tab, modifiers);
+            stops << focusedName();
+        }
+        return stops;
+    }
+    void holdTimers()
+    {
+        for (QTimer* timer : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen})
+            timer->stop();
+    }
+};
+
+struct ScreenTabs {
+    const char* screen;
+    void (*open)(KeyboardFocusTest&);
+    std::vector<const char*> stops; // in reading order
+    bool defaultLinks = false;      // names the maker's links as a build keeps them by default
+};
+void PrintTo(const ScreenTabs& s, std::ostream* os) { *os << s.screen; }
+
+void question(KeyboardFocusTest& t)
+{
+    t.startGame();
+    t.showQuestion();
+    t.holdTimers();
+    t.w.window->board().applyLayout(1);
+}
+
+struct TabOrder : KeyboardFocusTest, ::testing::WithParamInterface<ScreenTabs> {};
+
+TEST_P(TabOrder, TabWalksTheScreenInReadingOrderAndShiftTabBack)
+{
+    const ScreenTabs& s = GetParam();
+    if (s.defaultLinks && !KOLIBRIX_DEFAULT_LINKS)
+        GTEST_SKIP() << "built with links of its own";
+    s.open(*this);
+    QStringList expected;
+    for (const char* stop : s.stops)
+        expected << QString::fromUtf8(stop);
+    EXPECT_EQ(tabStops(int(expected.size()) + 1), expected + expected.mid(0, 1)) << "round again after the last";
+    QStringList backwards = expected.mid(1);
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(tabStops(int(backwards.size()), Qt::ShiftModifier), backwards);
+}
+
+// Enter presses the button that has the focus and not the screen's own (Start) besides; Space
+// does the same; with nothing focused Enter is Start as before.
+TEST_F(KeyboardFocusTest, SpaceAndEnterPressWhatHasTheFocusAndNothingElse)
+{
+    tabStops(4); // "Regeln"
+    press(Qt::Key_Return);
+    EXPECT_TRUE(ui.rules.panel->isVisible());
+    EXPECT_FALSE(ui.newGame.panel->isVisible()) << "Enter pressed Start as well";
+    tabStops(1); // "zurück"
+    press(Qt::Key_Space);
+    EXPECT_FALSE(ui.rules.panel->isVisible());
+    EXPECT_EQ(focusedName(), QStringLiteral("(none)")) << "the closed panel's button keeps no focus";
+    press(Qt::Key_Enter);
+    EXPECT_TRUE(ui.newGame.panel->isVisible()) << "with nothing focused, Enter is Start";
+    // The name box has the focus: Enter is "OK".
+    press(Qt::Key_Return);
+    EXPECT_TRUE(game.running());
+}
+
+// A digit answers the answer in its place though a joker has the focus; the answered fields are
+// blocked and the focus leaves them at once, without stepping over the others.
+TEST_F(KeyboardFocusTest, ADigitAnswersByPlaceWhateverHasTheFocus)
+{
+    question(*this);
+    tabStops(5);
+    ASSERT_EQ(focusedName(), QStringLiteral("50/50-Joker links"));
+    press(Qt::Key_1);
+    EXPECT_EQ(game.round(), 2) << "Goldene Palme, top left in layout 1, is right";
+    EXPECT_EQ(focusedName(), QStringLiteral("50/50-Joker links"));
+    showQuestion();
+    holdTimers();
+    w.window->board().applyLayout(1);
+    tabStops(3); // round from the left joker to the answer at the top right
+    ASSERT_EQ(focusedName().left(10), QStringLiteral("Antwort 2:"));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(game.running()) << "a wrong answer ends the game";
+    EXPECT_EQ(focusedName(), QStringLiteral("(none)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
+    ScreenTabs{"welcome", [](KeyboardFocusTest&) {}, {"Highscore", "Start", "INFO", "Regeln", "Ende"}},
+    // Start gives the name box the focus, so the first Tab goes on from it.
+    ScreenTabs{"new game", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.startButton)); },
+               {"Sound", "OK", "Gib hier bitte deinen Namen ein:"}},
+    ScreenTabs{"between rounds", [](KeyboardFocusTest& t) { t.startGame(); t.holdTimers(); },
+               {"50/50-Joker links", "50/50-Joker rechts"}},
+    ScreenTabs{"question", question,
+               {"Antwort 1: Goldene Palme", "Antwort 2: Goldener Löwe", "Antwort 3: Goldener Bär",
+                "Antwort 4: Goldene Muschel", "50/50-Joker links", "50/50-Joker rechts"}},
+    ScreenTabs{"end of game", [](KeyboardFocusTest& t) {
+                   question(t);
+                   ASSERT_TRUE(clickLikePlayer(t.ui.play.answerFields[1]));
+                   t.holdTimers();
+                   t.w.window->rounds().EndScreenTick();
+               },
+               {"Highscore", "Noch mal", "Rückblick", "INFO", "Regeln", "Ende"}},
+    ScreenTabs{"rules", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.rulesButton)); }, {"zurück"}},
+    ScreenTabs{"high score", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton)); },
+               {"zurück"}},
+    ScreenTabs{"info", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.infoButton)); },
+               {"team@kolibrix.invalid", "hilfe.html", "zurück"}, true}));
+
+} // namespace
