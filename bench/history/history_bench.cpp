@@ -51,6 +51,57 @@ PlayedGame wonGame(int k)
     return game;
 }
 
+// The file's size per game, with the write-ahead log folded in as the last copy closes it.
+void reportSize(const QString& path)
+{
+    int held = 0;
+    {
+        GameHistory history(path);
+        held = int(history.games().size());
+    }
+    const double size = double(QFileInfo(path).size());
+    std::printf("history of %d games: %.1f MB, %.0f bytes per game\n", held, size / 1e6, size / held);
+}
+
+void reportStatistics(const QString& path, GameHistory& history)
+{
+    const double opening = medianMilliseconds(5, [&] {
+        GameHistory fresh(path);
+        fresh.open();
+    });
+    const double openingAndComputing = medianMilliseconds(5, [&] {
+        GameHistory fresh(path);
+        HistoryStatistics::compute(fresh);
+    });
+    history.open();
+    const double computing = medianMilliseconds(5, [&] { HistoryStatistics::compute(history); });
+    const double onePlayer = medianMilliseconds(5, [&] { HistoryStatistics::compute(history, QStringLiteral("Anna")); });
+    std::printf("the file opened and checked: %.1f ms\n", opening);
+    std::printf("statistics computed: %.1f ms, for one name %.1f ms; with the file opened first %.1f ms\n", computing,
+                onePlayer, openingAndComputing);
+}
+
+void reportDrawAndStore(GameHistory& history)
+{
+    Random random(3);
+    QElapsedTimer first;
+    first.start();
+    QuestionDraw::draw(1, random.uniform(), &history);
+    const double firstDraw = double(first.nsecsElapsed()) / 1e6;
+    int round = 0;
+    const double draw = medianMilliseconds(101, [&] { QuestionDraw::draw(round++ % 20 + 1, random.uniform(), &history); });
+    std::printf("a question drawn: %.3f ms (the first, counting every game stored: %.1f ms)\n", draw, firstDraw);
+
+    int k = 0;
+    const double store = medianMilliseconds(21, [&] { history.store(wonGame(k++)); });
+    const double storeAndDraw = medianMilliseconds(21, [&] {
+        history.store(wonGame(k++));
+        QuestionDraw::draw(1, random.uniform(), &history);
+    });
+    std::printf("a game's end stored (20 rounds): %.2f ms; stored and the next question drawn: %.2f ms\n", store,
+                storeAndDraw);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -65,40 +116,9 @@ int main(int argc, char** argv)
         const int stored = generateGames(history, games);
         std::printf("generated %d games in %.1f s\n", stored, double(timer.elapsed()) / 1000);
     }
-    qint64 size = 0;
-    int held = 0;
-    {
-        GameHistory history(path);
-        held = int(history.games().size());
-    } // closed: the write-ahead log is folded into the file
-    size = QFileInfo(path).size();
-    std::printf("history of %d games: %.1f MB, %.0f bytes per game\n", held, double(size) / 1e6, double(size) / held);
-
-    const double opening = medianMilliseconds(5, [&] {
-        GameHistory history(path);
-        HistoryStatistics::compute(history);
-    });
+    reportSize(path);
     GameHistory history(path);
-    const double computing = medianMilliseconds(5, [&] { HistoryStatistics::compute(history); });
-    const double onePlayer = medianMilliseconds(5, [&] { HistoryStatistics::compute(history, QStringLiteral("Anna")); });
-    std::printf("statistics: opened and computed %.1f ms, computed again %.1f ms, for one name %.1f ms\n", opening,
-                computing, onePlayer);
-
-    Random random(3);
-    QElapsedTimer first;
-    first.start();
-    QuestionDraw::draw(1, random.uniform(), &history);
-    const double firstDraw = double(first.nsecsElapsed()) / 1e6;
-    int round = 0;
-    const double draw = medianMilliseconds(101, [&] { QuestionDraw::draw(round++ % 20 + 1, random.uniform(), &history); });
-    std::printf("a question drawn: %.3f ms (the first after opening, counting every game: %.1f ms)\n", draw, firstDraw);
-
-    int k = 0;
-    const double store = medianMilliseconds(21, [&] { history.store(wonGame(k++)); });
-    const double drawAfter = medianMilliseconds(21, [&] {
-        history.store(wonGame(k++));
-        QuestionDraw::draw(1, random.uniform(), &history);
-    });
-    std::printf("a game's end stored (20 rounds): %.2f ms; stored and the next question drawn: %.2f ms\n", store, drawAfter);
+    reportStatistics(path, history);
+    reportDrawAndStore(history);
     return 0;
 }

@@ -85,7 +85,7 @@ bool GameHistory::store(const PlayedGame& game)
     }
     query.prepare(QStringLiteral("INSERT INTO games (played, player, outcome, score_tenths, points, jokers_left, "
                                  "round_reached) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(game.when.toUTC().toString(Qt::ISODateWithMs));
+    query.addBindValue(game.when.toMSecsSinceEpoch());
     query.addBindValue(game.player);
     query.addBindValue(QString::fromLatin1(outcomeText(game.outcome)));
     query.addBindValue(game.scoreTenths);
@@ -139,7 +139,7 @@ std::vector<GameSummary> GameHistory::games(const QString& player)
     if (!query.exec())
         return list;
     while (query.next())
-        list.push_back({query.value(0).toLongLong(), QDateTime::fromString(query.value(1).toString(), Qt::ISODateWithMs),
+        list.push_back({query.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC),
                         query.value(2).toString(), outcomeFrom(query.value(3).toString()), query.value(4).toInt(),
                         query.value(5).toInt()});
     return list;
@@ -218,21 +218,31 @@ std::optional<std::vector<int>> GameHistory::timesAsked(int first, int last)
 }
 
 // Counts the questions of the games stored since the last count, by this copy of the game or
-// another: at first every game, after that mostly none.
+// another. Mostly there are none, and finding that out is one look at the newest game's id.
 bool GameHistory::countNewGames()
 {
     QSqlQuery query(file_.database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT question, COUNT(*), MAX(game) FROM rounds WHERE game > ? GROUP BY question"));
-    query.addBindValue(countedUpTo_);
+    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM games")) || !query.next())
+        return false;
+    const qint64 newest = query.value(0).toLongLong();
+    if (newest == 0)
+        timesAsked_.fill(0); // cleared, here or by another copy
+    if (newest <= countedUpTo_)
+        return true;
+    // The first count takes every game at once; later ones the few new games by their key.
+    query.prepare(countedUpTo_ == 0
+                      ? QStringLiteral("SELECT question, COUNT(*) FROM rounds WHERE game <= ? GROUP BY question")
+                      : QStringLiteral("SELECT question, 1 FROM rounds WHERE game > ? AND game <= ?"));
+    if (countedUpTo_ > 0)
+        query.addBindValue(countedUpTo_);
+    query.addBindValue(newest);
     if (!query.exec())
         return false;
-    qint64 newest = countedUpTo_;
     while (query.next()) {
         const int question = query.value(0).toInt();
         if (question >= 1 && question < int(timesAsked_.size()))
             timesAsked_[std::size_t(question)] += query.value(1).toInt();
-        newest = std::max(newest, query.value(2).toLongLong());
     }
     countedUpTo_ = newest;
     return true;

@@ -26,6 +26,18 @@ bool damaged(const QSqlError& error)
     return code == SqliteCorrupt || code == SqliteNotADatabase;
 }
 
+// The player's data folder may not be there yet; folders made here are the player's alone, as
+// the score file's are.
+bool makeMissingFolders(const QString& folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder || !makeMissingFolders(parent))
+        return false;
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
+}
+
 QString newConnectionName()
 {
     static std::atomic<int> count{0};
@@ -54,7 +66,7 @@ HistoryFile::State HistoryFile::open()
 
 bool HistoryFile::connect()
 {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    makeMissingFolders(QFileInfo(path_).absolutePath());
     connection_ = newConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid())

@@ -27,7 +27,7 @@ QSqlError toVersion1(QSqlDatabase& db)
     return run(db, {
         "CREATE TABLE games ("
         " id INTEGER PRIMARY KEY AUTOINCREMENT," // never reused, also after clearing
-        " played TEXT NOT NULL,"                 // the game's end, UTC, ISO 8601
+        " played INTEGER NOT NULL,"              // the game's end, milliseconds since 1970 UTC
         " player TEXT NOT NULL,"
         " outcome TEXT NOT NULL CHECK (outcome IN ('won', 'lost', 'timeout')),"
         " score_tenths INTEGER NOT NULL,"        // with the bonus for jokers left

@@ -69,6 +69,18 @@ TEST_F(HistoryFolder, AHistoryOpenedAfreshKnowsTheQuestionsAskedBefore)
     }
 }
 
+// Two copies of the game open at once: each one's draw knows the games the other stored since.
+TEST_F(HistoryFolder, TwoCopiesOpenAtOnceKnowEachOthersGames)
+{
+    GameHistory first(path), second(path);
+    Player one(&first), two(&second);
+    std::set<int> met;
+    for (int g = 1; g <= 10; ++g)
+        for (Player* player : {&one, &two})
+            for (int q : player->wonGame())
+                ASSERT_TRUE(met.insert(q).second) << "question " << q << " again in game " << g;
+}
+
 TEST_F(HistoryFolder, AHistoryThatCannotBeKeptLeavesThePlainDraw)
 {
     ASSERT_TRUE(QDir().mkpath(path));

@@ -74,6 +74,17 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
     EXPECT_EQ(rounds[3].tenths, 300);
 }
 
+// A file of no bytes is a database with nothing in it yet: it becomes the history, in place.
+TEST_F(HistoryFileTest, AnEmptyFileIsMadeTheHistory)
+{
+    writeFileBytes(path, QByteArray());
+    GameHistory history(path);
+    EXPECT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 12, "RRW")));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*beschaedigt*")}), QStringList());
+}
+
 // A real history of two games, closed, so the whole of it lies in the main file.
 QByteArray historyOfTwoGames(const QString& path)
 {
@@ -89,6 +100,22 @@ QByteArray withPagesOverwritten(QByteArray file)
 {
     for (qsizetype i = 100; i < file.size(); i += 7)
         file[i] = char(0xA5);
+    return file;
+}
+
+// Many games, then one page near the end of the file overwritten: the tables' first pages are
+// sound, only a full check finds it.
+QByteArray aLatePageOverwritten(const QString& path)
+{
+    {
+        GameHistory history(path);
+        for (int g = 0; g < 200; ++g)
+            history.store(fixtureGame(QStringLiteral("Anna"), g, "RRRRRRRRRRRRRRRRRRRR", g % 20, g));
+    }
+    QByteArray file = fileBytes(path);
+    const qsizetype page = 4096, last = file.size() / page - 2;
+    for (qsizetype i = last * page + 8; i < (last + 1) * page; ++i)
+        file[i] = char(0x5A);
     return file;
 }
 
@@ -109,6 +136,7 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
         {"text, no database", [](const QString&) { return QByteArray("Kolibrix\n").repeated(500); }},
         {"pages overwritten", [](const QString& p) { return withPagesOverwritten(historyOfTwoGames(p)); }},
         {"cut in half", [](const QString& p) { const QByteArray f = historyOfTwoGames(p); return f.left(f.size() / 2); }},
+        {"a late page overwritten", aLatePageOverwritten},
         {"another program's tables", foreignDatabase},
     };
     for (const Damage& c : cases) {

@@ -5,9 +5,12 @@
 //                                       k % 20 + 1; says "stored" or "not stored" after each
 //   historygames <file> loop            stores won games of "Loop" until killed; says the number
 //                                       of games stored after each
+//   historygames <file> hold            takes the file's write lock, says "held", waits to be killed
 // and at the end the history's one line on why it cannot be kept ("kept" while it can), and
 // whether the next draw would know the questions asked ("fresh") or be the plain one ("plain").
 #include "gamehistory.h"
+#include <QSqlQuery>
+#include <QThread>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +56,12 @@ int main(int argc, char** argv)
     GameHistory history(QString::fromLocal8Bit(argv[1]));
     history.open();
     say(QStringLiteral("ready"));
+    if (std::strcmp(argv[2], "hold") == 0) {
+        QSqlQuery lock(*history.reading());
+        say(lock.exec(QStringLiteral("BEGIN IMMEDIATE")) ? QStringLiteral("held") : QStringLiteral("free"));
+        for (;;)
+            QThread::sleep(60);
+    }
     if (std::strcmp(argv[2], "loop") == 0) {
         for (int k = 1;; ++k)
             if (history.store(gameNumber(QStringLiteral("Loop"), k, 20)))

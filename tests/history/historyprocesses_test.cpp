@@ -3,6 +3,7 @@
 // a disk that runs full. The history holds whole games only, and no copy ever fails to go on.
 #include "fixturegames.h"
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -81,8 +82,11 @@ TEST_F(Processes, AWriterKilledMidGameLeavesWholeGamesOnly)
     for (int kill = 0; kill < 25; ++kill) {
         QProcess writer;
         writer.start(QStringLiteral(HISTORY_GAMES), {path, QStringLiteral("loop")});
-        while (outputLines(writer).size() < 2) // "ready" and one game: the loop is running
+        QStringList told;
+        while (told.size() < 2) { // "ready" and one game: the loop is running
             ASSERT_TRUE(writer.waitForReadyRead(30000));
+            told << outputLines(writer);
+        }
         QThread::usleep(delayMicroseconds(random));
         writer.kill();
         writer.waitForFinished();
@@ -90,6 +94,32 @@ TEST_F(Processes, AWriterKilledMidGameLeavesWholeGamesOnly)
         ASSERT_EQ(h.broken, 0) << "after kill " << kill;
         ASSERT_GE(h.games.at(QStringLiteral("Loop")), kill + 1) << "after kill " << kill;
     }
+}
+
+// A copy that hangs with the write lock in hand holds up a game's end by the wait, no longer:
+// that game is not kept, the next one after the copy is gone is.
+TEST_F(Processes, ACopyHangingWithTheLockDelaysAGamesEndByTheWaitOnly)
+{
+    GameHistory history(path);
+    ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 1, "W")));
+    QProcess holder;
+    holder.start(QStringLiteral(HISTORY_GAMES), {path, QStringLiteral("hold")});
+    QStringList told;
+    while (!told.contains(QStringLiteral("held"))) {
+        ASSERT_TRUE(holder.waitForReadyRead(30000));
+        told << outputLines(holder);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Ben"), 2, "W")));
+    EXPECT_GE(waited.elapsed(), 1000);
+    EXPECT_LT(waited.elapsed(), 10000); // bounded, never a hang
+    EXPECT_EQ(history.problem(), QStringLiteral("Der Verlauf kann hier nicht gespeichert werden."));
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_TRUE(history.store(fixtureGame(QStringLiteral("Cleo"), 3, "W")));
+    EXPECT_EQ(history.problem(), QString());
+    EXPECT_EQ(held(path).games, (std::map<QString, int>{{"Anna", 1}, {"Cleo", 1}}));
 }
 
 // Runs one copy as the player "nobody", under a file-size limit when one is given.

@@ -35,6 +35,7 @@ check "the installed game takes its cues from share/kolibrix" has_line "$out" "i
 check "the first game's score lands in the data folder" file_has "$data/VKKolibrix.vkx" "$name1=Anna"
 check "the score file starts with its section" file_has "$data/VKKolibrix.vkx" "$section"
 check "the data folder belongs to the player alone" test "$(stat -c '%U %a' "$data")" = "nobody 700"
+check "the history of games lies beside the score file" test -f "$data/kolibrix-verlauf.sqlite"
 check "nothing is written beside the installed program" no_score_file_in "$work/stage"
 
 out=$(play "$home" "$games/kolibrix-playcheck" Ben) || fail "the second game could not be played: $out"

@@ -197,8 +197,10 @@ TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn
     EXPECT_EQ(k.highscores().entry(0).name, QStringLiteral("Anna"));
     EXPECT_TRUE(QFileInfo(w.path()).isDir());
     EXPECT_TRUE(QDir(w.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
-    EXPECT_EQ(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{"VKKolibrix.vkx"});
+    // Beside it only the history of games, a file of its own that keeps the game all the same.
+    QStringList left = QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.removeIf([](const QString& name) { return name.startsWith(QLatin1String("kolibrix-verlauf.sqlite")); });
+    EXPECT_EQ(left, QStringList{"VKKolibrix.vkx"});
 }
 
 TEST_F(ScoresInWindow, ThePanelFallsInColourAndSizeFromPlaceOneToFive)
