@@ -5,6 +5,7 @@
 #include "label.h"
 #include "line.h"
 #include "picturebox.h"
+#include "reviewdetails.h"
 #include "reviewlist.h"
 #include "reviewrow.h"
 
@@ -57,6 +58,8 @@ QAccessible::Role ElementAccessible::role() const
         return QAccessible::Separator;
     if (qobject_cast<const ReviewList*>(o))
         return QAccessible::List;
+    if (qobject_cast<const ReviewDetails*>(o))
+        return QAccessible::StaticText;
     return QAccessible::Pane;
 }
 

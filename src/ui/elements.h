@@ -7,6 +7,7 @@
 #include "label.h"
 #include "line.h"
 #include "picturebox.h"
+#include "reviewdetails.h"
 #include "reviewlist.h"
 #include <QCheckBox>
 #include <QLineEdit>
@@ -91,6 +92,7 @@ struct ReviewScreen {
     Frame* panel = nullptr;
     Label* heading = nullptr;           // "Rückblick"
     ReviewList* rounds = nullptr;
+    ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     Image* backButton = nullptr;
 };
 

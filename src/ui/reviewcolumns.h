@@ -1,6 +1,6 @@
 #pragma once
-// The columns of the look back on a game, one line per round. Places are parts of the list's
-// width, so the columns keep their proportions at every size of the window.
+// The columns of the look back on a game, one row per round. Places are parts of the width of
+// the rows, so the columns keep their proportions at every size of the window.
 #include <Qt>
 #include <array>
 
