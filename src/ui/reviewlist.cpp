@@ -78,15 +78,21 @@ int ReviewList::rowAt(int y) const
     return found;
 }
 
-// A page on from a row: the row a view's height further, and at least the next one.
+// A page on from a row: the farthest row that fits one view together with it, at least the next.
 int ReviewList::pageFrom(int index, int direction) const
 {
     if (shown_ == 0)
         return -1;
-    const int page = view_->height() - row(index)->height();
-    const int target = rowAt(tops_[std::size_t(index)] + direction * std::max(page, 1));
-    const int next = direction > 0 ? std::max(target, index + 1) : std::min(target, index - 1);
-    return std::clamp(next, 0, shown_ - 1);
+    const auto top = [this](int i) { return tops_[std::size_t(i)]; };
+    const auto bottom = [this, top](int i) { return top(i) + row(i)->height(); };
+    int to = index;
+    if (direction > 0)
+        while (to + 1 < shown_ && bottom(to + 1) - top(index) <= view_->height())
+            ++to;
+    else
+        while (to > 0 && bottom(index) - top(to - 1) <= view_->height())
+            --to;
+    return std::clamp(to == index ? index + direction : to, 0, shown_ - 1);
 }
 
 // Scrolls no further than needed; a row taller than the view shows from its top.
