@@ -4,6 +4,7 @@
 #include "reviewlist.h"
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <map>
@@ -126,9 +127,12 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     EXPECT_EQ(back->text(QAccessible::Name), QStringLiteral("zurück"));
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
+    EXPECT_FALSE(list->scrollBar()->isVisible()); // three rounds fit
 }
 
-TEST_F(Review, AllTwentyLinesFitTheListAndATextTooLongShowsWholeAsATooltip)
+// Every text of every column is laid out whole, none is cut short behind an ellipsis, and the
+// pointer resting on a row needs to show nothing more.
+TEST_F(Review, NoTextOfTwentyRoundsIsCutShort)
 {
     startGame();
     playRightUntil(20);
@@ -137,28 +141,20 @@ TEST_F(Review, AllTwentyLinesFitTheListAndATextTooLongShowsWholeAsATooltip)
     ASSERT_TRUE(clickLikePlayer(button()));
     ReviewList* list = ui.review.rounds;
     ASSERT_EQ(list->rowsShown(), 20);
-    const ReviewRow* last = list->row(19);
-    EXPECT_TRUE(ui.review.panel->rect().contains(last->geometry().translated(list->pos())));
-    EXPECT_GE(last->height(), 13); // one line a round, still to be read
-    int shortened = 0;
     for (int i = 0; i < 20; ++i) {
         ReviewRow* row = list->row(i);
-        const QString whole = row->text(ReviewColumn::Question);
-        const QString shown = row->shownText(ReviewColumn::Question);
-        const QPoint onQuestion = ReviewRow::cellRect(ReviewColumn::Question, row->rect()).center().toPoint();
-        if (shown == whole) {
-            EXPECT_EQ(row->toolTipAt(onQuestion), QString()) << i;
-            continue;
+        for (const ReviewColumnLook& look : ReviewColumns) {
+            QString laid;
+            for (const WrappedText::Line& line : row->lines(look.column))
+                laid += line.text;
+            EXPECT_EQ(laid, row->text(look.column)) << i << " " << look.heading;
+            EXPECT_FALSE(laid.contains(QChar(0x2026))) << i << " " << look.heading;
         }
-        ++shortened;
+        const QPoint onQuestion = ReviewRow::cellRect(ReviewColumn::Question, row->rect()).center().toPoint();
         QHelpEvent help(QEvent::ToolTip, onQuestion, row->mapToGlobal(onQuestion));
         QCoreApplication::sendEvent(row, &help);
-        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << i;
-        EXPECT_TRUE(QToolTip::isVisible()) << i;
-        EXPECT_EQ(QToolTip::text(), whole) << i;
-        QToolTip::hideText();
+        EXPECT_FALSE(QToolTip::isVisible()) << i;
     }
-    EXPECT_GT(shortened, 0); // the bank has questions longer than the column
 }
 
 TEST_F(Review, ZurueckLeavesTheEndScreenAsItWas)
