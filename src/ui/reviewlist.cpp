@@ -156,7 +156,7 @@ void ReviewList::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF line(0, 0, view_->width(), lineHeight());
+    const QRectF line = ReviewRow::columnsLine(view_->width(), lineHeight());
     p.setFont(ReviewRow::lineFont(font(), line.height(), true));
     p.setPen(Qt::white);
     for (const ReviewColumnLook& look : ReviewColumns)

@@ -87,10 +87,16 @@ QRectF ReviewRow::cellRect(ReviewColumn column, const QRectF& line)
     return QRectF(line.left() + look.left * line.width(), line.top(), look.width * line.width(), line.height());
 }
 
+// The columns keep off the edges, where the frame of the chosen row is drawn.
+QRectF ReviewRow::columnsLine(qreal width, qreal lineHeight)
+{
+    return QRectF(lineHeight * 0.25, 0, width - lineHeight * 0.5, lineHeight);
+}
+
 // The player's answer leaves room for its mark at the start.
 QRectF ReviewRow::textRect(ReviewColumn column) const
 {
-    QRectF cell = cellRect(column, QRectF(0, 0, width(), height()));
+    QRectF cell = cellRect(column, columnsLine(width(), lineHeight_));
     if (column == ReviewColumn::Chosen)
         cell.setLeft(cell.left() + lineHeight_ * 1.05);
     return cell;
@@ -106,7 +112,7 @@ int ReviewRow::layOut(int width, qreal lineHeight)
 {
     lineHeight_ = lineHeight;
     const QFont font = lineFont(this->font(), lineHeight);
-    const QRectF line(0, 0, width, lineHeight);
+    const QRectF line = columnsLine(width, lineHeight);
     qreal tallest = 0;
     for (const ReviewColumnLook& look : ReviewColumns) {
         qreal cellWidth = cellRect(look.column, line).width();
@@ -130,7 +136,7 @@ std::vector<WrappedText::Line> ReviewRow::lines(ReviewColumn column) const
 void ReviewRow::paintMark(QPainter& p) const
 {
     const qreal side = lineHeight_ * 0.75;
-    const QRectF box(cellRect(ReviewColumn::Chosen, rect()).left() + lineHeight_ * 0.1, (lineHeight_ - side) / 2, side, side);
+    const QRectF box(textRect(ReviewColumn::Chosen).left() - lineHeight_ * 0.95, (lineHeight_ - side) / 2, side, side);
     const Picture mark = record_.right() ? Picture::TickMark : Picture::CrossMark;
     p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }

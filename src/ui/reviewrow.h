@@ -34,6 +34,8 @@ public:
     // The font for a line of the given height: the list's family, sized by the line.
     static QFont lineFont(const QFont& base, qreal lineHeight, bool bold = false);
     static QRectF cellRect(ReviewColumn column, const QRectF& line);
+    // Where the columns stand in a row or in the headings of that width.
+    static QRectF columnsLine(qreal width, qreal lineHeight);
 
 signals:
     void clicked();

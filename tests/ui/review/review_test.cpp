@@ -150,7 +150,7 @@ TEST_F(Review, NoTextOfTwentyRoundsIsCutShort)
             EXPECT_EQ(laid, row->text(look.column)) << i << " " << look.heading;
             EXPECT_FALSE(laid.contains(QChar(0x2026))) << i << " " << look.heading;
         }
-        const QPoint onQuestion = ReviewRow::cellRect(ReviewColumn::Question, row->rect()).center().toPoint();
+        const QPoint onQuestion = row->lines(ReviewColumn::Question).front().glyphs.center().toPoint();
         QHelpEvent help(QEvent::ToolTip, onQuestion, row->mapToGlobal(onQuestion));
         QCoreApplication::sendEvent(row, &help);
         EXPECT_FALSE(QToolTip::isVisible()) << i;
