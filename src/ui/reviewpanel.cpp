@@ -16,8 +16,10 @@ void ReviewPanel::ReviewClicked()
 
 void ReviewPanel::ReviewBackClicked() { ui_.review.panel->hide(); }
 
+// The list shows the rounds of the game's record in their order.
 void ReviewPanel::showChosenRound(int index)
 {
-    const ReviewList* list = ui_.review.rounds;
-    ui_.review.details->showRound(index < 0 ? std::nullopt : std::optional(list->row(index)->record()));
+    const std::vector<RoundRecord>& rounds = game_.record();
+    const bool chosen = index >= 0 && index < int(rounds.size());
+    ui_.review.details->showRound(chosen ? std::optional(rounds[std::size_t(index)]) : std::nullopt);
 }

@@ -17,7 +17,6 @@ public:
 
     explicit ReviewRow(QWidget* parent);
     void setRecord(const RoundRecord& record);
-    const RoundRecord& record() const { return record_; }
     void setStriped(bool striped);
     // The row the player has chosen stands out as an answer field of the play screen does.
     void setChosen(bool chosen);

@@ -128,6 +128,15 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
     EXPECT_FALSE(list->scrollBar()->isVisible()); // three rounds fit
+    // Each round chosen by the keys shows beneath the list its four answers as the board showed them.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w.window.get(), Qt::Key_Down);
+        ASSERT_EQ(list->chosen(), i);
+        std::array<QString, 4> shown = ui.review.details->answersByPlace(), seen = rounds[std::size_t(i)].answers;
+        std::sort(shown.begin(), shown.end());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(shown, seen) << i + 1;
+    }
 }
 
 // Every text of every column is laid out whole, none is cut short behind an ellipsis, and the
