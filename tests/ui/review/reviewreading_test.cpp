@@ -1,14 +1,14 @@
 // Reading the Rückblick of a won game of twenty rounds, in the window and in full screen on a
 // 1920 x 1080 screen, without a mouse: every word of every question comes into view, the keys
 // move the choice and scroll, and the chosen round shows its four answers and the two a joker
-// took away. The seed asks the bank's longest question in round 16, where the right joker is used.
+// took away. The seed asks the bank's longest question in round 16, where the right joker is used,
+// and in round 2 the one question whose answer carries an ampersand.
 #include "fullscreen.h"
 #include "questionbank.h"
 #include "reviewlist.h"
 #include "roundview.h"
 #include "testwindow.h"
 #include <QApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::uint64_t LongestInRound16 = 10;
+constexpr std::uint64_t LongestInRound16 = 787;
 // The four places of the answer board, top left to bottom right, in twips.
 constexpr QPointF Places[] = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 5280}};
 const QColor Orange(255, 128, 0); // the game's orange, &H000080FF
@@ -29,8 +29,6 @@ struct Seen {
     std::array<QString, 4> byPlace; // the answers where they stood
     QStringList removed;            // the answers the joker took away
 };
-
-QStringList words(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts); }
 
 struct ReadingTheReview : ::testing::TestWithParam<bool> {
     TestWindow w{LongestInRound16};
@@ -136,13 +134,13 @@ TEST_P(ReadingTheReview, EveryWordOfEveryQuestionIsInViewOnceTheKeysHaveChosenIt
         const std::vector<WrappedText::Line> lines = r->lines(ReviewColumn::Question);
         const std::vector<WrappedText::Line> answer = r->lines(ReviewColumn::Chosen);
         ASSERT_FALSE(answer.empty());
-        QStringList read;
+        QString read; // line by line, as laid out: together they hold the question whole
         for (const WrappedText::Line& line : lines) {
-            read << words(line.text);
+            read += line.text;
             EXPECT_TRUE(hidden(r, line.glyphs).isEmpty()) << line.text.toStdString();
             EXPECT_LT(line.glyphs.right(), answer.front().glyphs.left()) << "runs into the answer: " << line.text.toStdString();
         }
-        EXPECT_EQ(read, words(seen[std::size_t(i)].question));
+        EXPECT_EQ(read, seen[std::size_t(i)].question);
         // A screen reader hears the question whole, as before.
         EXPECT_TRUE(r->accessibleName().contains(seen[std::size_t(i)].question));
     }
@@ -208,34 +206,39 @@ TEST_P(ReadingTheReview, TheChosenRoundShowsItsFourAnswersAndTheTwoTheJokerTookA
 {
     ReviewDetails* details = ui.review.details;
     EXPECT_EQ(details->answersByPlace(), (std::array<QString, 4>{})); // nothing chosen yet
-    // Round 16 by a click, once the wheel has brought it into view; round 5 by the keys.
+    ASSERT_TRUE(seen[1].byPlace[0].contains(u'&') || seen[1].byPlace[1].contains(u'&') || seen[1].byPlace[2].contains(u'&')
+                || seen[1].byPlace[3].contains(u'&'))
+        << "round 2 asks the question whose answer has an ampersand";
+    // Round 16 by a click, once the wheel has brought it into view; the others by the keys.
     for (int i = 0; i < 30 && !wholeInView(row(15)); ++i)
         wheel(-1);
     ASSERT_TRUE(clickLikePlayer(row(15)));
-    const struct { int round; std::function<void()> choose; } rounds[] = {
-        {16, [] {}},
-        {5, [this] { for (int i = 0; i < 11; ++i) press(Qt::Key_Up); }},
+    const struct { int round; bool joker; std::function<void()> choose; } rounds[] = {
+        {16, true, [] {}},
+        {5, true, [this] { for (int i = 0; i < 11; ++i) press(Qt::Key_Up); }},
+        {6, false, [this] { press(Qt::Key_Down); }},
+        {2, false, [this] { press(Qt::Key_Home); press(Qt::Key_Down); }},
     };
     for (const auto& c : rounds) {
         SCOPED_TRACE(c.round);
         c.choose();
         const Seen& s = seen[std::size_t(c.round - 1)];
         ASSERT_EQ(list()->chosen(), c.round - 1);
-        ASSERT_EQ(s.removed.size(), 2);
+        ASSERT_EQ(s.removed.size(), c.joker ? 2 : 0);
         EXPECT_EQ(details->answersByPlace(), s.byPlace);
         for (std::size_t p = 0; p < 4; ++p)
             EXPECT_EQ(details->removedAt(int(p)), s.removed.contains(s.byPlace[p])) << p;
-        const QString named = QStringLiteral("Der Joker nahm „%1“ und „%2“ weg.");
-        EXPECT_TRUE(details->note().contains(named.arg(s.removed[0], s.removed[1])) || details->note().contains(named.arg(s.removed[1], s.removed[0])))
-            << details->note().toStdString();
+        if (c.joker) {
+            const QString named = QStringLiteral("Der Joker nahm „%1“ und „%2“ weg.");
+            EXPECT_TRUE(details->note().contains(named.arg(s.removed[0], s.removed[1])) || details->note().contains(named.arg(s.removed[1], s.removed[0])))
+                << details->note().toStdString();
+        } else {
+            EXPECT_FALSE(details->note().contains(QStringLiteral("Joker"))) << details->note().toStdString();
+        }
         EXPECT_TRUE(details->accessibleName().contains(details->note()));
         EXPECT_TRUE(details->isVisible());
         EXPECT_EQ(widgetUnderPointer(details), details); // beneath the list, not under it
     }
-    press(Qt::Key_Down);
-    EXPECT_EQ(list()->chosen(), 5);
-    EXPECT_EQ(details->removedAt(0) || details->removedAt(1) || details->removedAt(2) || details->removedAt(3), false);
-    EXPECT_FALSE(details->note().contains(QStringLiteral("Joker")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Review, ReadingTheReview, ::testing::Bool(), caseName);
