@@ -1,7 +1,8 @@
 # Shared set-up of ./run and ./test: installs the Debian packages that are missing.
 # Sourced, not run.
 
-RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libgl-dev fonts-liberation2)
+# libqt6sql6-sqlite: the SQLite driver of Qt SQL, a plugin that nothing links to, for the history.
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                desktop-file-utils appstream lintian dpkg-dev
                clang libclang-rt-14-dev)

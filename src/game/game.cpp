@@ -1,13 +1,13 @@
 #include "game.h"
 #include "answerlayouts.h"
+#include "questiondraw.h"
 #include "roundtable.h"
 #include "tenths.h"
-#include "highscores.h"
 #include "questionbank.h"
 #include <algorithm>
 
-Game::Game(Random& random, Highscores& highscores, QObject* parent)
-    : QObject(parent), random_(random), highscores_(highscores)
+Game::Game(Random& random, QObject* parent)
+    : QObject(parent), random_(random)
 {
 }
 
@@ -28,7 +28,7 @@ void Game::start(const QString& player)
     score_ = 0;
     pointsToWin_ = RoundTable::row(1).StartPoints;
     player_ = player;
-    questionNumber_ = RoundTable::drawQuestion(1, random_.uniform());
+    questionNumber_ = QuestionDraw::draw(1, random_.uniform(), asked_);
     transitionStep_ = 2; // the first question follows at the next step
     layout_ = random_.below(AnswerLayouts::Count) + 1;
     setPhase(Phase::Preparing);
@@ -54,7 +54,7 @@ void Game::setUpRound()
     jokerThisRound_ = false;
     removed_ = {};
     setPhase(Phase::Preparing);
-    questionNumber_ = RoundTable::drawQuestion(round_, random_.uniform());
+    questionNumber_ = QuestionDraw::draw(round_, random_.uniform(), asked_);
     pointsToWin_ = RoundTable::row(round_).StartPoints;
     layout_ = random_.below(AnswerLayouts::Count) + 1;
     emit roundSetUp();
@@ -156,8 +156,7 @@ void Game::enterScore()
 {
     enteredName_ = player_;
     enteredPoints_ = Tenths::roundToPoints(score_);
-    highscores_.EnterHighscore(enteredName_, enteredPoints_);
-    highscores_.SaveHighscores();
+    emit finished(enteredName_, enteredPoints_);
 }
 
 // Taken as the question closes, before the clock is set back: the points are those the right

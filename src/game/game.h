@@ -6,6 +6,7 @@
 // It takes the player's input in the game's own terms (start, answer, useJoker, playAgain) and
 // its time from outside, tick by tick (transitionTick, tick), so it runs without an event loop.
 // It tells what changed through its signals, in the order things happen; the window shows it.
+#include "questionsasked.h"
 #include "random.h"
 #include "roundrecord.h"
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <cstdint>
 #include <vector>
 
-class Highscores;
 struct GameProbe;
 
 class Game : public QObject {
@@ -38,7 +38,10 @@ public:
     static constexpr int TimeOutTicks = 300;      // 30 seconds in tenths
     static constexpr int JokerBonusTenths = 2500; // 250 points for every joker left at the win
 
-    Game(Random& random, Highscores& highscores, QObject* parent = nullptr);
+    Game(Random& random, QObject* parent = nullptr);
+    // Where the draw learns which questions earlier games asked; none (the default) draws
+    // plainly. Kept, not owned: it must outlive the game or be set back to none.
+    void setQuestionsAsked(QuestionsAsked* asked) { asked_ = asked; }
 
     // The player's input.
     void start(const QString& player); // "OK" on the new-game panel
@@ -92,6 +95,9 @@ signals:
     // The outcome is known and the question closed; what follows waits until this returns.
     void outcome(Game::Outcome outcome);
     void roundWon();
+    // The game is over, won or lost: its name and points as they go to the high-score table.
+    // Comes before gameLost or gameWon, so the table holds the game when the end is shown.
+    void finished(const QString& name, std::int16_t points);
     void gameLost();
     void gameWon();
     void jokerUsed(Game::Side side);
@@ -110,7 +116,7 @@ private:
     void recordRound(std::optional<int> chosen);
 
     Random& random_;
-    Highscores& highscores_;
+    QuestionsAsked* asked_ = nullptr;
     Phase phase_ = Phase::NoGame;
     int round_ = 1;
     int questionNumber_ = 0;

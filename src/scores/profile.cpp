@@ -1,6 +1,5 @@
 #include "profile.h"
 #include "profilereader.h"
-#include "profilewriter.h"
 #include "wholefile.h"
 #include <QDir>
 #include <QFile>
@@ -33,31 +32,51 @@ bool makeMissingFolders(const QString& folder)
 }
 }
 
+QString profileReply(const std::optional<QString>& stored, const QString& defaultValue)
+{
+    return RemoveNulls(trimBlanks(stored.value_or(defaultValue).left(ReplyCapacity)));
+}
+
 QString GetINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Default)
 {
-    QString reply = Default;
     QFile file(Filename);
-    if (file.open(QIODevice::ReadOnly))
-        reply = readProfileValue(file, Key, Setting).value_or(Default);
-    return RemoveNulls(trimBlanks(reply.left(ReplyCapacity)));
+    if (!file.open(QIODevice::ReadOnly))
+        return profileReply(std::nullopt, Default);
+    return profileReply(readProfileValue(file, Key, Setting), Default);
+}
+
+std::optional<QByteArray> readProfileText(const QString& filename)
+{
+    QFile file(filename);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return text;
+}
+
+bool makeProfileFolder(const QString& filename)
+{
+    return makeMissingFolders(QFileInfo(filename).absolutePath());
+}
+
+bool writeProfileText(const QString& filename, const QByteArray& text, const QByteArray& former)
+{
+    return makeProfileFolder(filename) && writeWholeFile(filename, text, former);
+}
+
+bool saveINISettings(const QString& filename, const QString& section, const ProfileValues& values)
+{
+    const std::optional<QByteArray> former = readProfileText(filename);
+    return former && writeProfileText(filename, withProfileValues(*former, section, values), *former);
 }
 
 void SaveINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Value)
 {
-    QByteArray former;
-    QFile current(Filename);
-    if (current.exists()) {
-        // A file that cannot be read is never replaced: its other entries would be lost.
-        if (!current.open(QIODevice::ReadOnly))
-            return;
-        former = current.readAll();
-        if (current.error() != QFileDevice::NoError)
-            return;
-        current.close();
-    } else if (!makeMissingFolders(QFileInfo(Filename).absolutePath())) {
-        return;
-    }
-    writeWholeFile(Filename, withProfileValue(former, Key, Setting, Value), former);
+    saveINISettings(Filename, Key, {{Setting, Value}});
 }
 
 QString RemoveNulls(const QString& Text)

@@ -40,3 +40,25 @@ std::optional<QString> readProfileValue(QIODevice& file, const QString& section,
     }
     return std::nullopt;
 }
+
+QList<std::optional<QString>> readProfileValues(QByteArrayView text, const QString& section, const QList<QString>& entries)
+{
+    QList<std::optional<QString>> values(entries.size());
+    text = text.sliced(ProfileLine::byteOrderMark(text).size());
+    bool inSection = false;
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end) {
+        end = ProfileLine::end(text, start);
+        const ProfileLine line(text.sliced(start, end - start));
+        if (line.kind() == ProfileLine::Kind::Section) {
+            inSection = line.isNamed(section);
+            continue;
+        }
+        if (!inSection || line.kind() != ProfileLine::Kind::Entry)
+            continue;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (!values[i] && line.isNamed(entries[i]))
+                values[i] = Windows1252::toUnicode(line.value());
+        }
+    }
+    return values;
+}

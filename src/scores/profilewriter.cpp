@@ -6,36 +6,39 @@ namespace {
 
 constexpr qsizetype None = -1;
 
-// Where the entry goes, as the start of a line in the old text.
-struct Place {
-    qsizetype replace = None;     // the line that holds the entry now
+// Where the entries go, as starts of lines in the old text.
+struct Places {
+    QList<qsizetype> replace;     // for each entry, the line that holds it now
     qsizetype insertAfter = None; // the last non-blank line of the first section of that name
     qsizetype sectionHeader = None;
 };
 
-Place findPlace(QByteArrayView text, const QString& section, const QString& entry)
+Places findPlaces(QByteArrayView text, const QString& section, const ProfileValues& values)
 {
-    Place place;
+    Places places;
+    places.replace.fill(None, values.size());
     bool inSection = false, inFirstSection = false;
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = ProfileLine::end(text, start);
         const ProfileLine line(text.sliced(start, end - start));
         if (line.kind() == ProfileLine::Kind::Section) {
             inSection = line.isNamed(section);
-            inFirstSection = inSection && place.sectionHeader == None;
-            if (inFirstSection) {
-                place.sectionHeader = start;
-                place.insertAfter = start;
+            inFirstSection = inSection && places.sectionHeader == None;
+            if (inFirstSection)
+                places.sectionHeader = places.insertAfter = start;
+        } else {
+            if (inSection && line.kind() == ProfileLine::Kind::Entry) {
+                for (qsizetype i = 0; i < values.size(); ++i) {
+                    if (places.replace[i] == None && line.isNamed(values[i].first))
+                        places.replace[i] = start;
+                }
             }
-        } else if (inSection && line.kind() == ProfileLine::Kind::Entry && line.isNamed(entry)) {
-            place.replace = start;
-            return place;
-        } else if (inFirstSection && !ProfileLine::trimBlanks(line.content()).isEmpty()) {
-            place.insertAfter = start;
+            if (inFirstSection && !ProfileLine::trimBlanks(line.content()).isEmpty())
+                places.insertAfter = start;
         }
         start = end;
     }
-    return place;
+    return places;
 }
 
 QByteArray lineOf(QByteArrayView content)
@@ -44,32 +47,46 @@ QByteArray lineOf(QByteArrayView content)
     return line.append("\r\n");
 }
 
+QByteArray entryLine(const std::pair<QString, QString>& value)
+{
+    QString oneLine = value.second;
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return lineOf(Windows1252::fromUnicode(value.first) + '=' + Windows1252::fromUnicode(oneLine));
+}
+
 } // namespace
 
-QByteArray withProfileValue(QByteArrayView file, const QString& section, const QString& entry, const QString& value)
+QByteArray withProfileValues(QByteArrayView file, const QString& section, const ProfileValues& values)
 {
     // A byte-order mark stays where it is, before the first line.
     const QByteArrayView byteOrderMark = ProfileLine::byteOrderMark(file);
     const QByteArrayView text = file.sliced(byteOrderMark.size());
-    QString oneLine = value;
-    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QByteArray entryLine = lineOf(Windows1252::fromUnicode(entry) + '=' + Windows1252::fromUnicode(oneLine));
-    const Place place = findPlace(text, section, entry);
+    const Places places = findPlaces(text, section, values);
+    QByteArray added;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (places.replace[i] == None)
+            added += entryLine(values[i]);
+    }
 
     QByteArray result(byteOrderMark.data(), byteOrderMark.size());
-    result.reserve(file.size() + text.size() / 16 + entryLine.size() + section.size() + 8);
+    result.reserve(file.size() + text.size() / 16 + added.size() + values.size() * 64 + section.size() + 8);
     for (qsizetype start = 0; start < text.size();) {
         const qsizetype end = ProfileLine::end(text, start);
-        if (start == place.replace) {
-            result += entryLine;
-        } else {
+        const qsizetype replaced = places.replace.indexOf(start);
+        if (replaced != -1)
+            result += entryLine(values[replaced]);
+        else
             result += lineOf(ProfileLine(text.sliced(start, end - start)).content());
-            if (start == place.insertAfter && place.replace == None)
-                result += entryLine;
-        }
+        if (start == places.insertAfter)
+            result += added;
         start = end;
     }
-    if (place.sectionHeader == None)
-        result += lineOf('[' + Windows1252::fromUnicode(section) + ']') + entryLine;
+    if (places.sectionHeader == None)
+        result += lineOf('[' + Windows1252::fromUnicode(section) + ']') + added;
     return result;
+}
+
+QByteArray withProfileValue(QByteArrayView file, const QString& section, const QString& entry, const QString& value)
+{
+    return withProfileValues(file, section, {{entry, value}});
 }

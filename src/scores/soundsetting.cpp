@@ -1,6 +1,7 @@
 #include "soundsetting.h"
 #include "profile.h"
 #include "scorefile.h"
+#include "scorefilelock.h"
 #include <QLocale>
 
 SoundSetting::SoundSetting(QString scoreFile) : scoreFile_(std::move(scoreFile)) {}
@@ -20,5 +21,7 @@ std::optional<bool> SoundSetting::load()
 void SoundSetting::Check1Clicked(bool on)
 {
     text12_ = on ? QStringLiteral("1") : QStringLiteral("0");
+    // Under the lock, so that a game another window enters meanwhile is not written over.
+    const ScoreFileLock lock(scoreFile_);
     SaveINISetting(scoreFile_, ScoreFile::Section, ScoreFile::SoundEntry, text12_);
 }

@@ -9,6 +9,9 @@
 #include "picturebox.h"
 #include "reviewdetails.h"
 #include "reviewlist.h"
+#include "barchart.h"
+#include <QComboBox>
+#include <QTreeWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -79,6 +82,7 @@ struct HighscoreScreen {
     std::array<Label*, 3> columnHeads{};
     std::array<Label*, 5> places{}, points{}, names{};
     Image* backButton = nullptr;
+    Image* statisticsButton = nullptr;  // "Statistik", beside "zurück"
 };
 
 struct RulesScreen {
@@ -94,6 +98,26 @@ struct ReviewScreen {
     ReviewList* rounds = nullptr;
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     Image* backButton = nullptr;
+};
+
+// The statistics of every stored game: key figures, two charts, the list of past games, each
+// of which opens its Rückblick, and "Verlauf löschen", which asks first.
+struct StatisticsScreen {
+    Frame* panel = nullptr;
+    Label* heading = nullptr;               // "Statistik"
+    QComboBox* playerChoice = nullptr;      // "Alle Spieler", or one name that has played
+    // Games, won, best points, average points, the round reached most often, questions met.
+    std::array<Label*, 6> figures{};
+    Label* notice = nullptr;                // one line when the history cannot be kept
+    BarChart* categoryChart = nullptr;      // share of right answers per category
+    BarChart* pointsChart = nullptr;        // points of the last games
+    QTreeWidget* games = nullptr;           // date, name, points, round reached; newest first
+    Image* clearButton = nullptr;           // "Verlauf löschen"
+    Image* backButton = nullptr;
+    Frame* confirmation = nullptr;          // "Verlauf löschen" asks here first
+    Label* confirmationText = nullptr;
+    Image* confirmButton = nullptr;         // "Ja"
+    Image* cancelButton = nullptr;          // "Nein"
 };
 
 struct InfoScreen {
@@ -132,6 +156,7 @@ struct Elements {
     RulesScreen rules;
     InfoScreen info;
     ReviewScreen review;
+    StatisticsScreen statistics;
     IntroScreen intro;
     FarewellScreen farewell;
     Timers timers;

@@ -17,6 +17,8 @@
 #include "roundview.h"
 #include "timebar.h"
 #include "highscores.h"
+#include "gamehistory.h"
+#include "highscorepanel.h"
 #include "soundsetting.h"
 #include <QCoreApplication>
 #include <QScreen>
@@ -49,7 +51,12 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     sound_ = std::make_unique<SoundSetting>(scoreFile);
     connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->Check1Clicked(on); });
     highscores_ = std::make_unique<Highscores>(scoreFile);
-    game_ = std::make_unique<Game>(random_, *highscores_);
+    history_ = std::make_unique<GameHistory>(GameHistory::besideScoreFile(scoreFile));
+    game_ = std::make_unique<Game>(random_);
+    game_->setQuestionsAsked(history_.get()); // fresh questions first
+    connect(game_.get(), &Game::finished, this, [this](const QString& name, std::int16_t points) { highscores_->record(name, points); });
+    // After the table: a history that cannot be kept never keeps a game from the high scores.
+    connect(game_.get(), &Game::finished, this, [this] { history_->store(PlayedGame::fromFinished(*game_, QDateTime::currentDateTimeUtc())); });
     board_ = std::make_unique<AnswerBoard>(ui.play, *game_);
     bar_ = std::make_unique<TimeBar>(ui.play);
     rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *highscores_);
@@ -76,7 +83,12 @@ void Kolibrix::wire()
     onClick(ui.welcome.startButton, [nav] { nav->StartClicked(); });
     onClick(ui.welcome.rulesButton, [nav] { nav->RulesClicked(); });
     onClick(ui.rules.backButton, [nav] { nav->RulesBackClicked(); });
-    onClick(ui.welcome.highscoreButton, [nav] { nav->HighscoreClicked(); });
+    onClick(ui.welcome.highscoreButton, [this, nav] {
+        // Another window may have entered a game meanwhile.
+        highscores_->load();
+        showHighscores(ui.highscore, *highscores_);
+        nav->HighscoreClicked();
+    });
     onClick(ui.highscore.backButton, [nav] { nav->HighscoreBackClicked(); });
     onClick(ui.welcome.infoButton, [nav] { nav->InfoClicked(); });
     onClick(ui.info.backButton, [nav] { nav->InfoBackClicked(); });

@@ -10,6 +10,7 @@
 
 class SoundSetting;
 class Highscores;
+class GameHistory;
 class AnswerBoard;
 class TimeBar;
 class RoundView;
@@ -31,6 +32,8 @@ public:
 
     SoundSetting& sound() { return *sound_; }
     Highscores& highscores() { return *highscores_; }
+    // Every finished game, beside the score file; opened when first needed.
+    GameHistory& history() { return *history_; }
     Game& game() { return *game_; }
     AnswerBoard& board() { return *board_; }
     RoundView& rounds() { return *rounds_; }
@@ -55,6 +58,7 @@ private:
     Random& random_;
     std::unique_ptr<SoundSetting> sound_;
     std::unique_ptr<Highscores> highscores_;
+    std::unique_ptr<GameHistory> history_; // before the game, which draws from it
     std::unique_ptr<Game> game_;
     std::unique_ptr<AnswerBoard> board_;
     std::unique_ptr<TimeBar> bar_;

@@ -2,6 +2,7 @@
 #include "soundbox.h"
 #include "soundboxstyle.h"
 #include "stagescale.h"
+#include "statisticslayout.h"
 #include "units.h"
 #include <cstdint>
 
@@ -384,6 +385,7 @@ void build(QWidget* window, Elements& ui)
     buildNameBox(ui.newGame);
     buildSoundBox(ui.newGame);
     stack(ui);
+    StatisticsLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

@@ -9,6 +9,7 @@ enum class Picture {
     Category16, Category17, Category18, Category19, Category20,
     ButtonStart, ButtonRegeln, ButtonHighscore, ButtonInfo, ButtonEnde, ButtonNochMal, ButtonOK,
     ButtonZurueck, ButtonRueckblick, Joker,
+    ButtonStatistik, ButtonVerlaufLoeschen, ButtonJa, ButtonNein,
     Richtig, Falsch, Balloons, Rosette,
     TickMark, CrossMark, // beside the right answer and a wrong answer chosen
     Logo,            // the maker's logo: the letters VK in an oval

@@ -7,19 +7,21 @@ ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
     connect(ui_.review.rounds, &ReviewList::chosenChanged, this, &ReviewPanel::showChosenRound);
 }
 
-void ReviewPanel::ReviewClicked()
+void ReviewPanel::ReviewClicked() { showRounds(game_.record()); }
+
+void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
 {
-    ui_.review.rounds->showRounds(game_.record());
+    rounds_ = rounds;
+    ui_.review.rounds->showRounds(rounds_);
     ui_.review.panel->Move(0, Panels::Top);
     ui_.review.panel->show();
 }
 
 void ReviewPanel::ReviewBackClicked() { ui_.review.panel->hide(); }
 
-// The list shows the rounds of the game's record in their order.
+// The list shows the rounds it was given in their order.
 void ReviewPanel::showChosenRound(int index)
 {
-    const std::vector<RoundRecord>& rounds = game_.record();
-    const bool chosen = index >= 0 && index < int(rounds.size());
-    ui_.review.details->showRound(chosen ? std::optional(rounds[std::size_t(index)]) : std::nullopt);
+    const bool chosen = index >= 0 && index < int(rounds_.size());
+    ui_.review.details->showRound(chosen ? std::optional(rounds_[std::size_t(index)]) : std::nullopt);
 }

@@ -14,6 +14,8 @@ public:
 
     void ReviewClicked();     // "Rückblick"
     void ReviewBackClicked(); // "zurück" on the look back
+    // The look back on these rounds: the last game's, or a past game's from the statistics.
+    void showRounds(const std::vector<RoundRecord>& rounds);
     bool isOpen() const { return ui_.review.panel->isVisibleTo(ui_.stage); }
 
 private:
@@ -21,4 +23,5 @@ private:
 
     Elements& ui_;
     const Game& game_;
+    std::vector<RoundRecord> rounds_; // the rounds the panel shows, as the game or history kept them
 };

@@ -1,10 +1,10 @@
 #pragma once
-// A game against the core alone, with a score file in a folder of its own and a seeded generator,
-// and the steps a case takes most: on to the open question, the clock's ticks, right answers.
+// A game against the core alone, with a seeded generator and the finished games it reported, and
+// the steps a case takes most: on to the open question, the clock's ticks, right answers.
 #include "game.h"
-#include "highscores.h"
 #include <QLocale>
-#include <QTemporaryDir>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -13,16 +13,17 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 struct CoreGame : ::testing::Test {
     explicit CoreGame(unsigned seed) : random(seed) {}
 
-    QTemporaryDir dir;
-    Highscores highscores{dir.filePath(QStringLiteral("VKKolibrix.vkx"))};
     Random random;
-    Game game{random, highscores};
+    Game game{random};
+    // The name and points of every game the core reported finished, in order.
+    std::vector<std::pair<QString, int>> finishedGames;
 
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        ASSERT_TRUE(dir.isValid());
-        highscores.load();
+        QObject::connect(&game, &Game::finished, [this](const QString& name, std::int16_t points) {
+            finishedGames.emplace_back(name, points);
+        });
     }
     // Steps the transition until the question is open.
     void toQuestion()

@@ -97,8 +97,7 @@ TEST_P(WonGame, TheBonusFollowsTheJokersLeftAndTheScoreGoesToTheTable)
     EXPECT_EQ(outcomes.size(), 20u);
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), Outcome::Right), 19);
     EXPECT_EQ(outcomes.back(), Outcome::Won);
-    EXPECT_EQ(highscores.entry(0).points, QString::number(GetParam().points));
-    EXPECT_EQ(highscores.entry(0).name, QStringLiteral("Anna"));
+    EXPECT_EQ(finishedGames, (std::vector<std::pair<QString, int>>{{QStringLiteral("Anna"), GetParam().points}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Jokers, WonGame, ::testing::Values(WinCase{0, 5300}, WinCase{1, 5050}, WinCase{2, 4800}));
@@ -115,11 +114,9 @@ TEST_F(GameRules, AWrongAnswerEndsTheGameWithTheScoreSoFar)
     EXPECT_EQ(game.score(), 500);
     EXPECT_EQ(game.round(), 2);
     EXPECT_EQ(game.enteredPoints(), 50);
-    EXPECT_EQ(highscores.entry(0).points, QStringLiteral("50"));
-    EXPECT_EQ(highscores.entry(0).name, QStringLiteral("Cem"));
     game.answer(Game::A); // a second answer is not taken
     EXPECT_EQ(outcomes.size(), 2u);
-    EXPECT_EQ(highscores.entry(1).name, QStringLiteral("No Name"));
+    EXPECT_EQ(finishedGames, (std::vector<std::pair<QString, int>>{{QStringLiteral("Cem"), 50}}));
 }
 
 struct TimeOutCase { int round; int pointsLeft; };
@@ -257,9 +254,8 @@ TEST_F(GameRules, TheScoreGoesToTheTableRoundedHalvesToEven)
         EXPECT_EQ(game.enteredPoints(), points) << tenths;
         game.playAgain();
     }
-    EXPECT_EQ(highscores.entry(0).points, QStringLiteral("62"));
-    EXPECT_EQ(highscores.entry(1).points, QStringLiteral("61"));
-    EXPECT_EQ(highscores.entry(2).points, QStringLiteral("60"));
+    const std::vector<std::pair<QString, int>> reported = {{"R", 60}, {"R", 60}, {"R", 60}, {"R", 62}, {"R", 0}, {"R", 61}};
+    EXPECT_EQ(finishedGames, reported);
 }
 
 TEST_F(GameRules, TheRightAnswerStandsBottomRightThreeTimesAsOftenAsBottomLeft)

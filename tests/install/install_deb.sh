@@ -18,7 +18,7 @@ check "its section is games" test "$(field Section)" = games
 depends=$(field Depends)
 echo "Depends: $depends"
 depended=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 fonts-liberation2; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6dbus6 libqt6sql6 libqt6sql6-sqlite fonts-liberation2; do
     check "it depends on $package" grep -qxF "$package" <<<"$depended"
 done
 

@@ -193,6 +193,8 @@ TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn
     EXPECT_EQ(k.ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
     EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QStringLiteral("61"));
     EXPECT_TRUE(k.ui.timers.endScreen->isActive()); // the end of the game goes on
+    k.highscores().load(); // as the panel does when it opens: the game the file could not take stays
+    EXPECT_EQ(k.highscores().entry(0).name, QStringLiteral("Anna"));
     EXPECT_TRUE(QFileInfo(w.path()).isDir());
     EXPECT_TRUE(QDir(w.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_EQ(QDir(w.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),

@@ -25,6 +25,10 @@ const ButtonLook looks[] = {
     {Picture::ButtonZurueck, "zurück", QColor(255, 120, 0), Sign::Back},
     {Picture::ButtonRueckblick, "Rückblick", QColor(20, 150, 140), Sign::None},
     {Picture::Joker, "50/50", QColor(140, 50, 200), Sign::None},
+    {Picture::ButtonStatistik, "Statistik", QColor(20, 150, 140), Sign::None},
+    {Picture::ButtonVerlaufLoeschen, "Verlauf löschen", QColor(215, 35, 35), Sign::None},
+    {Picture::ButtonJa, "Ja", QColor(215, 35, 35), Sign::Check},
+    {Picture::ButtonNein, "Nein", QColor(40, 180, 60), Sign::None},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

@@ -29,6 +29,10 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonZurueck:
     case Picture::ButtonRueckblick:
     case Picture::Joker:
+    case Picture::ButtonStatistik:
+    case Picture::ButtonVerlaufLoeschen:
+    case Picture::ButtonJa:
+    case Picture::ButtonNein:
         return Art::paintButton(p, size, picture);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);
     case Picture::Falsch: return Art::paintVerdict(p, size, false);

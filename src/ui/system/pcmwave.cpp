@@ -1,9 +1,11 @@
 #include "pcmwave.h"
 
 namespace {
+// Byte by byte: GCC 12 takes a range insert after reserve() for an overflow it is not.
 void putText(std::vector<char>& out, const char (&text)[5])
 {
-    out.insert(out.end(), text, text + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(text[i]);
 }
 
 // WAV numbers are little-endian whatever the machine.

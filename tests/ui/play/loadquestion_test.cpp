@@ -1,7 +1,6 @@
 // LoadQuestion on the play screen's real fields, as Layout::build makes them for the window.
 #include "answerboard.h"
 #include "answerlayouts.h"
-#include "highscores.h"
 #include "layout.h"
 #include "loadquestion.h"
 #include "questionbank.h"
@@ -28,9 +27,8 @@ protected:
 
     QWidget window;
     Elements ui;
-    Highscores highscores{QString()};
     Random random{20240611};
-    Game game{random, highscores};
+    Game game{random};
     AnswerBoard board{ui.play, game};
 };
 

@@ -1,4 +1,5 @@
 #include "navigation.h"
+#include "highscores.h"
 #include "testwindow.h"
 #include "units.h"
 #include <QTest>
@@ -49,6 +50,19 @@ TEST_F(NavigationTest, TheHighscorePanelHidesItsButtonUntilZurueck)
     EXPECT_FALSE(ui.welcome.highscoreButton->isVisibleTo(ui.stage));
     ASSERT_TRUE(clickLikePlayer(ui.highscore.backButton));
     EXPECT_TRUE(shown(ui.welcome.highscoreButton));
+}
+
+// Another copy of the game on the same score file may have entered a game since this one started.
+TEST_F(NavigationTest, TheHighscorePanelShowsTheFileAsItIsWhenItOpens)
+{
+    Highscores other(w.scoreFile());
+    other.load();
+    other.record(QStringLiteral("Nebenan"), 77);
+    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("No Name")); // start-up read the file before
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    EXPECT_EQ(ui.highscore.points[0]->Caption(), QStringLiteral("77"));
+    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Nebenan"));
+    EXPECT_EQ(ui.highscore.names[1]->Caption(), QStringLiteral("No Name"));
 }
 
 struct NameBoxTest : NavigationTest {

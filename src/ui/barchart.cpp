@@ -1,0 +1,103 @@
+#include "barchart.h"
+#include <QLocale>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+// The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
+const QColor Yellow(255, 255, 0), Orange(255, 128, 0), Red(255, 0, 0);
+const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
+}
+
+BarChart::BarChart(QWidget* parent) : Element(parent) {}
+
+void BarChart::setBars(const QList<Bar>& bars, double maximum)
+{
+    bars_ = bars;
+    maximum_ = maximum;
+    for (const Bar& bar : bars_)
+        maximum_ = std::max(maximum_, bar.value);
+    if (maximum_ <= 0)
+        maximum_ = 1;
+    spokenDescriptionChanged();
+    update();
+}
+
+void BarChart::setTitle(const QString& title)
+{
+    title_ = title;
+    setAccessibleName(title);
+    update();
+}
+
+void BarChart::setUnit(const QString& unit)
+{
+    unit_ = unit;
+    update();
+}
+
+void BarChart::spokenDescriptionChanged()
+{
+    QStringList parts;
+    for (const Bar& bar : bars_)
+        parts << bar.spoken;
+    setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Noch keine Spiele") : parts.join(QStringLiteral(", ")));
+}
+
+// A line of title above, a line of labels below, the scale's numbers on the left.
+QRectF BarChart::plotArea() const
+{
+    const qreal line = height() / 9.0;
+    return QRectF(width() * 0.1, line * 1.3, width() * 0.89, height() - line * 2.5);
+}
+
+QRectF BarChart::barRect(int index) const
+{
+    const QRectF plot = plotArea();
+    const qreal slot = plot.width() / std::max<qsizetype>(bars_.size(), 1);
+    const qreal barHeight = plot.height() * std::clamp(bars_.at(index).value / maximum_, 0.0, 1.0);
+    return QRectF(plot.left() + slot * (index + 0.15), plot.bottom() - barHeight, slot * 0.7, barHeight);
+}
+
+void BarChart::paintScale(QPainter& p, const QRectF& plot) const
+{
+    QFont small = font();
+    small.setPixelSize(std::max(6, int(height() / 13.0)));
+    p.setFont(small);
+    for (int step = 0; step <= 4; ++step) {
+        const qreal y = plot.bottom() - plot.height() * step / 4.0;
+        p.setPen(QPen(ScaleLine, std::max(1.0, height() / 300.0)));
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.setPen(ScaleText);
+        const QString number = QLocale().toString(maximum_ * step / 4.0, 'f', 0) + unit_;
+        p.drawText(QRectF(0, y - plot.height() / 8, plot.left() - width() * 0.01, plot.height() / 4),
+                   Qt::AlignRight | Qt::AlignVCenter, number);
+    }
+}
+
+void BarChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot = plotArea();
+    QFont heading = font();
+    heading.setPixelSize(std::max(7, int(height() / 10.0)));
+    heading.setBold(true);
+    p.setFont(heading);
+    p.setPen(Orange);
+    p.drawText(QRectF(0, 0, width(), plot.top() * 0.9), Qt::AlignCenter, title_);
+    paintScale(p, plot);
+
+    const qreal slot = plot.width() / std::max<qsizetype>(bars_.size(), 1);
+    for (int i = 0; i < bars_.size(); ++i) {
+        const QRectF bar = barRect(i);
+        QLinearGradient fill(bar.topLeft(), QPointF(bar.left(), plot.bottom()));
+        fill.setColorAt(0, Yellow);
+        fill.setColorAt(0.5, Orange);
+        fill.setColorAt(1, Red);
+        p.fillRect(bar, fill);
+        p.setPen(ScaleText);
+        p.drawText(QRectF(plot.left() + slot * i, plot.bottom(), slot, height() - plot.bottom()),
+                   Qt::AlignHCenter | Qt::AlignTop, bars_[i].label);
+    }
+}

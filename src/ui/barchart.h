@@ -1,0 +1,45 @@
+#pragma once
+// A bar chart in the game's look: bars in the colours of the high-score table on black, a thin
+// scale of four steps, a short label under each bar. It paints in proportion to its own size, so
+// it stays sharp at every scale of the stage. What it shows is kept as it was given, so a test
+// or a screen reader can read the chart itself.
+#include "element.h"
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class BarChart : public Element {
+    Q_OBJECT
+public:
+    struct Bar {
+        double value = 0;
+        QString label;  // under the bar
+        QString spoken; // what a screen reader says of it, "Film: 50 %"
+    };
+
+    explicit BarChart(QWidget* parent);
+
+    // The bars from left to right; the scale runs from 0 to maximum (at least the highest bar).
+    void setBars(const QList<Bar>& bars, double maximum);
+    // The title above the chart and the unit of the scale's numbers ("%", "").
+    void setTitle(const QString& title);
+    void setUnit(const QString& unit);
+
+    const QList<Bar>& bars() const { return bars_; }
+    double maximum() const { return maximum_; }
+    QString title() const { return title_; }
+    // Where bar i stands, in the chart's own pixels.
+    QRectF barRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRectF plotArea() const;
+    void paintScale(class QPainter& p, const QRectF& plot) const;
+    void spokenDescriptionChanged();
+
+    QList<Bar> bars_;
+    double maximum_ = 1;
+    QString title_, unit_;
+};

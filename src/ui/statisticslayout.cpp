@@ -1,0 +1,128 @@
+#include "statisticslayout.h"
+#include "stagescale.h"
+#include "units.h"
+#include <QHeaderView>
+
+namespace {
+
+// The colours of the panels: headings orange, figures yellow, texts white, on black.
+constexpr std::uint32_t Orange = 0x000080FF, Yellow = 0x0000FFFF, Pink = 0x008080FF;
+
+QFont arial(double points, bool bold = false, bool underlined = false)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setBold(bold);
+    f.setUnderline(underlined);
+    return f;
+}
+
+template <class T> T* place(T* e, const char* name, const QRectF& twips, bool shown = true)
+{
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMouseTracking(true);
+    e->Place(twips.left(), twips.top(), twips.width(), twips.height());
+    e->setVisible(shown);
+    return e;
+}
+
+Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+             const QString& text, Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* l = place(new Label(parent), name, twips);
+    l->setForeColor(bgrColor(colour));
+    l->setAlignment(align);
+    l->setCaption(text);
+    l->setDesignFont(font, text);
+    return l;
+}
+
+Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture)
+{
+    auto* b = place(new Image(parent), name, twips);
+    b->setPicture(picture);
+    return b;
+}
+
+QComboBox* playerChoice(QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("cboSpieler"));
+    box->setFont(arial(9.75));
+    box->setStyleSheet(QStringLiteral(
+        "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
+        "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
+        " selection-color: #000000; }"));
+    StageScale::place(box, {120, 90, 2700, 420});
+    return box;
+}
+
+QTreeWidget* gameList(QWidget* parent)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(QStringLiteral("lstSpiele"));
+    list->setFont(arial(9.75));
+    list->setColumnCount(4);
+    list->setHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Runde")});
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    list->header()->setSectionsClickable(false);
+    list->setStyleSheet(QStringLiteral(
+        "QTreeWidget { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
+        "QTreeWidget::item:selected { background: #ff8000; color: #000000; }"
+        "QHeaderView::section { background: #000000; color: #ffffff; border: none;"
+        " border-bottom: 1px solid #ff8000; font-weight: bold; }"
+        "QScrollBar:vertical { background: #202020; width: 10px; }"
+        "QScrollBar::handle:vertical { background: #ff8000; min-height: 16px; border-radius: 4px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
+    StageScale::place(list, {120, 3360, 9135, 1080});
+    return list;
+}
+
+void buildConfirmation(StatisticsScreen& s)
+{
+    s.confirmation = place(new Frame(s.panel), "FrameLoeschen", {2400, 4440, 6855, 615}, false);
+    s.confirmationText = label(s.confirmation, "lblLoeschen", {0, 30, 4320, 555}, Pink, arial(8.25, true),
+                               QStringLiteral("Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt."));
+    s.confirmButton = button(s.confirmation, "imgJa", {4440, 60, 1080, 495}, Picture::ButtonJa);
+    s.cancelButton = button(s.confirmation, "imgNein", {5640, 60, 1080, 495}, Picture::ButtonNein);
+}
+
+} // namespace
+
+namespace StatisticsLayout {
+
+void build(Elements& ui)
+{
+    ui.highscore.statisticsButton = button(ui.highscore.panel, "Image41", {5400, 4440, 1620, 615}, Picture::ButtonStatistik);
+    StatisticsScreen& s = ui.statistics;
+    s.panel = place(new Frame(ui.stage), "Frame10", {0, 6480, 9375, 5055}, false);
+    s.heading = label(s.panel, "Label63", {3360, 0, 2655, 615}, Orange, arial(24, false, true), QStringLiteral("Statistik"),
+                      Qt::AlignHCenter);
+    s.backButton = button(s.panel, "Image42", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    s.playerChoice = playerChoice(s.panel);
+    for (std::size_t i = 0; i < s.figures.size(); ++i) {
+        const QRectF box(120 + double(i % 3) * 3060, 660 + double(i / 3) * 300, 3000, 300);
+        s.figures[i] = label(s.panel, "lblZahl", box, Yellow, arial(9.75, true), QStringLiteral("Meist erreichte Runde: 20"));
+        s.figures[i]->setObjectName(QStringLiteral("lblZahl%1").arg(i));
+    }
+    s.notice = label(s.panel, "lblHinweis", {120, 1260, 9135, 255}, Pink, arial(8.25),
+                     QStringLiteral("Der Verlauf kann hier nicht gespeichert werden."));
+    s.notice->hide();
+    s.categoryChart = place(new BarChart(s.panel), "chtKategorien", {120, 1500, 5520, 1800});
+    s.categoryChart->setFont(arial(8.25));
+    s.categoryChart->setTitle(QStringLiteral("Richtige Antworten je Kategorie"));
+    s.categoryChart->setUnit(QStringLiteral(" %"));
+    s.pointsChart = place(new BarChart(s.panel), "chtPunkte", {5760, 1500, 3495, 1800});
+    s.pointsChart->setFont(arial(8.25));
+    s.pointsChart->setTitle(QStringLiteral("Punkte der letzten Spiele"));
+    s.games = gameList(s.panel);
+    s.clearButton = button(s.panel, "Image43", {120, 4500, 2160, 495}, Picture::ButtonVerlaufLoeschen);
+    buildConfirmation(s);
+    s.panel->stackUnder(ui.review.panel); // a past game's Rückblick opens over the statistics
+}
+
+} // namespace StatisticsLayout

@@ -1,0 +1,39 @@
+#pragma once
+// "Statistik": the figures of every stored game, or of one name that has played, two charts,
+// and the list of past games, each of which opens its Rückblick. "Verlauf löschen" asks first
+// and clears the history only; the high-score table is another file and stays.
+#include "elements.h"
+#include "historystatistics.h"
+#include <QObject>
+
+class GameHistory;
+class ReviewPanel;
+
+class StatisticsPanel : public QObject {
+    Q_OBJECT
+public:
+    StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review);
+
+    void open();  // "Statistik" on the high-score panel
+    void close(); // "zurück"
+    bool isOpen() const { return ui_.statistics.panel->isVisibleTo(ui_.stage); }
+    // The figures shown now.
+    const HistoryStatistics& shown() const { return shown_; }
+
+    void choosePlayer(int index); // 0: every name
+    void openGame(int row);       // the row's Rückblick; row 0 is the newest game
+    void askToClear();            // "Verlauf löschen"
+    void clearHistory();          // "Ja"
+    void keepHistory();           // "Nein"
+
+private:
+    void refresh();
+    void showFigures();
+    void showCharts();
+    void showGames();
+
+    Elements& ui_;
+    GameHistory& history_;
+    ReviewPanel& review_;
+    HistoryStatistics shown_;
+};

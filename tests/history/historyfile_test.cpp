@@ -1,0 +1,187 @@
+// The history file itself, a real SQLite file in a temporary folder: made from nothing, a game
+// stored and read back whole, a damaged file set aside, a newer game's file read and never
+// written, a place where no file can be kept.
+#include "fixturegames.h"
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
+
+namespace {
+
+// Looks into the file through a connection of its own, as another program would.
+QStringList inspect(const QString& path, const QString& sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql))
+                while (query.next())
+                    rows.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return rows;
+}
+
+using HistoryFileTest = HistoryFolder;
+
+TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
+{
+    PlayedGame stored = fixtureGame(QStringLiteral("O'Brien\"; DROP TABLE games; --"), 38, "RJRT", 4);
+    {
+        GameHistory history(path);
+        EXPECT_FALSE(QFile::exists(path)); // nothing is touched before the first use
+        ASSERT_TRUE(history.store(stored));
+        EXPECT_EQ(history.problem(), QString());
+        EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
+    }
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
+              (QStringList{"games", "rounds", "sqlite_sequence"}));
+
+    GameHistory again(path);
+    const std::vector<GameSummary> games = again.games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].player, QStringLiteral("O'Brien\"; DROP TABLE games; --"));
+    EXPECT_EQ(games[0].when, QDateTime(QDate(2026, 12, 1), QTime(20, 0), Qt::UTC));
+    EXPECT_EQ(games[0].outcome, PlayedGame::Outcome::TimedOut);
+    EXPECT_EQ(games[0].points, 38);
+    EXPECT_EQ(games[0].roundReached, 4);
+
+    const std::vector<RoundRecord> rounds = again.rounds(games[0].id);
+    ASSERT_EQ(rounds.size(), 4u);
+    // Round 2: question 25, right after the joker took B and D, 98 tenths, 0.2 s.
+    EXPECT_EQ(rounds[1].round, 2);
+    EXPECT_EQ(rounds[1].category, QStringLiteral("Kategorie 2"));
+    EXPECT_EQ(rounds[1].questionNumber, 25);
+    EXPECT_EQ(rounds[1].chosen, std::optional<int>(0));
+    EXPECT_TRUE(rounds[1].jokerUsed);
+    EXPECT_EQ(rounds[1].removed, (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_EQ(rounds[1].pointsWon, 98);
+    EXPECT_EQ(rounds[1].tenths, 2);
+    EXPECT_FALSE(rounds[1].question.isEmpty()); // the question's text comes from the bank
+    // Round 4: the time ran out.
+    EXPECT_EQ(rounds[3].chosen, std::nullopt);
+    EXPECT_FALSE(rounds[3].jokerUsed);
+    EXPECT_EQ(rounds[3].pointsWon, 0);
+    EXPECT_EQ(rounds[3].tenths, 300);
+}
+
+// A real history of two games, closed, so the whole of it lies in the main file.
+QByteArray historyOfTwoGames(const QString& path)
+{
+    {
+        GameHistory history(path);
+        history.store(fixtureGame(QStringLiteral("Anna"), 12, "RRW"));
+        history.store(fixtureGame(QStringLiteral("Ben"), 6, "RT", 1, 1));
+    }
+    return fileBytes(path);
+}
+
+QByteArray withPagesOverwritten(QByteArray file)
+{
+    for (qsizetype i = 100; i < file.size(); i += 7)
+        file[i] = char(0xA5);
+    return file;
+}
+
+QByteArray foreignDatabase(const QString& path)
+{
+    inspect(path, QStringLiteral("CREATE TABLE games (x)"));
+    return fileBytes(path);
+}
+
+struct Damage {
+    const char* what;
+    std::function<QByteArray(const QString& path)> make;
+};
+
+TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
+{
+    const Damage cases[] = {
+        {"text, no database", [](const QString&) { return QByteArray("Kolibrix\n").repeated(500); }},
+        {"pages overwritten", [](const QString& p) { return withPagesOverwritten(historyOfTwoGames(p)); }},
+        {"cut in half", [](const QString& p) { const QByteArray f = historyOfTwoGames(p); return f.left(f.size() / 2); }},
+        {"another program's tables", foreignDatabase},
+    };
+    for (const Damage& c : cases) {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
+        const QByteArray damaged = c.make(file);
+        writeFileBytes(file, damaged);
+
+        GameHistory history(file);
+        EXPECT_EQ(history.open(), HistoryFile::State::Writable) << c.what;
+        EXPECT_TRUE(history.games().empty()) << c.what;
+        EXPECT_TRUE(history.store(fixtureGame(QStringLiteral("Cleo"), 1, "W"))) << c.what;
+        EXPECT_EQ(history.games().size(), 1u) << c.what;
+        EXPECT_EQ(history.problem(), QString()) << c.what;
+
+        const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("kolibrix-verlauf-beschaedigt-*.sqlite")});
+        ASSERT_EQ(aside.size(), 1) << c.what;
+        EXPECT_EQ(folder.filePath(aside[0]), history.setAside()) << c.what;
+        EXPECT_EQ(fileBytes(history.setAside()), damaged) << c.what;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^kolibrix-verlauf-beschaedigt-\\d{4}-\\d\\d-\\d\\d-\\d{6}\\.sqlite$"))
+                        .match(aside[0]).hasMatch()) << aside[0].toStdString();
+    }
+}
+
+TEST_F(HistoryFileTest, ANewerGamesFileIsReadAndNeverWritten)
+{
+    historyOfTwoGames(path);
+    inspect(path, QStringLiteral("PRAGMA user_version = 7"));
+    const QByteArray before = fileBytes(path);
+    {
+        GameHistory history(path);
+        EXPECT_EQ(history.open(), HistoryFile::State::ReadOnly);
+        const std::vector<GameSummary> games = history.games();
+        ASSERT_EQ(games.size(), 2u);
+        EXPECT_EQ(history.rounds(games[1].id).size(), 3u);
+        EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
+        EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Cleo"), 1, "W")));
+        EXPECT_FALSE(history.clear());
+        EXPECT_EQ(history.timesAsked(1, 20), std::nullopt); // not kept: the plain draw
+        EXPECT_EQ(history.problem(),
+                  QStringLiteral("Dieser Verlauf stammt von einer neueren Version des Spiels; neue Spiele kommen nicht hinzu."));
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM games")), QStringList{"2"});
+}
+
+TEST_F(HistoryFileTest, WhereNoFileCanBeKeptEveryCallIsHarmless)
+{
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file should be
+    GameHistory history(path);
+    EXPECT_EQ(history.open(), HistoryFile::State::Unavailable);
+    EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Anna"), 12, "RRW")));
+    EXPECT_TRUE(history.games().empty());
+    EXPECT_TRUE(history.rounds(1).empty());
+    EXPECT_TRUE(history.players().isEmpty());
+    EXPECT_FALSE(history.clear());
+    EXPECT_EQ(history.timesAsked(1, 20), std::nullopt);
+    EXPECT_EQ(history.problem(), QStringLiteral("Der Verlauf kann hier nicht gespeichert werden."));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(HistoryFileTest, ClearingEmptiesTheHistoryAndLeavesTheScoreFile)
+{
+    const QString scoreFile = dir.filePath(QStringLiteral("VKKolibrix.vkx"));
+    writeFileBytes(scoreFile, "[Highscore]\r\nPunkte1=30\r\nName1=Anna\r\n");
+    historyOfTwoGames(path);
+    GameHistory history(GameHistory::besideScoreFile(scoreFile));
+    EXPECT_EQ(history.games().size(), 2u);
+    ASSERT_TRUE(history.clear());
+    EXPECT_TRUE(history.games().empty());
+    EXPECT_TRUE(history.players().isEmpty());
+    EXPECT_EQ(history.timesAsked(1, 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(fileBytes(scoreFile), "[Highscore]\r\nPunkte1=30\r\nName1=Anna\r\n");
+}
+
+} // namespace
