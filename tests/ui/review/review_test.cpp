@@ -2,6 +2,7 @@
 // lines of a game lost in round 3, "zurück" onto the same end screen, and the key R.
 #include "gameplay.h"
 #include "reviewlist.h"
+#include "reviewpanel.h"
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -164,6 +165,27 @@ TEST_F(Review, NoTextOfTwentyRoundsIsCutShort)
         QCoreApplication::sendEvent(row, &help);
         EXPECT_FALSE(QToolTip::isVisible()) << i;
     }
+}
+
+// A past game's rounds, kept without the board's layout, show their own answers from A to D.
+TEST_F(Review, APastGamesRoundShowsItsOwnAnswersBeneathTheList)
+{
+    loseInRoundThree();
+    endScreen();
+    RoundRecord past;
+    past.round = 1;
+    past.category = QStringLiteral("Film");
+    past.question = QStringLiteral("Wer führte Regie?");
+    past.answers = {QStringLiteral("Steven Spielberg"), QStringLiteral("George Lucas"), QStringLiteral("Ridley Scott"), QStringLiteral("James Cameron")};
+    past.chosen = 1;
+    past.jokerUsed = true;
+    past.removed = {false, false, true, true};
+    w.window->review().showRounds({past});
+    ASSERT_TRUE(open());
+    QTest::keyClick(w.window.get(), Qt::Key_Down);
+    const ReviewDetails* details = ui.review.details;
+    EXPECT_EQ(details->answersByPlace(), past.answers);
+    EXPECT_EQ(details->note(), QStringLiteral("Falsch beantwortet. Der Joker nahm „Ridley Scott“ und „James Cameron“ weg."));
 }
 
 TEST_F(Review, ZurueckLeavesTheEndScreenAsItWas)
