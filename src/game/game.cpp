@@ -171,6 +171,7 @@ void Game::recordRound(std::optional<int> chosen)
         r.question = entry->Question;
         r.answers = {entry->AnswerA, entry->AnswerB, entry->AnswerC, entry->AnswerD};
     }
+    r.layout = layout_;
     r.chosen = chosen;
     r.jokerUsed = jokerThisRound_;
     r.removed = removed_;

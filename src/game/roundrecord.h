@@ -11,6 +11,7 @@ struct RoundRecord {
     int questionNumber = 0;            // 1 to 400
     QString question;
     std::array<QString, 4> answers;    // A to D; A is always the right one
+    int layout = 0;                    // 1 to 8: where the board showed them; 0 when not known
     std::optional<int> chosen;         // 0 to 3 for A to D; none when the time ran out
     bool jokerUsed = false;
     std::array<bool, 4> removed{};     // the answers the joker took away

@@ -7,6 +7,7 @@
 #include "line.h"
 #include "notice.h"
 #include "picturebox.h"
+#include "reviewdetails.h"
 #include "reviewlist.h"
 #include "reviewrow.h"
 #include "roundtable.h"
@@ -74,6 +75,8 @@ QAccessible::Role ElementAccessible::role() const
         return QAccessible::List;
     if (qobject_cast<const BarChart*>(o))
         return QAccessible::Chart; // its name is its title, its description every bar
+    if (qobject_cast<const ReviewDetails*>(o))
+        return QAccessible::StaticText;
     return QAccessible::Pane;
 }
 

@@ -8,6 +8,7 @@
 #include "line.h"
 #include "notice.h"
 #include "picturebox.h"
+#include "reviewdetails.h"
 #include "reviewlist.h"
 #include "barchart.h"
 #include <QComboBox>
@@ -96,6 +97,7 @@ struct ReviewScreen {
     Frame* panel = nullptr;
     Label* heading = nullptr;           // "Rückblick"
     ReviewList* rounds = nullptr;
+    ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     Image* backButton = nullptr;
 };
 

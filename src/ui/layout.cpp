@@ -284,9 +284,12 @@ void buildTables(QWidget* window, Elements& ui)
         line->setColor(bgrColor(LineColour));
         r.slot(ui) = line;
     }
-    ui.review.rounds = make<ReviewList>(ui.review.panel, "lstRunden", 120, 615, 9135, 4410, true);
+    // The rounds, and beneath them the answers of the round chosen.
+    ui.review.rounds = make<ReviewList>(ui.review.panel, "lstRunden", 120, 615, 9135, 3465, true);
     ui.review.rounds->setFont(arial(9.75, Plain));
     ui.notice = make<Notice>(ui.stage, "Notice", 0, 0, 15, 15, false);
+    ui.review.details = make<ReviewDetails>(ui.review.panel, "lblAntworten", 120, 4140, 9135, 855, true);
+    ui.review.details->setFont(arial(9.75, Plain));
     for (const auto& r : PictureBoxes) {
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         box->setBackColor(bgrColor(r.back));

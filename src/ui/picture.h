@@ -9,7 +9,6 @@ enum class Picture {
     Category16, Category17, Category18, Category19, Category20,
     ButtonStart, ButtonRegeln, ButtonHighscore, ButtonInfo, ButtonEnde, ButtonNochMal, ButtonOK,
     ButtonZurueck, ButtonRueckblick, Joker,
-    ButtonStatistik, ButtonVerlaufLoeschen, ButtonJa, ButtonNein,
     Richtig, Falsch, Balloons, Rosette,
     TickMark, CrossMark, // beside the right answer and a wrong answer chosen
     Logo,            // the maker's logo: the letters VK in an oval
@@ -20,6 +19,7 @@ enum class Picture {
     Stripe,          // the thin stripe Image21
     Icon,            // the window icon
     HandPointer,     // the pointer over the two links (hot spot at the fingertip, 5,0)
+    ButtonStatistik, ButtonVerlaufLoeschen, ButtonJa, ButtonNein, // the statistics panel
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

@@ -99,8 +99,18 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A key held down counts once: its repeats would answer the next question too.
-    if (!w || w->window() != ui_.window || key->isAutoRepeat())
+    if (!w || w->window() != ui_.window)
+        return false;
+    // Held down, the keys that move through the Rückblick's rounds go on moving.
+    if (MovedThroughRounds(key->key(), key->modifiers()))
+        return true;
+    // Any other key held down counts once: its repeats would answer the next question too.
+    if (key->isAutoRepeat())
         return false;
     return KeyPressed(key->key(), key->modifiers());
+}
+
+bool PlayKeys::MovedThroughRounds(int key, Qt::KeyboardModifiers modifiers)
+{
+    return plain(modifiers) && shownScreen(ui_) == Screen::Review && ui_.review.rounds->takeKey(key);
 }

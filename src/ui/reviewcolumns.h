@@ -1,6 +1,6 @@
 #pragma once
-// The columns of the look back on a game, one line per round. Places are parts of the list's
-// width, so the columns keep their proportions at every size of the window.
+// The columns of the look back on a game, one row per round. Places are parts of the width of
+// the rows, so the columns keep their proportions at every size of the window.
 #include <Qt>
 #include <array>
 
@@ -14,14 +14,14 @@ struct ReviewColumnLook {
 };
 
 inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
-    {ReviewColumn::Round, "Nr.", 0.000, 0.034, Qt::AlignRight},
-    {ReviewColumn::Category, "Kategorie", 0.044, 0.100, Qt::AlignLeft},
-    {ReviewColumn::Question, "Frage", 0.150, 0.340, Qt::AlignLeft},
-    {ReviewColumn::Chosen, "Deine Antwort", 0.496, 0.186, Qt::AlignLeft},
-    {ReviewColumn::Right, "Richtig ist", 0.688, 0.150, Qt::AlignLeft},
-    {ReviewColumn::Joker, "Joker", 0.842, 0.050, Qt::AlignHCenter},
-    {ReviewColumn::Points, "Punkte", 0.894, 0.056, Qt::AlignRight},
-    {ReviewColumn::Time, "Zeit", 0.954, 0.046, Qt::AlignRight},
+    {ReviewColumn::Round, "Nr.", 0.000, 0.030, Qt::AlignRight},
+    {ReviewColumn::Category, "Kategorie", 0.040, 0.100, Qt::AlignLeft},
+    {ReviewColumn::Question, "Frage", 0.148, 0.340, Qt::AlignLeft},
+    {ReviewColumn::Chosen, "Deine Antwort", 0.496, 0.180, Qt::AlignLeft},
+    {ReviewColumn::Right, "Richtig ist", 0.684, 0.146, Qt::AlignLeft},
+    {ReviewColumn::Joker, "Joker", 0.836, 0.048, Qt::AlignHCenter},
+    {ReviewColumn::Points, "Punkte", 0.890, 0.052, Qt::AlignRight},
+    {ReviewColumn::Time, "Zeit", 0.952, 0.048, Qt::AlignRight},
 }};
 
 inline const ReviewColumnLook& reviewColumn(ReviewColumn c) { return ReviewColumns[static_cast<std::size_t>(c)]; }

@@ -1,15 +1,31 @@
 #include "reviewlist.h"
+#include "reviewscrollbar.h"
 #include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+// A line is 210 twips at the list's 9135: its fourteen pixels in the window.
+constexpr qreal LineShare = 210.0 / 9135.0;
+}
 
 ReviewList::ReviewList(QWidget* parent) : Element(parent)
 {
+    view_ = new QWidget(this);
+    rowsArea_ = new QWidget(view_);
+    scrollBar_ = new ReviewScrollBar(this);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i] = new ReviewRow(this);
+        rows_[i] = new ReviewRow(rowsArea_);
         rows_[i]->setStriped(i % 2 == 1);
         rows_[i]->hide();
+        connect(rows_[i], &ReviewRow::clicked, this, [this, i] { choose(int(i)); });
     }
+    connect(scrollBar_, &QScrollBar::valueChanged, rowsArea_, [this](int value) { rowsArea_->move(0, -value); });
     setAccessibleName(QStringLiteral("Die Runden deines letzten Spiels"));
 }
+
+QScrollBar* ReviewList::scrollBar() const { return scrollBar_; }
+
+qreal ReviewList::lineHeight() const { return width() * LineShare; }
 
 void ReviewList::showRounds(const std::vector<RoundRecord>& rounds)
 {
@@ -17,26 +33,131 @@ void ReviewList::showRounds(const std::vector<RoundRecord>& rounds)
     for (int i = 0; i < Lines; ++i) {
         if (i < shown_)
             row(i)->setRecord(rounds[static_cast<std::size_t>(i)]);
+        row(i)->setChosen(false);
         row(i)->setVisible(i < shown_);
+    }
+    chosen_ = -1;
+    layOutRows();
+    scrollBar_->setValue(0);
+    emit chosenChanged(chosen_);
+}
+
+void ReviewList::choose(int index)
+{
+    if (index < 0 || index >= shown_)
+        return;
+    if (chosen_ >= 0)
+        row(chosen_)->setChosen(false);
+    chosen_ = index;
+    row(index)->setChosen(true);
+    keepInView(index);
+    emit chosenChanged(index);
+}
+
+bool ReviewList::takeKey(int key)
+{
+    const int last = shown_ - 1;
+    const int from = chosen_;
+    switch (key) {
+    case Qt::Key_Down: choose(from < 0 ? 0 : std::min(from + 1, last)); return true;
+    case Qt::Key_Up: choose(from < 0 ? 0 : std::max(from - 1, 0)); return true;
+    case Qt::Key_PageDown: choose(pageFrom(std::max(from, 0), +1)); return true;
+    case Qt::Key_PageUp: choose(pageFrom(std::max(from, 0), -1)); return true;
+    case Qt::Key_Home: choose(0); return true;
+    case Qt::Key_End: choose(last); return true;
+    default: return false;
     }
 }
 
-// The headings take the first line, the rounds the twenty below; lines meet without a gap.
+int ReviewList::rowAt(int y) const
+{
+    int found = 0;
+    for (int i = 0; i < shown_; ++i)
+        if (tops_[std::size_t(i)] <= y)
+            found = i;
+    return found;
+}
+
+// A page on from a row: the farthest row that fits one view together with it, at least the next.
+int ReviewList::pageFrom(int index, int direction) const
+{
+    if (shown_ == 0)
+        return -1;
+    const auto top = [this](int i) { return tops_[std::size_t(i)]; };
+    const auto bottom = [this, top](int i) { return top(i) + row(i)->height(); };
+    int to = index;
+    if (direction > 0)
+        while (to + 1 < shown_ && bottom(to + 1) - top(index) <= view_->height())
+            ++to;
+    else
+        while (to > 0 && bottom(index) - top(to - 1) <= view_->height())
+            --to;
+    return std::clamp(to == index ? index + direction : to, 0, shown_ - 1);
+}
+
+// Scrolls no further than needed; a row taller than the view shows from its top.
+void ReviewList::keepInView(int index)
+{
+    const int top = tops_[std::size_t(index)];
+    const int bottom = top + row(index)->height();
+    int value = scrollBar_->value();
+    if (bottom > value + view_->height())
+        value = bottom - view_->height();
+    if (top < value)
+        value = top;
+    scrollBar_->setValue(value);
+}
+
+// The headings take the first line; the rows follow without a gap, each as tall as it needs.
+// The scroll bar stands at the right, beside the rows.
+void ReviewList::layOutRows()
+{
+    const qreal line = lineHeight();
+    const int headings = static_cast<int>(std::ceil(line));
+    const int bar = std::max(4, static_cast<int>(std::lround(line * 0.5)));
+    const int columns = width() - bar - static_cast<int>(std::lround(line * 0.3));
+    view_->setGeometry(0, headings, columns, height() - headings);
+    scrollBar_->setGeometry(width() - bar, headings, bar, height() - headings);
+    int top = 0;
+    for (int i = 0; i < shown_; ++i) {
+        const int rowHeight = row(i)->layOut(columns, line);
+        row(i)->setGeometry(0, top, columns, rowHeight);
+        tops_[std::size_t(i)] = top;
+        top += rowHeight;
+    }
+    rowsArea_->resize(columns, std::max(top, view_->height()));
+    scrollBar_->setRange(0, std::max(0, top - view_->height()));
+    scrollBar_->setPageStep(view_->height());
+    scrollBar_->setSingleStep(static_cast<int>(std::lround(line)));
+    scrollBar_->setVisible(top > view_->height());
+    rowsArea_->move(0, -scrollBar_->value());
+}
+
+// At another scale the rows take new heights: the chosen row stays in view, else the top one.
 void ReviewList::resizeEvent(QResizeEvent*)
 {
-    for (int i = 0; i < Lines; ++i) {
-        const int top = static_cast<int>(std::lround(lineHeight() * (i + 1)));
-        const int bottom = static_cast<int>(std::lround(lineHeight() * (i + 2)));
-        row(i)->setGeometry(0, top, width(), bottom - top);
-    }
+    const int topRow = rowAt(scrollBar_->value());
+    layOutRows();
+    if (chosen_ >= 0)
+        keepInView(chosen_);
+    else if (shown_ > 0)
+        scrollBar_->setValue(tops_[std::size_t(topRow)]);
+}
+
+void ReviewList::wheelEvent(QWheelEvent* e)
+{
+    const QPoint pixels = e->pixelDelta();
+    const int step = pixels.isNull() ? static_cast<int>(e->angleDelta().y() / 120.0 * 3 * lineHeight()) : pixels.y();
+    scrollBar_->setValue(scrollBar_->value() - step);
+    e->accept();
 }
 
 void ReviewList::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF line(0, 0, width(), lineHeight());
-    p.setFont(ReviewRow::lineFont(font(), static_cast<int>(line.height()), true));
+    const QRectF line = ReviewRow::columnsLine(view_->width(), lineHeight());
+    p.setFont(ReviewRow::lineFont(font(), line.height(), true));
     p.setPen(Qt::white);
     for (const ReviewColumnLook& look : ReviewColumns)
         p.drawText(ReviewRow::cellRect(look.column, line), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));

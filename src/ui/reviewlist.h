@@ -1,10 +1,15 @@
 #pragma once
-// The rounds of the last game under a line of column headings: twenty lines fit, one a round,
-// each a share of the list's height, so the list keeps its proportions at every window size.
+// The rounds of the last game under a line of column headings. Each round's row is as tall as
+// its texts need; when the rows no longer fit, the list scrolls beneath its headings, by the
+// wheel, by its scroll bar and by the keys. One row can be chosen, by a click or by the keys;
+// the list keeps the chosen row in view.
 #include "element.h"
 #include "reviewrow.h"
 #include <array>
 #include <vector>
+
+class ReviewScrollBar;
+class QScrollBar;
 
 class ReviewList : public Element {
     Q_OBJECT
@@ -16,13 +21,36 @@ public:
     ReviewRow* row(int index) const { return rows_[static_cast<std::size_t>(index)]; } // 0 is round 1
     int rowsShown() const { return shown_; }
 
+    // The chosen row, -1 for none. Choosing a row scrolls it into view.
+    int chosen() const { return chosen_; }
+    void choose(int index);
+    // The keys that move the choice: arrows up and down, Page Up and Down, Home and End.
+    // Returns whether the key is one of them.
+    bool takeKey(int key);
+
+    QScrollBar* scrollBar() const;
+    // The height of one line of text; rows and headings are measured in it.
+    qreal lineHeight() const;
+
+signals:
+    void chosenChanged(int index);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
-    qreal lineHeight() const { return height() / qreal(Lines + 1); }
+    void layOutRows();
+    void keepInView(int index);
+    int rowAt(int y) const; // the row whose place holds y, in the list of rows' own measure
+    int pageFrom(int index, int direction) const;
 
+    QWidget* view_ = nullptr; // the window onto the rows, beneath the headings
+    QWidget* rowsArea_ = nullptr; // all rows, one under the other; scrolling moves it in the view
+    ReviewScrollBar* scrollBar_ = nullptr;
     std::array<ReviewRow*, Lines> rows_{};
+    std::array<int, Lines> tops_{};
     int shown_ = 0;
+    int chosen_ = -1;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The look back on the last game: the "Rückblick" button of the end screen opens the panel over
 // the stage below the title band, as the other panels open, and its "zurück" closes it and
-// leaves the screen beneath as it was.
+// leaves the screen beneath as it was. Choosing a round in its list shows that round's answers
+// beneath the list.
 #include "elements.h"
 #include "game.h"
 #include <QObject>
@@ -18,6 +19,9 @@ public:
     bool isOpen() const { return ui_.review.panel->isVisibleTo(ui_.stage); }
 
 private:
+    void showChosenRound(int index);
+
     Elements& ui_;
     const Game& game_;
+    std::vector<RoundRecord> rounds_; // the rounds the panel shows, as the game or history kept them
 };

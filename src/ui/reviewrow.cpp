@@ -1,11 +1,11 @@
 #include "reviewrow.h"
 #include "artwork.h"
 #include "label.h"
+#include "reviewwords.h"
 #include "tenths.h"
-#include <QHelpEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 
 namespace {
 const QColor CategoryColour(255, 128, 0);   // the orange of the game's headings
@@ -14,18 +14,19 @@ const QColor RightColour(140, 235, 140);
 const QColor FigureColour(192, 192, 192);
 const QColor JokerColour(200, 150, 255);
 const QColor StripeColour(34, 34, 34);
+const QColor ChosenColour(64, 64, 64);      // the grey of an answer field
+const QColor FrameColour(255, 128, 0);      // the orange of the answer frames
 
-const QString TimeRanOut = QStringLiteral("Zeit abgelaufen");
-
-QString seconds(int tenths) { return QLocale().toString(tenths / 10.0, 'f', 1) + QStringLiteral(" s"); }
-
-QString removedAnswers(const RoundRecord& r)
+QColor colourOf(ReviewColumn column)
 {
-    QStringList gone;
-    for (std::size_t i = 0; i < r.answers.size(); ++i)
-        if (r.removed[i])
-            gone << QStringLiteral("„%1“").arg(r.answers[i]);
-    return gone.join(QStringLiteral(" und "));
+    switch (column) {
+    case ReviewColumn::Category: return CategoryColour;
+    case ReviewColumn::Question:
+    case ReviewColumn::Chosen: return TextColour;
+    case ReviewColumn::Right: return RightColour;
+    case ReviewColumn::Joker: return JokerColour;
+    default: return FigureColour;
+    }
 }
 }
 
@@ -51,22 +52,28 @@ void ReviewRow::setStriped(bool striped)
     update();
 }
 
+void ReviewRow::setChosen(bool chosen)
+{
+    chosen_ = chosen;
+    update();
+}
+
 QString ReviewRow::text(ReviewColumn column) const
 {
     switch (column) {
     case ReviewColumn::Round: return QString::number(record_.round);
     case ReviewColumn::Category: return record_.category;
     case ReviewColumn::Question: return record_.question;
-    case ReviewColumn::Chosen: return record_.chosen ? record_.answers[static_cast<std::size_t>(*record_.chosen)] : TimeRanOut;
+    case ReviewColumn::Chosen: return record_.chosen ? record_.answers[static_cast<std::size_t>(*record_.chosen)] : ReviewWords::timeRanOut();
     case ReviewColumn::Right: return record_.answers[0];
     case ReviewColumn::Joker: return record_.jokerUsed ? QStringLiteral("50/50") : QString();
     case ReviewColumn::Points: return Tenths::display(record_.pointsWon);
-    case ReviewColumn::Time: return seconds(record_.tenths);
+    case ReviewColumn::Time: return ReviewWords::seconds(record_.tenths);
     }
     return {};
 }
 
-QFont ReviewRow::lineFont(const QFont& base, int lineHeight, bool bold)
+QFont ReviewRow::lineFont(const QFont& base, qreal lineHeight, bool bold)
 {
     QFont f = base;
     f.setPixelSize(std::max(1, static_cast<int>(lineHeight * 0.7)));
@@ -80,51 +87,56 @@ QRectF ReviewRow::cellRect(ReviewColumn column, const QRectF& line)
     return QRectF(line.left() + look.left * line.width(), line.top(), look.width * line.width(), line.height());
 }
 
+// The columns keep off the edges, where the frame of the chosen row is drawn.
+QRectF ReviewRow::columnsLine(qreal width, qreal lineHeight)
+{
+    return QRectF(lineHeight * 0.25, 0, width - lineHeight * 0.5, lineHeight);
+}
+
 // The player's answer leaves room for its mark at the start.
 QRectF ReviewRow::textRect(ReviewColumn column) const
 {
-    QRectF cell = cellRect(column, rect());
+    QRectF cell = cellRect(column, columnsLine(width(), lineHeight_));
     if (column == ReviewColumn::Chosen)
-        cell.setLeft(cell.left() + height() * 1.05);
+        cell.setLeft(cell.left() + lineHeight_ * 1.05);
     return cell;
 }
 
-QString ReviewRow::shownText(ReviewColumn column) const
+// A line of one text line stands centred in the row's first line height; more lines follow it.
+qreal ReviewRow::textTop() const
 {
-    const QFontMetricsF metrics(lineFont(font(), height()));
-    return metrics.elidedText(text(column), Qt::ElideRight, textRect(column).width());
+    return (lineHeight_ - QFontMetricsF(lineFont(font(), lineHeight_)).lineSpacing()) / 2;
 }
 
-QString ReviewRow::toolTipAt(QPoint place) const
+int ReviewRow::layOut(int width, qreal lineHeight)
 {
+    lineHeight_ = lineHeight;
+    const QFont font = lineFont(this->font(), lineHeight);
+    const QRectF line = columnsLine(width, lineHeight);
+    qreal tallest = 0;
     for (const ReviewColumnLook& look : ReviewColumns) {
-        if (!cellRect(look.column, rect()).contains(place))
-            continue;
-        if (look.column == ReviewColumn::Joker && record_.jokerUsed)
-            return QStringLiteral("Der Joker nahm %1 weg").arg(removedAnswers(record_));
-        return shownText(look.column) != text(look.column) ? text(look.column) : QString();
+        qreal cellWidth = cellRect(look.column, line).width();
+        if (look.column == ReviewColumn::Chosen)
+            cellWidth -= lineHeight * 1.05;
+        tallest = std::max(tallest, cells_[std::size_t(look.column)].layOut(text(look.column), font, cellWidth, look.align));
     }
-    return {};
+    return static_cast<int>(std::ceil(std::max(lineHeight, tallest + 2 * textTop())));
 }
 
-bool ReviewRow::event(QEvent* e)
+std::vector<WrappedText::Line> ReviewRow::lines(ReviewColumn column) const
 {
-    if (e->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(e);
-        const QString tip = toolTipAt(help->pos());
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, this);
-        return true;
-    }
-    return QWidget::event(e);
+    std::vector<WrappedText::Line> laid = cells_[std::size_t(column)].lines();
+    const QPointF topLeft(textRect(column).left(), textTop());
+    for (WrappedText::Line& line : laid)
+        line.glyphs.translate(topLeft);
+    return laid;
 }
 
-// A tick or a cross, drawn as a shape so it reads the same in every font and for every eye.
 // The same tick or cross the play screen shows beside a judged answer.
-void ReviewRow::paintMark(QPainter& p, const QRectF& box) const
+void ReviewRow::paintMark(QPainter& p) const
 {
+    const qreal side = lineHeight_ * 0.75;
+    const QRectF box(textRect(ReviewColumn::Chosen).left() - lineHeight_ * 0.95, (lineHeight_ - side) / 2, side, side);
     const Picture mark = record_.right() ? Picture::TickMark : Picture::CrossMark;
     p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }
@@ -133,21 +145,36 @@ void ReviewRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    if (striped_)
+    if (chosen_) {
+        const qreal frame = std::max(1.0, lineHeight_ / 10);
+        p.fillRect(rect(), ChosenColour);
+        p.setPen(QPen(FrameColour, frame));
+        p.drawRect(QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2));
+    } else if (striped_) {
         p.fillRect(rect(), StripeColour);
-    p.setFont(lineFont(font(), height()));
-    const qreal side = height() * 0.75;
-    paintMark(p, QRectF(cellRect(ReviewColumn::Chosen, rect()).left() + height() * 0.1, (height() - side) / 2, side, side));
-    static const std::pair<ReviewColumn, QColor> colours[] = {
-        {ReviewColumn::Round, FigureColour}, {ReviewColumn::Category, CategoryColour},
-        {ReviewColumn::Question, TextColour}, {ReviewColumn::Chosen, TextColour},
-        {ReviewColumn::Right, RightColour}, {ReviewColumn::Joker, JokerColour},
-        {ReviewColumn::Points, FigureColour}, {ReviewColumn::Time, FigureColour},
-    };
-    for (const auto& [column, colour] : colours) {
-        p.setPen(record_.timedOut() && column == ReviewColumn::Chosen ? FigureColour : colour);
-        p.drawText(textRect(column), int(reviewColumn(column).align | Qt::AlignVCenter), shownText(column));
     }
+    paintMark(p);
+    for (const ReviewColumnLook& look : ReviewColumns) {
+        const bool noAnswer = record_.timedOut() && look.column == ReviewColumn::Chosen;
+        p.setPen(noAnswer ? FigureColour : colourOf(look.column));
+        cells_[std::size_t(look.column)].draw(p, QPointF(textRect(look.column).left(), textTop()));
+    }
+}
+
+// A click is a press and a release of the left button over the same row.
+void ReviewRow::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void ReviewRow::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    e->accept();
+    if (click)
+        emit clicked();
 }
 
 // What a screen reader says for the line.
@@ -161,7 +188,7 @@ QString ReviewRow::spokenText() const
     if (!record_.right())
         s += QStringLiteral("Richtig ist: %1. ").arg(record_.answers[0]);
     if (record_.jokerUsed)
-        s += QStringLiteral("Mit Joker, weg waren %1. ").arg(removedAnswers(record_));
+        s += QStringLiteral("Mit Joker, weg waren %1. ").arg(ReviewWords::removedAnswers(record_));
     s += QStringLiteral("%1 Punkte, %2 Sekunden.").arg(Tenths::display(record_.pointsWon), QLocale().toString(record_.tenths / 10.0, 'f', 1));
     return s;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// One round of the look back, on one line: round and category, the question, the player's
-// answer with a tick when it was right and a cross when not, the right answer, the joker, the
-// points and the seconds. It paints at the size it is given with the font of its list; a text
-// too long for its column ends in an ellipsis and shows whole as a tooltip.
+// One round of the look back: round and category, the question, the player's answer with a tick
+// when it was right and a cross when not, the right answer, the joker, the points and the
+// seconds. Every text is shown whole: a text longer than its column breaks into lines there and
+// the row grows to the tallest of its columns. It paints at the width it is given, with the
+// font of its list sized by the list's line height.
 #include "reviewcolumns.h"
 #include "roundrecord.h"
+#include "wrappedtext.h"
 #include <QWidget>
+#include <array>
 
 class ReviewRow : public QWidget {
     Q_OBJECT
@@ -15,27 +18,42 @@ public:
     explicit ReviewRow(QWidget* parent);
     void setRecord(const RoundRecord& record);
     void setStriped(bool striped);
+    // The row the player has chosen stands out as an answer field of the play screen does.
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
 
-    // The whole text of a column, and the part of it that fits the column as painted.
+    // Lays the texts out for a width and a line height; returns the height the row needs.
+    int layOut(int width, qreal lineHeight);
+
+    // The whole text of a column, and its lines as painted, in the row's own coordinates.
     QString text(ReviewColumn column) const;
-    QString shownText(ReviewColumn column) const;
+    std::vector<WrappedText::Line> lines(ReviewColumn column) const;
     Mark mark() const { return record_.right() ? Mark::Tick : Mark::Cross; }
-    // What the pointer resting over a place shows: the whole text where it was shortened.
-    QString toolTipAt(QPoint place) const;
 
     // The font for a line of the given height: the list's family, sized by the line.
-    static QFont lineFont(const QFont& base, int lineHeight, bool bold = false);
+    static QFont lineFont(const QFont& base, qreal lineHeight, bool bold = false);
     static QRectF cellRect(ReviewColumn column, const QRectF& line);
+    // Where the columns stand in a row or in the headings of that width.
+    static QRectF columnsLine(qreal width, qreal lineHeight);
+
+signals:
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QRectF textRect(ReviewColumn column) const;
-    void paintMark(QPainter& p, const QRectF& box) const;
+    qreal textTop() const;
+    void paintMark(QPainter& p) const;
     QString spokenText() const;
 
     RoundRecord record_;
+    std::array<WrappedText, ReviewColumns.size()> cells_;
+    qreal lineHeight_ = 14;
     bool striped_ = false;
+    bool chosen_ = false;
+    bool pressed_ = false;
 };

@@ -32,8 +32,10 @@ TEST_F(GameRecord, AWonGameKeepsAllTwentyRoundsInOrder)
     game.start(QStringLiteral("Anna"));
     EXPECT_TRUE(game.record().empty()); // a round enters once its question is closed
     toQuestion();
+    std::vector<int> layouts; // how the board laid the answers out, round by round
     for (int round = 1; round <= 20; ++round) {
         ticks(round); // round n is answered after n tenths
+        layouts.push_back(game.layout());
         game.answer(Game::A);
         if (round < 20)
             toQuestion();
@@ -50,6 +52,7 @@ TEST_F(GameRecord, AWonGameKeepsAllTwentyRoundsInOrder)
         EXPECT_TRUE(r.right());
         EXPECT_FALSE(r.jokerUsed);
         EXPECT_EQ(r.tenths, i + 1);
+        EXPECT_EQ(r.layout, layouts[static_cast<std::size_t>(i)]) << i + 1;
         EXPECT_EQ(r.pointsWon, startPoints[i] - (i + 1) * decay[i]) << i + 1;
     }
     // Round 20's 1000 points less 20 tenths of 1 point; the bonus of 500 is not a round's.

@@ -2,8 +2,10 @@
 // lines of a game lost in round 3, "zurück" onto the same end screen, and the key R.
 #include "gameplay.h"
 #include "reviewlist.h"
+#include "reviewpanel.h"
 #include <QAccessible>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <map>
@@ -126,9 +128,21 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     EXPECT_EQ(back->text(QAccessible::Name), QStringLiteral("zurück"));
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
+    EXPECT_FALSE(list->scrollBar()->isVisible()); // three rounds fit
+    // Each round chosen by the keys shows beneath the list its four answers as the board showed them.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(w.window.get(), Qt::Key_Down);
+        ASSERT_EQ(list->chosen(), i);
+        std::array<QString, 4> shown = ui.review.details->answersByPlace(), seen = rounds[std::size_t(i)].answers;
+        std::sort(shown.begin(), shown.end());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(shown, seen) << i + 1;
+    }
 }
 
-TEST_F(Review, AllTwentyLinesFitTheListAndATextTooLongShowsWholeAsATooltip)
+// Every text of every column is laid out whole, none is cut short behind an ellipsis, and the
+// pointer resting on a row needs to show nothing more.
+TEST_F(Review, NoTextOfTwentyRoundsIsCutShort)
 {
     startGame();
     playRightUntil(20);
@@ -137,28 +151,41 @@ TEST_F(Review, AllTwentyLinesFitTheListAndATextTooLongShowsWholeAsATooltip)
     ASSERT_TRUE(clickLikePlayer(button()));
     ReviewList* list = ui.review.rounds;
     ASSERT_EQ(list->rowsShown(), 20);
-    const ReviewRow* last = list->row(19);
-    EXPECT_TRUE(ui.review.panel->rect().contains(last->geometry().translated(list->pos())));
-    EXPECT_GE(last->height(), 13); // one line a round, still to be read
-    int shortened = 0;
     for (int i = 0; i < 20; ++i) {
         ReviewRow* row = list->row(i);
-        const QString whole = row->text(ReviewColumn::Question);
-        const QString shown = row->shownText(ReviewColumn::Question);
-        const QPoint onQuestion = ReviewRow::cellRect(ReviewColumn::Question, row->rect()).center().toPoint();
-        if (shown == whole) {
-            EXPECT_EQ(row->toolTipAt(onQuestion), QString()) << i;
-            continue;
+        for (const ReviewColumnLook& look : ReviewColumns) {
+            QString laid;
+            for (const WrappedText::Line& line : row->lines(look.column))
+                laid += line.text;
+            EXPECT_EQ(laid, row->text(look.column)) << i << " " << look.heading;
+            EXPECT_FALSE(laid.contains(QChar(0x2026))) << i << " " << look.heading;
         }
-        ++shortened;
+        const QPoint onQuestion = row->lines(ReviewColumn::Question).front().glyphs.center().toPoint();
         QHelpEvent help(QEvent::ToolTip, onQuestion, row->mapToGlobal(onQuestion));
         QCoreApplication::sendEvent(row, &help);
-        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << i;
-        EXPECT_TRUE(QToolTip::isVisible()) << i;
-        EXPECT_EQ(QToolTip::text(), whole) << i;
-        QToolTip::hideText();
+        EXPECT_FALSE(QToolTip::isVisible()) << i;
     }
-    EXPECT_GT(shortened, 0); // the bank has questions longer than the column
+}
+
+// A past game's rounds, kept without the board's layout, show their own answers from A to D.
+TEST_F(Review, APastGamesRoundShowsItsOwnAnswersBeneathTheList)
+{
+    loseInRoundThree();
+    endScreen();
+    RoundRecord past;
+    past.round = 1;
+    past.category = QStringLiteral("Film");
+    past.question = QStringLiteral("Wer führte Regie?");
+    past.answers = {QStringLiteral("Steven Spielberg"), QStringLiteral("George Lucas"), QStringLiteral("Ridley Scott"), QStringLiteral("James Cameron")};
+    past.chosen = 1;
+    past.jokerUsed = true;
+    past.removed = {false, false, true, true};
+    w.window->review().showRounds({past});
+    ASSERT_TRUE(open());
+    QTest::keyClick(w.window.get(), Qt::Key_Down);
+    const ReviewDetails* details = ui.review.details;
+    EXPECT_EQ(details->answersByPlace(), past.answers);
+    EXPECT_EQ(details->note(), QStringLiteral("Falsch beantwortet. Der Joker nahm „Ridley Scott“ und „James Cameron“ weg."));
 }
 
 TEST_F(Review, ZurueckLeavesTheEndScreenAsItWas)

@@ -1,10 +1,13 @@
 // Plays a lost, a timed-out and a won game in the real window, offscreen, and saves the stage
-// at the end screen and with the look back open, to be looked at. Not a test: it checks nothing.
+// at the end screen and with the look back open, to be looked at; for the won game also with a
+// round chosen by the keys, and in full screen. Not a test: it checks nothing.
 //   review_shots <folder>
+// Full screen takes the size of the offscreen screen: QT_QPA_PLATFORM=offscreen:configfile=...
 #include "testwindow.h"
 #include "roundview.h"
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 
 namespace {
 
@@ -15,6 +18,12 @@ struct Player {
     QString folder;
 
     void save(const QString& name) { ui.stage->grab().save(QDir(folder).filePath(name)); }
+    void saveWindow(const QString& name) { w.window->grab().save(QDir(folder).filePath(name)); }
+    void press(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(w.window.get(), key);
+    }
     void showQuestion()
     {
         for (int i = 0; i < 3 && !game.questionOpen(); ++i)
@@ -78,6 +87,14 @@ int main(int argc, char** argv)
     clickLikePlayer(player.ui.play.answerFields[0]);
     player.endScreen(QStringLiteral("end-won.png"));
     player.save(QStringLiteral("review-won.png"));
+    player.press(Qt::Key_Down, 4); // round 4, with the left joker
+    player.save(QStringLiteral("review-won-joker.png"));
+    player.press(Qt::Key_End);
+    player.save(QStringLiteral("review-won-end.png"));
+    player.press(Qt::Key_F8);
+    player.press(Qt::Key_PageUp);
+    player.saveWindow(QStringLiteral("review-won-fullscreen.png"));
+    player.press(Qt::Key_F8);
     clickLikePlayer(player.ui.review.backButton);
     clickLikePlayer(player.ui.welcome.playAgainButton);
 

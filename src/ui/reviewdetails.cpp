@@ -1,0 +1,148 @@
+#include "reviewdetails.h"
+#include "answerlayouts.h"
+#include "artwork.h"
+#include "label.h"
+#include "reviewrow.h"
+#include "reviewwords.h"
+#include <QPainter>
+
+namespace {
+const QColor CaptionColour(255, 128, 0);
+const QColor NoteColour(192, 192, 192);
+const QColor FieldColour(64, 64, 64);       // the answer fields of the play screen
+const QColor FrameColour(255, 128, 0);      // and their frames
+const QColor RightColour(140, 235, 140);
+const QColor GoneColour(128, 128, 128);
+const QColor GoneFieldColour(24, 24, 24);
+constexpr qreal LineShare = 210.0 / 9135.0; // as in the list above
+constexpr qreal AnswersLeft = 0.32;         // the answers take the right part, the words the left
+
+QString verdict(const RoundRecord& r)
+{
+    if (r.timedOut())
+        return QStringLiteral("Keine Antwort: die Zeit ist abgelaufen.");
+    return r.right() ? QStringLiteral("Richtig beantwortet.") : QStringLiteral("Falsch beantwortet.");
+}
+}
+
+ReviewDetails::ReviewDetails(QWidget* parent) : Element(parent)
+{
+    showRound(std::nullopt);
+}
+
+void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
+{
+    round_ = round;
+    if (round_) {
+        for (QString& answer : round_->answers)
+            answer = Label::withoutAccessKeys(answer);
+        caption_ = QStringLiteral("Runde %1 · %2").arg(round_->round).arg(round_->category);
+        note_ = verdict(*round_);
+        if (round_->jokerUsed)
+            note_ += QStringLiteral(" Der Joker nahm %1 weg.").arg(ReviewWords::removedAnswers(*round_));
+    } else {
+        caption_ = QStringLiteral("Alle vier Antworten");
+        note_ = QStringLiteral("Wähle eine Runde mit den Pfeiltasten oder einem Klick.");
+    }
+    setAccessibleName(spokenText());
+    update();
+}
+
+// Where answer A to D stood on the board; a round kept without its board keeps A to D in order.
+int ReviewDetails::answerAt(int place) const
+{
+    if (!round_ || round_->layout < 1 || round_->layout > AnswerLayouts::Count)
+        return place;
+    for (int answer = 0; answer < 4; ++answer)
+        if (AnswerLayouts::slotOf(round_->layout, answer) == place)
+            return answer;
+    return place;
+}
+
+std::array<QString, 4> ReviewDetails::answersByPlace() const
+{
+    std::array<QString, 4> shown;
+    if (round_)
+        for (int place = 0; place < 4; ++place)
+            shown[std::size_t(place)] = round_->answers[std::size_t(answerAt(place))];
+    return shown;
+}
+
+bool ReviewDetails::removedAt(int place) const { return round_ && round_->removed[std::size_t(answerAt(place))]; }
+
+qreal ReviewDetails::lineHeight() const { return width() * LineShare; }
+
+QRectF ReviewDetails::placeRect(int place) const
+{
+    const qreal line = lineHeight();
+    const qreal left = width() * AnswersLeft;
+    const qreal w = (width() - left - line * 0.3) / 2;
+    const qreal h = line * 1.5;
+    return QRectF(left + (place % 2) * (w + line * 0.3), line * 0.3 + (place / 2) * (h + line * 0.3), w, h);
+}
+
+void ReviewDetails::paintAnswer(QPainter& p, int place)
+{
+    const qreal line = lineHeight();
+    const QRectF box = placeRect(place);
+    const int answer = answerAt(place);
+    const bool gone = round_->removed[std::size_t(answer)];
+    const bool given = round_->chosen == answer;
+    p.fillRect(box, gone ? GoneFieldColour : FieldColour);
+    p.setPen(QPen(gone ? GoneColour : FrameColour, std::max(1.0, line / 14)));
+    p.drawRect(box);
+    QFont font = ReviewRow::lineFont(this->font(), line, given);
+    font.setStrikeOut(gone);
+    // Room for the mark on both sides keeps the answer centred in its field, as on the board.
+    const QRectF room = box.adjusted(line, 0, -line, 0);
+    WrappedText& text = answerTexts_[std::size_t(place)];
+    const qreal h = text.layOut(round_->answers[std::size_t(answer)], font, room.width(), Qt::AlignHCenter);
+    p.setPen(gone ? GoneColour : answer == 0 ? RightColour : Qt::white);
+    text.draw(p, QPointF(room.left(), box.center().y() - h / 2));
+    if (answer != 0 && !given)
+        return;
+    const qreal side = line * 0.75;
+    const QRectF mark(box.right() - line * 0.15 - side, box.center().y() - side / 2, side, side);
+    p.drawPixmap(mark.topLeft(), Artwork::pixmap(answer == 0 ? Picture::TickMark : Picture::CrossMark, mark.size().toSize(), devicePixelRatioF()));
+}
+
+void ReviewDetails::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal line = lineHeight();
+    p.setPen(QPen(FrameColour, std::max(1.0, line / 14)));
+    p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+    const qreal wordsWidth = width() * (AnswersLeft - 0.02);
+    const qreal top = line * 0.3;
+    p.setPen(CaptionColour);
+    const qreal captionHeight = captionText_.layOut(caption_, ReviewRow::lineFont(font(), line, true), wordsWidth, Qt::AlignLeft);
+    captionText_.draw(p, QPointF(0, top));
+    p.setPen(NoteColour);
+    noteText_.layOut(note_, ReviewRow::lineFont(font(), line), wordsWidth, Qt::AlignLeft);
+    noteText_.draw(p, QPointF(0, top + captionHeight));
+    if (!round_)
+        return;
+    for (int place = 0; place < 4; ++place)
+        paintAnswer(p, place);
+}
+
+QString ReviewDetails::spokenText() const
+{
+    QString s = caption_ + QStringLiteral(". ") + note_;
+    if (!round_)
+        return s;
+    QStringList answers;
+    for (int place = 0; place < 4; ++place) {
+        const int answer = answerAt(place);
+        QString a = round_->answers[std::size_t(answer)];
+        if (answer == 0)
+            a += QStringLiteral(", richtig");
+        else if (round_->chosen == answer)
+            a += QStringLiteral(", deine Antwort");
+        if (round_->removed[std::size_t(answer)])
+            a += QStringLiteral(", vom Joker weggenommen");
+        answers << a;
+    }
+    return s + QStringLiteral(" Die Antworten: ") + answers.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
