@@ -15,13 +15,26 @@
 
 namespace {
 
+// A round of the look back belongs to its list, not to the scrolling area that holds it.
+class ReviewRowAccessible : public QAccessibleWidget {
+public:
+    explicit ReviewRowAccessible(ReviewRow* row) : QAccessibleWidget(row, QAccessible::ListItem) {}
+    QAccessibleInterface* parent() const override
+    {
+        for (QObject* o = object()->parent(); o; o = o->parent())
+            if (qobject_cast<ReviewList*>(o))
+                return QAccessible::queryAccessibleInterface(o);
+        return QAccessibleWidget::parent();
+    }
+};
+
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)
 {
     if (auto* element = qobject_cast<Element*>(object))
         return new ElementAccessible(element);
     // A line of the look back reads as one item of its list: its name says the whole round.
     if (auto* row = qobject_cast<ReviewRow*>(object))
-        return new QAccessibleWidget(row, QAccessible::ListItem);
+        return new ReviewRowAccessible(row);
     return nullptr;
 }
 
@@ -139,6 +152,12 @@ bool ElementAccessible::holdsReading() const
 QList<QWidget*> ElementAccessible::readChildren() const
 {
     QList<QWidget*> children;
+    // The look back's list reads the rounds it shows, wherever its scrolling keeps them.
+    if (const auto* list = qobject_cast<const ReviewList*>(object())) {
+        for (int i = 0; i < list->rowsShown(); ++i)
+            children << list->row(i);
+        return children;
+    }
     if (!holdsReading()) {
         for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!child->isWindow() && child->isVisibleTo(widget()))

@@ -138,7 +138,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
                {"Highscore", "Noch mal", "Rückblick", "INFO", "Regeln", "Ende"}},
     ScreenTabs{"rules", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.rulesButton)); }, {"zurück"}},
     ScreenTabs{"high score", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton)); },
-               {"zurück"}},
+               {"zurück", "Statistik"}},
+    // Without a game stored "Verlauf löschen" has nothing to clear and is passed over; the choice
+    // of names reads as the name it shows.
+    ScreenTabs{"statistics", [](KeyboardFocusTest& t) {
+                   ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton));
+                   ASSERT_TRUE(clickLikePlayer(t.ui.highscore.statisticsButton));
+               },
+               {"Alle Spieler", "Vergangene Spiele", "zurück"}},
     ScreenTabs{"info", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.infoButton)); },
                {"team@kolibrix.invalid", "hilfe.html", "zurück"}, true}));
 
