@@ -1,5 +1,6 @@
 #include "historyfile.h"
 #include "historyschema.h"
+#include "profile.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -24,18 +25,6 @@ bool damaged(const QSqlError& error)
 {
     const int code = resultCode(error);
     return code == SqliteCorrupt || code == SqliteNotADatabase;
-}
-
-// The player's data folder may not be there yet; folders made here are the player's alone, as
-// the score file's are.
-bool makeMissingFolders(const QString& folder)
-{
-    if (QFileInfo(folder).isDir())
-        return true;
-    const QString parent = QFileInfo(folder).path();
-    if (parent == folder || !makeMissingFolders(parent))
-        return false;
-    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) || QFileInfo(folder).isDir();
 }
 
 QString newConnectionName()
@@ -66,7 +55,7 @@ HistoryFile::State HistoryFile::open()
 
 bool HistoryFile::connect()
 {
-    makeMissingFolders(QFileInfo(path_).absolutePath());
+    makeProfileFolder(path_); // the score file's folder, made as the score file's first write makes it
     connection_ = newConnectionName();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid())
