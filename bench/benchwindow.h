@@ -3,15 +3,15 @@
 // own, a generator seeded from the clock or with a number given for a repeatable run; and the
 // peak memory of the process.
 #include "kolibrix.h"
-#include "system/services.h"
+#include "services.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdint>
 
 struct QuietServices : CuePlayer, LinkOpener, ScreenSaverFlag {
-    void PlayCue(const QString&) override {}
-    qint32 StartURL(const QString&) override { return 42; }
-    void SetScreenSaverRunning(bool) override {}
+    void playCue(const QString&) override {}
+    qint32 openUrl(const QString&) override { return 42; }
+    void setScreenSaverRunning(bool) override {}
 };
 
 struct BenchWindow {

@@ -1,6 +1,6 @@
-#include "ui/kolibrix.h"
-#include "ui/system/systemservices.h"
-#include "scores/scorefile.h"
+#include "kolibrix.h"
+#include "systemservices.h"
+#include "scorefile.h"
 #include <QApplication>
 
 int main(int argc, char* argv[])

@@ -71,7 +71,7 @@ Track finish()
 bool write(const std::string& folder, const char* fileName, const Track& track)
 {
     const std::vector<std::int16_t> samples = track.samples(Peak);
-    const std::vector<char> wave = PcmWaveFile(samples, SampleRate);
+    const std::vector<char> wave = pcmWaveFile(samples, SampleRate);
     std::ofstream file(folder + "/" + fileName, std::ios::binary);
     file.write(wave.data(), static_cast<std::streamsize>(wave.size()));
     return bool(file);

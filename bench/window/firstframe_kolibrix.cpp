@@ -1,8 +1,8 @@
 // The game's window, as main.cpp makes it, up to its first painted frame.
 #include "firstframe.h"
 #include "kolibrix.h"
-#include "scores/scorefile.h"
-#include "system/systemservices.h"
+#include "scorefile.h"
+#include "systemservices.h"
 #include <QApplication>
 
 int main(int argc, char* argv[])

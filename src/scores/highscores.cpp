@@ -31,7 +31,7 @@ void Highscores::takeFrom(QByteArrayView scoreFileText)
 void Highscores::enterUnsaved()
 {
     for (const Game& game : unsaved_)
-        EnterHighscore(game.name, game.points);
+        enter(game.name, game.points);
 }
 
 void Highscores::load()
@@ -49,7 +49,7 @@ void Highscores::record(const QString& name, std::int16_t points)
     const ScoreFileLock lock(scoreFile_);
     const std::optional<QByteArray> former = readProfileText(scoreFile_);
     if (!former) {
-        EnterHighscore(name, points);
+        enter(name, points);
         return;
     }
     takeFrom(*former);

@@ -2,39 +2,34 @@
 #include <QLocale>
 #include <cmath>
 
-double HighscoreTable::PointsValue(const QString& points)
+double HighscoreTable::pointsValue(const QString& points)
 {
     bool ok = false;
     const double value = QLocale().toDouble(points, &ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-void HighscoreTable::EnterHighscore(const QString& PlayerName, std::int16_t PlayerScore)
+void HighscoreTable::enter(const QString& name, std::int16_t gamePoints)
 {
-    const double S = PlayerScore;
-    const HighscoreEntry entry{QString::number(PlayerScore), PlayerName};
+    const double score = gamePoints;
     enteredPlace_ = 0;
-    if (S < points(4))
+    if (score < points(4))
         return;
-    if (S >= points(0)) {
-        ShiftHighscores(1);
-        setPlace(PlaceIndex, entry);
-        enteredPlace_ = PlaceIndex + 1;
-        return;
-    }
-    for (PlaceIndex = 1; PlaceIndex <= 4; ++PlaceIndex) {
-        if (S < points(PlaceIndex - 1) && S >= points(PlaceIndex)) {
-            ShiftHighscores(static_cast<std::int16_t>(PlaceIndex + 1));
-            setPlace(PlaceIndex, entry);
-            enteredPlace_ = PlaceIndex + 1;
+    // Above every entry with the same points. A table out of order (a file edited by hand) takes
+    // the game below the first place that beats it and above the next that does not.
+    for (int index = 0; index <= 4; ++index) {
+        if ((index == 0 || score < points(index - 1)) && score >= points(index)) {
+            shiftDown(index + 1);
+            setPlace(index, {QString::number(gamePoints), name});
+            enteredPlace_ = index + 1;
             return;
         }
     }
 }
 
-void HighscoreTable::ShiftHighscores(std::int16_t k)
+void HighscoreTable::shiftDown(int k)
 {
     Q_ASSERT(k >= 1 && k <= 5);
-    for (PlaceIndex = 4; PlaceIndex >= k; --PlaceIndex)
-        setPlace(PlaceIndex, place(PlaceIndex - 1));
+    for (int index = 4; index >= k; --index)
+        setPlace(index, place(index - 1));
 }

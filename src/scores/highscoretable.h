@@ -18,15 +18,15 @@ public:
 
     // Puts the game into the table when its score reaches place 5: above every entry with the
     // same points, moving the lower places down. Otherwise nothing changes.
-    void EnterHighscore(const QString& PlayerName, std::int16_t PlayerScore);
-    // Moves places k to 4 down by one (k from 1 to 5); PlaceIndex ends at k - 1.
-    void ShiftHighscores(std::int16_t k);
+    void enter(const QString& name, std::int16_t gamePoints);
+    // Moves places k to 4 down by one (k from 1 to 5), which leaves place k free.
+    void shiftDown(int k);
 
     // Points are compared as numbers by the locale's rules. A text that does not read as a
     // finite number (an empty one included) counts as 0; it is still shown and kept as written.
-    static double PointsValue(const QString& points);
+    static double pointsValue(const QString& points);
 
-    // The place index that ShiftHighscores leaves vacated and EnterHighscore fills.
+    // The place index that ShiftHighscores leaves vacated and enter fills.
     std::int16_t PlaceIndex = 0;
     // The place (1 to 5) the last game entered took, or 0 when it stayed out of the table.
     int enteredPlace() const { return enteredPlace_; }
@@ -38,5 +38,5 @@ protected:
 
 private:
     int enteredPlace_ = 0;
-    double points(int index) const { return PointsValue(place(index).points); }
+    double points(int index) const { return pointsValue(place(index).points); }
 };

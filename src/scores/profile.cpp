@@ -34,10 +34,10 @@ bool makeMissingFolders(const QString& folder)
 
 QString profileReply(const std::optional<QString>& stored, const QString& defaultValue)
 {
-    return RemoveNulls(trimBlanks(stored.value_or(defaultValue).left(ReplyCapacity)));
+    return removeNulls(trimBlanks(stored.value_or(defaultValue).left(ReplyCapacity)));
 }
 
-QString GetINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Default)
+QString readProfileValue(const QString& Filename, const QString& Key, const QString& Setting, const QString& Default)
 {
     QFile file(Filename);
     if (!file.open(QIODevice::ReadOnly))
@@ -68,18 +68,18 @@ bool writeProfileText(const QString& filename, const QByteArray& text, const QBy
     return makeProfileFolder(filename) && writeWholeFile(filename, text, former);
 }
 
-bool saveINISettings(const QString& filename, const QString& section, const ProfileValues& values)
+bool saveProfileValues(const QString& filename, const QString& section, const ProfileValues& values)
 {
     const std::optional<QByteArray> former = readProfileText(filename);
     return former && writeProfileText(filename, withProfileValues(*former, section, values), *former);
 }
 
-void SaveINISetting(const QString& Filename, const QString& Key, const QString& Setting, const QString& Value)
+void saveProfileValue(const QString& Filename, const QString& Key, const QString& Setting, const QString& Value)
 {
-    saveINISettings(Filename, Key, {{Setting, Value}});
+    saveProfileValues(Filename, Key, {{Setting, Value}});
 }
 
-QString RemoveNulls(const QString& Text)
+QString removeNulls(const QString& Text)
 {
     QString result = Text;
     return result.remove(QChar(u'\0'));

@@ -8,9 +8,9 @@ SoundSetting::SoundSetting(QString scoreFile) : scoreFile_(std::move(scoreFile))
 
 std::optional<bool> SoundSetting::load()
 {
-    text12_ = GetINISetting(scoreFile_, ScoreFile::Section, ScoreFile::SoundEntry, ScoreFile::SoundDefault);
+    storedText_ = readProfileValue(scoreFile_, ScoreFile::Section, ScoreFile::SoundEntry, ScoreFile::SoundDefault);
     bool isNumber = false;
-    const double value = QLocale().toDouble(text12_, &isNumber);
+    const double value = QLocale().toDouble(storedText_, &isNumber);
     if (isNumber && value == 1)
         return true;
     if (isNumber && value == 0)
@@ -18,10 +18,10 @@ std::optional<bool> SoundSetting::load()
     return std::nullopt;
 }
 
-void SoundSetting::Check1Clicked(bool on)
+void SoundSetting::setSoundOn(bool on)
 {
-    text12_ = on ? QStringLiteral("1") : QStringLiteral("0");
+    storedText_ = on ? QStringLiteral("1") : QStringLiteral("0");
     // Under the lock, so that a game another window enters meanwhile is not written over.
     const ScoreFileLock lock(scoreFile_);
-    SaveINISetting(scoreFile_, ScoreFile::Section, ScoreFile::SoundEntry, text12_);
+    saveProfileValue(scoreFile_, ScoreFile::Section, ScoreFile::SoundEntry, storedText_);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The sound setting and its stored form Text12 ("1" on, "0" off). Every change of the sound box,
+// The sound setting and its stored form ("1" on, "0" off). Every change of the sound box,
 // by a click or by start-up, runs the click handling, which writes the stored form.
 #include <QString>
 #include <optional>
@@ -7,15 +7,15 @@
 class SoundSetting {
 public:
     explicit SoundSetting(QString scoreFile);
-    // Start-up: reads the stored setting into Text12 and says what the box is set to: on for a
+    // Start-up: reads the stored setting and says what the box is set to: on for a
     // stored 1, off for a stored 0, nothing (the box stays as it is) for anything else.
     std::optional<bool> load();
     // The box was ticked or unticked: the stored form follows and is written.
-    void Check1Clicked(bool on);
+    void setSoundOn(bool on);
     // The stored form of the setting, as read or as last written.
-    QString Text12() const { return text12_; }
+    QString storedText() const { return storedText_; }
 
 private:
     QString scoreFile_;
-    QString text12_ = QStringLiteral("1");
+    QString storedText_ = QStringLiteral("1");
 };

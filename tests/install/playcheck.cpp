@@ -45,8 +45,8 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString scoreFile = ScoreFile::path(); // as the program asks for it, once at its start
     print(QStringLiteral("score file: ") + scoreFile);
-    const QStringList cueFolders = GameFileFolders(QCoreApplication::applicationDirPath());
-    print(QStringLiteral("intro cue: ") + FindGameFile(cueFolders, Cue::Intro));
+    const QStringList cueFolders = gameFileFolders(QCoreApplication::applicationDirPath());
+    print(QStringLiteral("intro cue: ") + findGameFile(cueFolders, Cue::Intro));
 
     FakeServices services;
     Random random = Random::seededFromClock();

@@ -36,16 +36,16 @@ struct EnterCase {
 };
 void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.what; }
 
-class EnterHighscore : public ::testing::TestWithParam<EnterCase> {
+class enter : public ::testing::TestWithParam<EnterCase> {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 };
 
-TEST_P(EnterHighscore, PutsTheGameInItsPlace)
+TEST_P(enter, PutsTheGameInItsPlace)
 {
     const EnterCase& c = GetParam();
     TableInMemory t = table(c.before);
-    t.EnterHighscore(QStringLiteral("N"), c.score);
+    t.enter(QStringLiteral("N"), c.score);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(t.places[i].points, QString::fromUtf8(c.points[i])) << c.what << ", place " << i + 1;
         EXPECT_EQ(t.places[i].name, QString::fromUtf8(c.names[i])) << c.what << ", place " << i + 1;
@@ -58,7 +58,7 @@ TEST_P(EnterHighscore, PutsTheGameInItsPlace)
     EXPECT_EQ(t.enteredPlace(), place) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EnterHighscore, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, enter, ::testing::Values(
     EnterCase{"fresh table", {"0", "0", "0", "0", "0"}, 0, {"0", "0", "0", "0", "0"}, {"N", "A", "B", "C", "D"}},
     EnterCase{"equal to place 1", {"500", "300", "300", "100", "0"}, 500,
               {"500", "500", "300", "300", "100"}, {"N", "A", "B", "C", "D"}},
@@ -91,10 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnterHighscore, ::testing::Values(
     EnterCase{"points that read as no finite number", {"nan", "1e999", "inf", "-", "x"}, 1,
               {"1", "nan", "1e999", "inf", "-"}, {"N", "A", "B", "C", "D"}}));
 
-TEST(EnterHighscore, TheSameNameMayStandTwice)
+TEST(enter, TheSameNameMayStandTwice)
 {
     TableInMemory t = table({"500", "300", "300", "100", "0"});
-    t.EnterHighscore(QStringLiteral("A"), 400);
+    t.enter(QStringLiteral("A"), 400);
     EXPECT_EQ(t.places[0].name, QStringLiteral("A"));
     EXPECT_EQ(t.places[1].name, QStringLiteral("A"));
     EXPECT_EQ(t.places[1].points, QStringLiteral("400"));
@@ -106,31 +106,30 @@ struct ShiftCase {
 };
 void PrintTo(const ShiftCase& c, std::ostream* os) { *os << "k " << c.k; }
 
-class ShiftHighscores : public ::testing::TestWithParam<ShiftCase> {};
+class ShiftDown : public ::testing::TestWithParam<ShiftCase> {};
 
-TEST_P(ShiftHighscores, MovesThePlacesFromKDown)
+TEST_P(ShiftDown, MovesThePlacesFromKDown)
 {
     const ShiftCase& c = GetParam();
     TableInMemory t = table({"5", "4", "3", "2", "1"});
-    t.ShiftHighscores(c.k);
+    t.shiftDown(c.k);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(t.places[i].name, QString::fromUtf8(c.names[i])) << "k " << c.k << ", place " << i + 1;
-    EXPECT_EQ(t.PlaceIndex, c.k - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ShiftHighscores, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Cases, ShiftDown, ::testing::Values(
     ShiftCase{1, {"A", "A", "B", "C", "D"}}, ShiftCase{2, {"A", "B", "B", "C", "D"}},
     ShiftCase{3, {"A", "B", "C", "C", "D"}}, ShiftCase{4, {"A", "B", "C", "D", "D"}},
     ShiftCase{5, {"A", "B", "C", "D", "E"}}));
 
-TEST(PointsValue, ReadsByTheLocaleAndCountsNoNumberAsZero)
+TEST(pointsValue, ReadsByTheLocaleAndCountsNoNumberAsZero)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::pair<const char*, double> cases[] = {
         {"0012", 12}, {"-7", -7}, {"12,5", 12.5}, {"1.000", 1000}, {"", 0}, {"abc", 0}, {"12abc", 0},
         {"nan", 0}, {"inf", 0}, {"1e999", 0}, {"60", 60}};
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(HighscoreTable::PointsValue(QString::fromUtf8(text)), value) << text;
+        EXPECT_EQ(HighscoreTable::pointsValue(QString::fromUtf8(text)), value) << text;
 }
 
 } // namespace

@@ -43,7 +43,7 @@ TEST(KilledWrite, LeavesAWholeFile)
         const QList<QByteArray> told = writer.readAllStandardOutput().trimmed().split('\n');
         writes += told.last().toLong();
 
-        const QString stamp = GetINISetting(path, QStringLiteral("s"), QStringLiteral("stamp"), QString());
+        const QString stamp = readProfileValue(path, QStringLiteral("s"), QStringLiteral("stamp"), QString());
         ASSERT_EQ(stamp.size(), 64) << "after kill " << kill;
         ASSERT_TRUE(stamp.at(0).isLower());
         ASSERT_EQ(stamp, QString(64, stamp.at(0)));

@@ -47,9 +47,9 @@ TEST(ManyValuesWrite, SetsEveryEntryAndSaysWhetherItCould)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     writeBytes(path, "[s]\r\nb=x\r\n");
-    EXPECT_TRUE(saveINISettings(path, QStringLiteral("s"), {{"a", "1"}, {"b", "2"}}));
+    EXPECT_TRUE(saveProfileValues(path, QStringLiteral("s"), {{"a", "1"}, {"b", "2"}}));
     EXPECT_EQ(readBytes(path), "[s]\r\nb=2\r\na=1\r\n");
-    EXPECT_FALSE(saveINISettings(dir.path(), QStringLiteral("s"), {{"a", "1"}})); // a folder is no file
+    EXPECT_FALSE(saveProfileValues(dir.path(), QStringLiteral("s"), {{"a", "1"}})); // a folder is no file
 }
 
 } // namespace

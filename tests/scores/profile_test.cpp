@@ -30,7 +30,7 @@ TEST_P(ProfileRead, GivesTheValueOrTheDefault)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     if (c.file)
         writeBytes(path, *c.file);
-    EXPECT_EQ(GetINISetting(path, c.section, c.entry, QStringLiteral("dflt")), c.expected) << c.what;
+    EXPECT_EQ(readProfileValue(path, c.section, c.entry, QStringLiteral("dflt")), c.expected) << c.what;
 }
 
 const QByteArray Long1200 = QByteArray(1000, 'a') + QByteArray(200, 'b');
@@ -89,7 +89,7 @@ TEST_P(ProfileWrite, LeavesThisFile)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     if (c.before)
         writeBytes(path, *c.before);
-    SaveINISetting(path, S, c.entry, c.value);
+    saveProfileValue(path, S, c.entry, c.value);
     EXPECT_EQ(readBytes(path), c.after) << c.what;
 }
 
@@ -131,19 +131,19 @@ TEST(ProfileRoundTrip, AValueReadsBackWithoutItsBlanks)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     for (const QString& value : {QStringLiteral("  Jörg Müller  "), QStringLiteral("Tom & Jerry"),
                                  QStringLiteral("0012"), QStringLiteral(""), QStringLiteral("ÿ€‰Œ")}) {
-        SaveINISetting(path, S, K, value);
-        EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), value.trimmed());
+        saveProfileValue(path, S, K, value);
+        EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), value.trimmed());
     }
 }
 
-TEST(RemoveNulls, DropsEveryNul)
+TEST(removeNulls, DropsEveryNul)
 {
-    EXPECT_EQ(RemoveNulls(QString()), QString());
-    EXPECT_EQ(RemoveNulls(QString(3, QChar(u'\0'))), QString());
-    EXPECT_EQ(RemoveNulls(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0')), QStringLiteral("ab"));
+    EXPECT_EQ(removeNulls(QString()), QString());
+    EXPECT_EQ(removeNulls(QString(3, QChar(u'\0'))), QString());
+    EXPECT_EQ(removeNulls(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b") + QChar(u'\0')), QStringLiteral("ab"));
     // Longer than a 16-bit count: nothing overflows.
     const QString big = QString(40000, u'x') + QChar(u'\0');
-    EXPECT_EQ(RemoveNulls(big), QString(40000, u'x'));
+    EXPECT_EQ(removeNulls(big), QString(40000, u'x'));
 }
 
 // Root may write anywhere, so the unwritable places are ones no one can write.
@@ -152,8 +152,8 @@ TEST(ProfileUnwritable, AFolderWhereTheFileShouldBe)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     ASSERT_TRUE(QDir().mkdir(path));
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("dflt"));
-    SaveINISetting(path, S, K, QStringLiteral("v"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QStringLiteral("dflt"));
+    saveProfileValue(path, S, K, QStringLiteral("v"));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"p.ini"});
     EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -164,9 +164,9 @@ TEST(ProfileUnwritable, AFileWhereTheFolderShouldBe)
     QTemporaryDir dir;
     writeBytes(dir.filePath(QStringLiteral("folder")), "x");
     const QString path = dir.filePath(QStringLiteral("folder/p.ini"));
-    SaveINISetting(path, S, K, QStringLiteral("v"));
+    saveProfileValue(path, S, K, QStringLiteral("v"));
     EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("folder"))), "x");
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("dflt"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QStringLiteral("dflt"));
 }
 
 // The player's data folder need not exist yet: the first write makes it, for the player alone.
@@ -174,8 +174,8 @@ TEST(ProfileFolders, TheFirstWriteMakesTheMissingFolders)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("share/kolibrix/p.ini"));
-    SaveINISetting(path, S, K, QStringLiteral("v"));
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("v"));
+    saveProfileValue(path, S, K, QStringLiteral("v"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QStringLiteral("v"));
     const auto playerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     for (const char* folder : {"share", "share/kolibrix"}) {
         const QFileInfo made(dir.filePath(QString::fromLatin1(folder)));
@@ -198,7 +198,7 @@ TEST(ProfileUnwritable, AWriteThatFailsLeavesTheFormerFile)
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    SaveINISetting(path, S, K, QString(200, u'n'));
+    saveProfileValue(path, S, K, QString(200, u'n'));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -219,9 +219,9 @@ TEST(ProfileSize, AFileOfFiftyMegabytes)
     big += "[s]\r\nk=found";
     writeBytes(path, big);
 
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("found"));
-    SaveINISetting(path, S, K, QStringLiteral("new"));
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QStringLiteral("new"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QStringLiteral("found"));
+    saveProfileValue(path, S, K, QStringLiteral("new"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QStringLiteral("new"));
     const QByteArray after = readBytes(path);
     EXPECT_TRUE(after.startsWith(line.left(100)));
     EXPECT_TRUE(after.endsWith("[s]\r\nk=new\r\n"));
@@ -234,10 +234,10 @@ TEST(ProfileSize, LinesOfAMegabyte)
     const QString path = dir.filePath(QStringLiteral("p.ini"));
     const QByteArray megabyte(1 << 20, 'm');
     writeBytes(path, "[s]\r\n" + megabyte + "\r\n" + megabyte + "=1\r\nk=" + megabyte + "z");
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QString(999, u'm'));
-    SaveINISetting(path, S, QStringLiteral("j"), QStringLiteral("2"));
-    EXPECT_EQ(GetINISetting(path, S, K, QStringLiteral("dflt")), QString(999, u'm'));
-    EXPECT_EQ(GetINISetting(path, S, QStringLiteral("j"), QStringLiteral("dflt")), QStringLiteral("2"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QString(999, u'm'));
+    saveProfileValue(path, S, QStringLiteral("j"), QStringLiteral("2"));
+    EXPECT_EQ(readProfileValue(path, S, K, QStringLiteral("dflt")), QString(999, u'm'));
+    EXPECT_EQ(readProfileValue(path, S, QStringLiteral("j"), QStringLiteral("dflt")), QStringLiteral("2"));
 }
 
 } // namespace

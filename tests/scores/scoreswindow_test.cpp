@@ -42,7 +42,7 @@ TEST_F(ScoresInWindow, WithoutAFileStartUpShowsTheDefaultsAndWritesNothing)
 {
     Kolibrix& k = w.start();
     EXPECT_TRUE(k.ui.newGame.soundBox->isChecked());
-    EXPECT_EQ(k.sound().Text12(), QStringLiteral("1"));
+    EXPECT_EQ(k.sound().storedText(), QStringLiteral("1"));
     EXPECT_EQ(captions(k.ui.highscore.points), QStringList(5, QStringLiteral("0")));
     EXPECT_EQ(captions(k.ui.highscore.names), QStringList(5, QStringLiteral("No Name")));
     EXPECT_FALSE(QFileInfo::exists(w.path()));
@@ -53,10 +53,10 @@ TEST_F(ScoresInWindow, OneClickOnSoundMakesAFileWithTheSoundEntryAlone)
     Kolibrix& k = w.start();
     k.ui.newGame.soundBox->click();
     EXPECT_EQ(w.fileBytes(), scoreFileText({{SoundEntry, "0"}}));
-    EXPECT_EQ(k.sound().Text12(), QStringLiteral("0"));
+    EXPECT_EQ(k.sound().storedText(), QStringLiteral("0"));
     k.ui.newGame.soundBox->click();
     EXPECT_EQ(w.fileBytes(), scoreFileText({{SoundEntry, "1"}}));
-    EXPECT_EQ(k.sound().Text12(), QStringLiteral("1"));
+    EXPECT_EQ(k.sound().storedText(), QStringLiteral("1"));
 }
 
 struct SoundCase {
@@ -80,7 +80,7 @@ TEST_P(SoundAtStartUp, SetsTheBoxAndWritesBackOnlyAZero)
     w.writeFile(before);
     Kolibrix& k = w.start();
     EXPECT_EQ(k.ui.newGame.soundBox->isChecked(), c.checked) << c.stored.constData();
-    EXPECT_EQ(k.sound().Text12(), c.text12) << c.stored.constData();
+    EXPECT_EQ(k.sound().storedText(), c.text12) << c.stored.constData();
     EXPECT_EQ(w.fileBytes(), c.written ? scoreFileText({{SoundEntry, "0"}}) : before) << c.stored.constData();
 }
 
@@ -188,7 +188,7 @@ TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn
     Kolibrix& k = w.start();
     k.ui.newGame.soundBox->click();
     EXPECT_FALSE(k.ui.newGame.soundBox->isChecked());
-    EXPECT_EQ(k.sound().Text12(), QStringLiteral("0"));
+    EXPECT_EQ(k.sound().storedText(), QStringLiteral("0"));
     w.endGame(QStringLiteral("Anna"), 612);
     EXPECT_EQ(k.ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
     EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QStringLiteral("61"));

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
         return 2;
     const QString path = QString::fromLocal8Bit(argv[1]);
     for (long i = 0;; ++i) {
-        SaveINISetting(path, QStringLiteral("s"), QStringLiteral("stamp"), QString(64, QChar(char16_t(u'a' + i % 26))));
+        saveProfileValue(path, QStringLiteral("s"), QStringLiteral("stamp"), QString(64, QChar(char16_t(u'a' + i % 26))));
         std::printf("%ld\n", i + 1);
         std::fflush(stdout);
     }

@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     if (argc != 5)
         return 2;
     std::signal(SIGXFSZ, SIG_IGN);
-    SaveINISetting(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+    saveProfileValue(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
                    QString::fromLocal8Bit(argv[4]));
     return 0;
 }

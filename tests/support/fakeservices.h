@@ -1,18 +1,18 @@
 #pragma once
 // Services that only remember how they were called.
-#include "system/services.h"
+#include "services.h"
 #include <QStringList>
 #include <vector>
 
 class FakeCues : public CuePlayer {
 public:
-    void PlayCue(const QString& fileName) override { played << fileName; }
+    void playCue(const QString& fileName) override { played << fileName; }
     QStringList played;
 };
 
 class FakeLinks : public LinkOpener {
 public:
-    qint32 StartURL(const QString& url) override
+    qint32 openUrl(const QString& url) override
     {
         opened << url;
         return 42;
@@ -22,7 +22,7 @@ public:
 
 class FakeScreenSaver : public ScreenSaverFlag {
 public:
-    void SetScreenSaverRunning(bool on) override { calls.push_back(on); }
+    void setScreenSaverRunning(bool on) override { calls.push_back(on); }
     std::vector<bool> calls;
 };
 

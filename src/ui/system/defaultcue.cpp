@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-std::vector<std::int16_t> DefaultCueSamples(int sampleRate)
+std::vector<std::int16_t> defaultCueSamples(int sampleRate)
 {
     constexpr double Seconds = 0.3, Pitch = 880.0, Attack = 0.005, Release = 0.04, Loudness = 0.5;
     const auto count = static_cast<std::size_t>(Seconds * sampleRate);

@@ -4,4 +4,4 @@
 #include <cstdint>
 #include <vector>
 
-std::vector<std::int16_t> DefaultCueSamples(int sampleRate);
+std::vector<std::int16_t> defaultCueSamples(int sampleRate);

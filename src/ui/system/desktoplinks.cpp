@@ -3,11 +3,11 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-qint32 DesktopLinks::StartURL(const QString& url)
+qint32 DesktopLinks::openUrl(const QString& url)
 {
     QUrl link(url);
     if (link.isRelative()) {
-        const QString page = FindGameFile(gameFolders_, link.path());
+        const QString page = findGameFile(gameFolders_, link.path());
         if (page.isEmpty())
             return NotOpened;
         link = QUrl::fromLocalFile(page);

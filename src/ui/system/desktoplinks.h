@@ -11,7 +11,7 @@ public:
     static constexpr qint32 NotOpened = 2;
 
     explicit DesktopLinks(const QStringList& gameFolders = {}) : gameFolders_(gameFolders) {}
-    qint32 StartURL(const QString& url) override;
+    qint32 openUrl(const QString& url) override;
 
 private:
     QStringList gameFolders_;

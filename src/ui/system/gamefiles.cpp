@@ -8,7 +8,7 @@
 #define KOLIBRIX_DATA_FROM_PROGRAM "../share/kolibrix"
 #endif
 
-QStringList GameFileFolders(const QString& programFolder)
+QStringList gameFileFolders(const QString& programFolder)
 {
     const QString dataFolder = QDir::cleanPath(programFolder + QStringLiteral("/" KOLIBRIX_DATA_FROM_PROGRAM));
     if (dataFolder == QDir::cleanPath(programFolder))
@@ -16,7 +16,7 @@ QStringList GameFileFolders(const QString& programFolder)
     return {programFolder, dataFolder};
 }
 
-QString FindGameFile(const QStringList& folders, const QString& fileName)
+QString findGameFile(const QStringList& folders, const QString& fileName)
 {
     for (const QString& folder : folders) {
         const QString path = folder + QLatin1Char('/') + fileName;

@@ -4,6 +4,6 @@
 // installed game (share/kolibrix, found from the program's place).
 #include <QStringList>
 
-QStringList GameFileFolders(const QString& programFolder);
+QStringList gameFileFolders(const QString& programFolder);
 // The first of the folders that holds a file of that name, as a path; empty when none does.
-QString FindGameFile(const QStringList& folders, const QString& fileName);
+QString findGameFile(const QStringList& folders, const QString& fileName);

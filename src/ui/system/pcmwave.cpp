@@ -16,7 +16,7 @@ void putNumber(std::vector<char>& out, std::uint32_t value, int bytes)
 }
 }
 
-std::vector<char> PcmWaveFile(std::span<const std::int16_t> samples, int sampleRate)
+std::vector<char> pcmWaveFile(std::span<const std::int16_t> samples, int sampleRate)
 {
     constexpr std::uint32_t FormatChunkSize = 16, Pcm = 1, Channels = 1, BytesPerSample = 2;
     const auto dataSize = static_cast<std::uint32_t>(samples.size() * BytesPerSample);

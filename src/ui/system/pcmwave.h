@@ -5,4 +5,4 @@
 #include <span>
 #include <vector>
 
-std::vector<char> PcmWaveFile(std::span<const std::int16_t> samples, int sampleRate);
+std::vector<char> pcmWaveFile(std::span<const std::int16_t> samples, int sampleRate);

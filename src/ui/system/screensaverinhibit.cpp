@@ -30,7 +30,7 @@ ScreenSaverInhibit::ScreenSaverInhibit(const QDBusConnection& bus)
 {
 }
 
-void ScreenSaverInhibit::SetScreenSaverRunning(bool on)
+void ScreenSaverInhibit::setScreenSaverRunning(bool on)
 {
     if (!bus_.isConnected())
         return;

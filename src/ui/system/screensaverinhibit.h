@@ -14,7 +14,7 @@ public:
 
     explicit ScreenSaverInhibit(const QDBusConnection& bus = QDBusConnection::sessionBus());
 
-    void SetScreenSaverRunning(bool on) override;
+    void setScreenSaverRunning(bool on) override;
 
 private:
     std::optional<QDBusMessage> inhibitThroughScreenSaver(const QString& service, const QString& path) const;

@@ -14,7 +14,7 @@ SoundCues::SoundCues(const QStringList& folders)
 
 SoundCues::~SoundCues() = default;
 
-void SoundCues::PlayCue(const QString& fileName)
+void SoundCues::playCue(const QString& fileName)
 {
     QSoundEffect* effect = effectFor(fileName);
     if (!effect || effect->status() == QSoundEffect::Error)
@@ -42,7 +42,7 @@ SoundCues::FileStamp SoundCues::stampOf(const QString& path)
 // a file that is missing or not whole gets no player and stays with the default cue.
 QSoundEffect* SoundCues::effectFor(const QString& fileName)
 {
-    const QString path = FindGameFile(folders_, fileName);
+    const QString path = findGameFile(folders_, fileName);
     const FileStamp stamp = stampOf(path);
     const auto [known, isNew] = effects_.try_emplace(fileName);
     CueFile& cue = known->second;
@@ -54,7 +54,7 @@ QSoundEffect* SoundCues::effectFor(const QString& fileName)
     }
     cue.effect.reset();
     cue.stamp = stamp;
-    if (!path.isEmpty() && IsWholeWave(path)) {
+    if (!path.isEmpty() && isWholeWave(path)) {
         cue.effect = std::make_unique<QSoundEffect>();
         QSoundEffect* made = cue.effect.get();
         QObject::connect(made, &QSoundEffect::statusChanged, made, [this, made] {
@@ -91,8 +91,8 @@ void SoundCues::playDefaultCue()
     if (!defaultCue_) {
         // The player reads only files, so the built-in beep goes to a temporary one, once.
         constexpr int SampleRate = 44100;
-        const std::vector<std::int16_t> samples = DefaultCueSamples(SampleRate);
-        const std::vector<char> wave = PcmWaveFile(samples, SampleRate);
+        const std::vector<std::int16_t> samples = defaultCueSamples(SampleRate);
+        const std::vector<char> wave = pcmWaveFile(samples, SampleRate);
         defaultCue_ = std::make_unique<QSoundEffect>();
         if (defaultCueFile_.open()) {
             defaultCueFile_.write(wave.data(), qint64(wave.size()));

@@ -19,7 +19,7 @@ public:
     explicit SoundCues(const QStringList& folders);
     ~SoundCues() override;
 
-    void PlayCue(const QString& fileName) override;
+    void playCue(const QString& fileName) override;
 
     // The player of the cue last started (the default cue's when it stood in), or none yet.
     const QSoundEffect* playing() const { return playing_; }

@@ -5,8 +5,8 @@
 #include "soundcues.h"
 
 SystemServices::SystemServices(const QString& programFolder)
-    : cues_(std::make_unique<SoundCues>(GameFileFolders(programFolder))),
-      links_(std::make_unique<DesktopLinks>(GameFileFolders(programFolder))),
+    : cues_(std::make_unique<SoundCues>(gameFileFolders(programFolder))),
+      links_(std::make_unique<DesktopLinks>(gameFileFolders(programFolder))),
       screenSaver_(std::make_unique<ScreenSaverInhibit>()),
       services_(std::make_unique<Services>(Services{*cues_, *links_, *screenSaver_}))
 {

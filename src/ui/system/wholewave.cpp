@@ -6,7 +6,7 @@ namespace {
 constexpr qint64 ChunkHeaderSize = 8, FormatSize = 16;
 }
 
-bool IsWholeWave(const QString& path)
+bool isWholeWave(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -5,4 +5,4 @@
 // Which sample formats are playable is left to the decoder, which reports those it refuses.
 #include <QString>
 
-bool IsWholeWave(const QString& path);
+bool isWholeWave(const QString& path);

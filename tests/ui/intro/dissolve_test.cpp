@@ -1,7 +1,7 @@
 // The block dissolve: its grid, the order of its cells, and what it leaves on a picture element.
 #include "dissolve.h"
 #include "dissolvestyles.h"
-#include "stagescale.h"
+#include "stagescaling.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <set>
@@ -276,12 +276,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolvePixelsTest, ::testing::Values(
 TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
 {
     QWidget window;
-    StageScale::apply(&window, 3.1);
+    StageScaling::apply(&window, 3.1);
     auto pic = knownPicture(1500, 750); // 310 x 155 pixels
     pic->FillBox(0, 0, 76, 35);         // pixels 0 .. 15.71 and 0 .. 7.23
     pic->FillBox(76, 35, 152, 70);      // to 31.41 and 14.47
     const QImage whole = pic->rendered();
-    StageScale::apply(&window, 1);
+    StageScaling::apply(&window, 1);
     ASSERT_EQ(whole.size(), QSize(310, 155));
     EXPECT_EQ(whole.pixelColor(15, 6), Drawing);
     EXPECT_EQ(whole.pixelColor(16, 6), Shown);
@@ -292,12 +292,12 @@ TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
     EXPECT_EQ(whole.pixelColor(30, 14), Shown);
     EXPECT_EQ(pixelsNotOf(whole, Shown), 16 * 7 + 15 * 7);
 
-    StageScale::apply(&window, 3.1);
+    StageScaling::apply(&window, 3.1);
     const QRect area(13, 4, 6, 6);
     QImage part(whole.size(), QImage::Format_ARGB32_Premultiplied);
     part.fill(Qt::transparent);
     pic->render(&part, area.topLeft(), QRegion(area));
-    StageScale::apply(&window, 1);
+    StageScaling::apply(&window, 1);
     EXPECT_EQ(part.copy(area), whole.copy(area));
 }
 

@@ -55,7 +55,7 @@ protected:
     // Plays the cue and waits until it has settled on the file or on the default cue.
     const QSoundEffect* play()
     {
-        cues.PlayCue(Cue::Right);
+        cues.playCue(Cue::Right);
         const QSoundEffect* effect = cues.playing();
         finishedLoading(effect);
         QTest::qWait(50); // a file that fails hands over to the default cue
@@ -125,13 +125,13 @@ TEST(DefaultCueFile, IsGoneOnceTheBeepIsDecodedAndTheBeepPlaysOn)
     qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     {
         SoundCues cues(QStringList{program.path()});
-        cues.PlayCue(Cue::Wrong);
+        cues.playCue(Cue::Wrong);
         ASSERT_NE(cues.defaultCue(), nullptr);
         ASSERT_TRUE(finishedLoading(cues.defaultCue()));
         EXPECT_EQ(cues.defaultCue()->status(), QSoundEffect::Ready);
         EXPECT_TRUE(QDir(temporary.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
-        cues.PlayCue(Cue::Right);
+        cues.playCue(Cue::Right);
         EXPECT_EQ(cues.playing(), cues.defaultCue());
         EXPECT_EQ(cues.defaultCue()->status(), QSoundEffect::Ready);
         EXPECT_TRUE(cues.defaultCue()->isPlaying());

@@ -46,7 +46,7 @@ protected:
 TEST_P(DesktopLinksTest, HandsTheLinkToTheDesktop)
 {
     const QString url = QString::fromUtf8(GetParam().url);
-    const qint32 result = links.StartURL(url);
+    const qint32 result = links.openUrl(url);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.constFirst(), QUrl(url));
     EXPECT_GT(result, 32) << "the shell's sign of success";
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Links, DesktopLinksTest,
 // Malformed and of a kind nobody handles: the desktop is not even asked.
 TEST_F(DesktopLinksTest, ALinkThatCannotBeOpenedReportsFailureAndGoesNowhere)
 {
-    const qint32 result = links.StartURL(QStringLiteral("kaputt://[nirgends"));
+    const qint32 result = links.openUrl(QStringLiteral("kaputt://[nirgends"));
     EXPECT_TRUE(catcher.opened.isEmpty());
     EXPECT_LE(result, 32);
 }

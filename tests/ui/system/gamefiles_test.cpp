@@ -49,26 +49,26 @@ protected:
 
 TEST_F(GameFilesTest, TheProgramsFolderComesBeforeTheInstalledDataFolder)
 {
-    EXPECT_EQ(GameFileFolders(programFolder()), (QStringList{programFolder(), dataFolder()}));
+    EXPECT_EQ(gameFileFolders(programFolder()), (QStringList{programFolder(), dataFolder()}));
 }
 
 TEST_F(GameFilesTest, AFileIsTakenFromTheFirstFolderThatHoldsIt)
 {
-    const QStringList folders = GameFileFolders(programFolder());
-    EXPECT_EQ(FindGameFile(folders, QStringLiteral("intro.vkx")), QString()) << "in neither folder";
+    const QStringList folders = gameFileFolders(programFolder());
+    EXPECT_EQ(findGameFile(folders, QStringLiteral("intro.vkx")), QString()) << "in neither folder";
     writeFile(dataFolder() + QStringLiteral("/intro.vkx"));
-    EXPECT_EQ(FindGameFile(folders, QStringLiteral("intro.vkx")), dataFolder() + QStringLiteral("/intro.vkx"));
+    EXPECT_EQ(findGameFile(folders, QStringLiteral("intro.vkx")), dataFolder() + QStringLiteral("/intro.vkx"));
     writeFile(programFolder() + QStringLiteral("/intro.vkx"));
-    EXPECT_EQ(FindGameFile(folders, QStringLiteral("intro.vkx")), programFolder() + QStringLiteral("/intro.vkx"));
+    EXPECT_EQ(findGameFile(folders, QStringLiteral("intro.vkx")), programFolder() + QStringLiteral("/intro.vkx"));
     ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("falsch.vkx")));
-    EXPECT_EQ(FindGameFile(folders, QStringLiteral("falsch.vkx")), QString()) << "a folder of that name is no file";
+    EXPECT_EQ(findGameFile(folders, QStringLiteral("falsch.vkx")), QString()) << "a folder of that name is no file";
 }
 
 TEST_F(GameFilesTest, AnInstalledGamePlaysTheCuesOfItsDataFolder)
 {
     copyCue(Cue::Right, dataFolder());
-    SoundCues cues(GameFileFolders(programFolder()));
-    cues.PlayCue(Cue::Right);
+    SoundCues cues(gameFileFolders(programFolder()));
+    cues.playCue(Cue::Right);
     ASSERT_NE(cues.playing(), nullptr);
     EXPECT_EQ(cues.playing()->source().toLocalFile(), dataFolder() + QStringLiteral("/richtig.vkx"));
     EXPECT_EQ(cues.defaultCue(), nullptr);
@@ -78,16 +78,16 @@ TEST_F(GameFilesTest, ACueBesideTheProgramWinsOverTheInstalledOne)
 {
     copyCue(Cue::Right, dataFolder());
     copyCue(Cue::Right, programFolder());
-    SoundCues cues(GameFileFolders(programFolder()));
-    cues.PlayCue(Cue::Right);
+    SoundCues cues(gameFileFolders(programFolder()));
+    cues.playCue(Cue::Right);
     ASSERT_NE(cues.playing(), nullptr);
     EXPECT_EQ(cues.playing()->source().toLocalFile(), programFolder() + QStringLiteral("/richtig.vkx"));
 }
 
 TEST_F(GameFilesTest, ACueInNeitherFolderGivesTheDefaultCue)
 {
-    SoundCues cues(GameFileFolders(programFolder()));
-    cues.PlayCue(Cue::Finish);
+    SoundCues cues(gameFileFolders(programFolder()));
+    cues.playCue(Cue::Finish);
     ASSERT_NE(cues.defaultCue(), nullptr);
     EXPECT_EQ(cues.playing(), cues.defaultCue());
 }
@@ -97,15 +97,15 @@ TEST_F(GameFilesTest, TheHelpLinkOpensThePageThatCameWithTheGame)
 {
     PageCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    DesktopLinks links(GameFileFolders(programFolder()));
+    DesktopLinks links(gameFileFolders(programFolder()));
 
-    EXPECT_LE(links.StartURL(QStringLiteral("hilfe.html")), 32) << "no page anywhere: nothing opens";
+    EXPECT_LE(links.openUrl(QStringLiteral("hilfe.html")), 32) << "no page anywhere: nothing opens";
     EXPECT_TRUE(catcher.opened.isEmpty());
 
     writeFile(dataFolder() + QStringLiteral("/hilfe.html"));
-    EXPECT_GT(links.StartURL(QStringLiteral("hilfe.html")), 32);
+    EXPECT_GT(links.openUrl(QStringLiteral("hilfe.html")), 32);
     writeFile(programFolder() + QStringLiteral("/hilfe.html"));
-    EXPECT_GT(links.StartURL(QStringLiteral("hilfe.html")), 32);
+    EXPECT_GT(links.openUrl(QStringLiteral("hilfe.html")), 32);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
     EXPECT_EQ(catcher.opened, (QList<QUrl>{QUrl::fromLocalFile(dataFolder() + QStringLiteral("/hilfe.html")),

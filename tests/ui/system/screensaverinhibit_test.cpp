@@ -121,8 +121,8 @@ TEST_P(WhoInhibitsTest, TheFirstServiceThatGrantsItHoldsItUntilOff)
         ASSERT_NO_FATAL_FAILURE(putOnBus(desktop, answer));
     ScreenSaverInhibit flag(bus.connection());
 
-    flag.SetScreenSaverRunning(true);
-    flag.SetScreenSaverRunning(false);
+    flag.setScreenSaverRunning(true);
+    flag.setScreenSaverRunning(false);
 
     for (const auto& [desktop, answer] : GetParam().onBus) {
         if (answer == Answer::Hangs)
@@ -167,19 +167,19 @@ TEST_F(ScreenSaverInhibitTest, OnHoldsOneInhibitHoweverOftenAndOffGivesItBack)
     ASSERT_NO_FATAL_FAILURE(putOnBus(Desktop::FreeDesktop));
     ScreenSaverInhibit flag(bus.connection());
 
-    flag.SetScreenSaverRunning(false); // "Ende" before any game: nothing to give back
+    flag.setScreenSaverRunning(false); // "Ende" before any game: nothing to give back
     EXPECT_TRUE(releasesAt(Desktop::FreeDesktop).isEmpty());
 
-    flag.SetScreenSaverRunning(true);
-    flag.SetScreenSaverRunning(true);
+    flag.setScreenSaverRunning(true);
+    flag.setScreenSaverRunning(true);
     EXPECT_EQ(inhibitsAt(Desktop::FreeDesktop).size(), 1);
 
-    flag.SetScreenSaverRunning(false);
-    flag.SetScreenSaverRunning(false);
+    flag.setScreenSaverRunning(false);
+    flag.setScreenSaverRunning(false);
     EXPECT_EQ(releasesAt(Desktop::FreeDesktop).size(), 1);
 
     // A second game after "Noch mal" inhibits again.
-    flag.SetScreenSaverRunning(true);
+    flag.setScreenSaverRunning(true);
     EXPECT_EQ(inhibitsAt(Desktop::FreeDesktop).size(), 2);
 }
 
@@ -187,13 +187,13 @@ TEST_F(ScreenSaverInhibitTest, OnHoldsOneInhibitHoweverOftenAndOffGivesItBack)
 TEST_F(ScreenSaverInhibitTest, WhenNobodyGrantedItTheNextGameAsksAgain)
 {
     ScreenSaverInhibit flag(bus.connection());
-    flag.SetScreenSaverRunning(true);
+    flag.setScreenSaverRunning(true);
 
     ASSERT_NO_FATAL_FAILURE(putOnBus(Desktop::FreeDesktop));
-    flag.SetScreenSaverRunning(false);
+    flag.setScreenSaverRunning(false);
     EXPECT_TRUE(releasesAt(Desktop::FreeDesktop).isEmpty());
 
-    flag.SetScreenSaverRunning(true);
+    flag.setScreenSaverRunning(true);
     EXPECT_EQ(inhibitsAt(Desktop::FreeDesktop).size(), 1);
 }
 
@@ -205,8 +205,8 @@ TEST_F(ScreenSaverInhibitTest, WithoutABusNothingHappens)
     ASSERT_FALSE(noBus.isConnected());
     ScreenSaverInhibit flag(noBus);
 
-    flag.SetScreenSaverRunning(true);
-    flag.SetScreenSaverRunning(false);
+    flag.setScreenSaverRunning(true);
+    flag.setScreenSaverRunning(false);
     EXPECT_TRUE(inhibitsAt(Desktop::FreeDesktop).isEmpty());
     QDBusConnection::disconnectFromBus(QStringLiteral("kolibrix-no-bus"));
 }

@@ -46,7 +46,7 @@ TEST_F(SoundCuesTest, EveryCueFileDecodesAndPlaysItself)
 {
     SoundCues cues(QStringList{folder.path()});
     for (const QString& name : CueFiles) {
-        cues.PlayCue(name);
+        cues.playCue(name);
         ASSERT_TRUE(finishedLoading(cues.playing()));
         EXPECT_EQ(cues.playing()->status(), QSoundEffect::Ready) << name.toStdString();
         EXPECT_EQ(fileOf(cues.playing()), folder.filePath(name));
@@ -58,18 +58,18 @@ TEST_F(SoundCuesTest, EveryCueFileDecodesAndPlaysItself)
 TEST_F(SoundCuesTest, ANewCueStopsTheOnePlaying)
 {
     SoundCues cues(QStringList{folder.path()});
-    cues.PlayCue(Cue::Right);
+    cues.playCue(Cue::Right);
     const QSoundEffect* right = cues.playing();
     ASSERT_TRUE(finishedLoading(right));
     ASSERT_TRUE(right->isPlaying());
 
-    cues.PlayCue(Cue::Wrong);
+    cues.playCue(Cue::Wrong);
     EXPECT_FALSE(right->isPlaying());
     EXPECT_EQ(fileOf(cues.playing()), folder.filePath(Cue::Wrong));
     EXPECT_TRUE(cues.playing()->isPlaying());
 
     // Each file keeps its one player: the same cue again starts it anew.
-    cues.PlayCue(Cue::Right);
+    cues.playCue(Cue::Right);
     EXPECT_EQ(cues.playing(), right);
     EXPECT_TRUE(right->isPlaying());
 }
@@ -120,15 +120,15 @@ TEST_P(UnplayableCueTest, PlaysTheDefaultCueInstead)
         ASSERT_NO_FATAL_FAILURE(writeFile(name, *broken));
     SoundCues cues(QStringList{folder.path()});
 
-    cues.PlayCue(name);
+    cues.playCue(name);
     ASSERT_TRUE(QTest::qWaitFor([&cues] { return cues.defaultCue() && cues.playing() == cues.defaultCue(); }, 10000));
     ASSERT_TRUE(finishedLoading(cues.defaultCue()));
     EXPECT_EQ(cues.defaultCue()->status(), QSoundEffect::Ready) << "the built-in beep decodes";
     EXPECT_TRUE(cues.defaultCue()->isPlaying());
 
     // The next time the file is known to fail: the default cue starts at once.
-    cues.PlayCue(Cue::Wrong);
-    cues.PlayCue(name);
+    cues.playCue(Cue::Wrong);
+    cues.playCue(name);
     EXPECT_EQ(cues.playing(), cues.defaultCue());
     EXPECT_TRUE(cues.defaultCue()->isPlaying());
     // Leaving the scope must not hang: no player may be left waiting for bytes that never come.
@@ -152,10 +152,10 @@ TEST_F(SoundCuesTest, AFailingCueThatWasOvertakenStaysQuiet)
 {
     ASSERT_NO_FATAL_FAILURE(writeFile(QStringLiteral("float.vkx"), floatWave()));
     SoundCues cues(QStringList{folder.path()});
-    cues.PlayCue(QStringLiteral("float.vkx"));
+    cues.playCue(QStringLiteral("float.vkx"));
     const QSoundEffect* refused = cues.playing();
     ASSERT_EQ(refused->status(), QSoundEffect::Loading) << "the file looks whole; only the decoder refuses it";
-    cues.PlayCue(Cue::Right);
+    cues.playCue(Cue::Right);
     const QSoundEffect* right = cues.playing();
 
     ASSERT_TRUE(finishedLoading(refused));

@@ -26,7 +26,7 @@ TEST_F(InfoPanel, TheDefaultHomepageIsTheHelpPageBesideTheProgram)
         GTEST_SKIP() << "built with links of its own";
     const QString link = ui.info.homepageLink->Caption();
     ASSERT_TRUE(QUrl(link).isRelative()) << "a page of the game, not a place on the web";
-    const QString page = FindGameFile(GameFileFolders(QStringLiteral(KOLIBRIX_BUILD_FOLDER)), link);
+    const QString page = findGameFile(gameFileFolders(QStringLiteral(KOLIBRIX_BUILD_FOLDER)), link);
     ASSERT_FALSE(page.isEmpty()) << "the help page lies beside the program in the build folder";
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

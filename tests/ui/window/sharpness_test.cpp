@@ -3,7 +3,7 @@
 // distinct colours than an enlarged one with square pixels (its edges are smoothed at the finer
 // grid), and steeper edges than an enlarged one with blended pixels.
 #include "artwork.h"
-#include "stagescale.h"
+#include "stagescaling.h"
 #include "testwindow.h"
 #include <QSet>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ Image* shownTitle(Elements& ui)
 struct Sharpness : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
-    void TearDown() override { StageScale::apply(w.window.get(), 1); }
+    void TearDown() override { StageScaling::apply(w.window.get(), 1); }
 };
 
 TEST_F(Sharpness, AStageThreeTimesAsLargeShowsPicturesPaintedAtThatSize)
@@ -51,7 +51,7 @@ TEST_F(Sharpness, AStageThreeTimesAsLargeShowsPicturesPaintedAtThatSize)
     Image* title = shownTitle(ui);
     ASSERT_NE(title, nullptr);
     const QImage small = title->grab().toImage();
-    StageScale::apply(w.window.get(), 3);
+    StageScaling::apply(w.window.get(), 3);
     const QImage large = title->grab().toImage();
     ASSERT_EQ(large.size(), small.size() * 3);
 
@@ -82,7 +82,7 @@ TEST_F(Sharpness, PaintedCellsKeepTheirPlaceOnThePictureWhenTheStageGrows)
     PictureBox* logo = ui.intro.logo;
     logo->setForeColor(Qt::red);
     logo->FillBox(0, 0, logo->Width() / 2, logo->Height()); // the left half
-    StageScale::apply(w.window.get(), 3);
+    StageScaling::apply(w.window.get(), 3);
     const QImage shown = logo->rendered();
     ASSERT_EQ(shown.size(), QSize(505, 233) * 3 * logo->devicePixelRatioF());
     const int y = shown.height() / 2;

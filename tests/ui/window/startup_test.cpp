@@ -1,4 +1,3 @@
-#include "layout.h"
 #include "testwindow.h"
 #include <QFile>
 #include <QScreen>
@@ -16,11 +15,23 @@ int shownTitle(const Elements& ui)
     return shown;
 }
 
+// The eight welcome texts, word for word.
+const char* const WelcomeTexts[] = {
+    "Willkommen, du willst also versuchen das Fennobrax zu lösen. Viel Glück!!!",
+    "Willkommen, du willst also das schwerste Quiz deines Lebens spielen? Kein Problem, aber denk dran die ersten 10 Fragen sind die Leichten. Viel Spaß!!!",
+    "Herzlich Willkommen. Ich wünsch dir viel Glück beim Spiel, denn das wirst du brauchen. Viel Glück :-)",
+    "Willkommen, um dieses Quiz zu lösen, brauchst du reichlich Allgemeinwissen, ohne dieses hast du keine Chance.",
+    "Willkommen, ich wünsch dir viel Spaß beim Spiel und die erste Frage schaffst du schon oder?",
+    "Herzlich Willkommen, das Quiz ist zum Teil sehr schwer. Die erste Hälfte kann man schaffen, die Zweite nicht unbedingt und das ist auch gut so!",
+    "Herzlich Willkommen. Diese Quiz hat es in sich und besonders die letzten 10 Fragen.",
+    "Willkommen beim schwersten Quiz was du jemals gespielt hast. Wer das Quiz schafft hat sehr viel Glück gehabt oder ist ein Genie!!!",
+};
+
 int welcomeText(const Elements& ui)
 {
-    for (std::size_t n = 0; n < Layout::WelcomeTexts.size(); ++n)
-        if (ui.welcome.greeting->Caption() == Layout::WelcomeTexts[n])
-            return int(n) + 1;
+    for (int n = 0; n < 8; ++n)
+        if (ui.welcome.greeting->Caption() == QString::fromUtf8(WelcomeTexts[n]))
+            return n + 1;
     return 0;
 }
 
@@ -67,6 +78,35 @@ TEST(StartUp, EndsWithTheIntroOverAFinishedWelcomeScreen)
     const QRect screen = window.screen()->availableGeometry();
     EXPECT_LE(std::abs(window.geometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(window.geometry().center().y() - screen.center().y()), 1);
+}
+
+// The five timers of the window and the intervals at which they pace the game.
+struct TimerCase {
+    const char* name;
+    QTimer* Timers::*timer;
+    int intervalMs;
+};
+
+TEST(StartUp, EveryTimerRunsAtTheGamesInterval)
+{
+    const TimerCase cases[] = {
+        {"Timer1", &Timers::transition, 1400}, // between rounds
+        {"Timer2", &Timers::clock, 100},       // the question clock, a tenth of a second
+        {"Timer3", &Timers::endScreen, 2500},  // the end of a game until the menu comes back
+        {"Timer4", &Timers::intro, 1000},      // the intro's seconds
+        {"Timer5", &Timers::farewell, 2000},   // the farewell
+    };
+    FakeServices fakes;
+    Random random(3);
+    QTemporaryDir dir;
+    Kolibrix window(fakes.services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx")));
+    for (const TimerCase& c : cases) {
+        const QTimer* timer = window.ui.timers.*c.timer;
+        EXPECT_EQ(timer->objectName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(timer->interval(), c.intervalMs) << c.name;
+        EXPECT_FALSE(timer->isSingleShot()) << c.name;
+    }
+    EXPECT_EQ(window.ui.timers.clock->timerType(), Qt::PreciseTimer); // 300 ticks are 30 s
 }
 
 TEST(StartUp, TheIntroCuePlaysEvenWithTheSoundOff)

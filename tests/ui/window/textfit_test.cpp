@@ -4,7 +4,7 @@
 #include "questionbank.h"
 #include "roundview.h"
 #include "roundtable.h"
-#include "stagescale.h"
+#include "stagescaling.h"
 #include "testwindow.h"
 #include <QImage>
 #include <QPainter>
@@ -45,7 +45,7 @@ struct TextFit : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
 
-    void TearDown() override { StageScale::apply(w.window.get(), 1); }
+    void TearDown() override { StageScaling::apply(w.window.get(), 1); }
 
     void designTextsFit()
     {
@@ -94,7 +94,7 @@ TEST_F(TextFit, TheTextsFitAtTheFullScreenScalesOfCommonScreens)
 {
     for (double scale : {1280.0 / 631, 1080.0 / 457, 1440.0 / 457, 2160.0 / 457}) {
         SCOPED_TRACE(scale);
-        StageScale::apply(w.window.get(), scale);
+        StageScaling::apply(w.window.get(), scale);
         designTextsFit();
         welcomeAndEndTextsFit();
         roundTextsAndNumbersFit();
@@ -104,7 +104,7 @@ TEST_F(TextFit, TheTextsFitAtTheFullScreenScalesOfCommonScreens)
 // The questions at the scale of the most common screen, 1920 x 1080.
 TEST_F(TextFit, EveryQuestionAndAnswerOfTheBankFitsOnAFullHdScreen)
 {
-    StageScale::apply(w.window.get(), 1080.0 / 457);
+    StageScaling::apply(w.window.get(), 1080.0 / 457);
     bankTextsFit();
 }
 

@@ -1,7 +1,8 @@
 #include "fullscreen.h"
 #include "centring.h"
 #include "events.h"
-#include "stagescale.h"
+#include "stagescaling.h"
+#include "windowsizes.h"
 #include "units.h"
 #include "windowbuffer.h"
 #include <QApplication>
@@ -53,8 +54,8 @@ QRect FullScreenSwitch::enterFullScreen()
     LetPendingEventsRun();
     // The whole stage grows evenly to the largest size that fits the screen; the window is then
     // measured in the stage's enlarged twips, so the stage is centred as it stands.
-    const double scale = StageScale::fitting(screen.size());
-    StageScale::apply(window, scale);
+    const double scale = StageScaling::fitting(screen.size());
+    StageScaling::apply(window, scale);
     Frame* stage = ui_.stage;
     const double windowWidth = screen.width() * TwipsPerPixel / scale;
     const double windowHeight = screen.height() * TwipsPerPixel / scale;
@@ -71,12 +72,12 @@ QRect FullScreenSwitch::returnToWindow()
     QWidget* window = ui_.window;
     window->setWindowState(window->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     window->hide();
-    window->resize(twipsToPixels(WindowWidth), window->height());
-    window->resize(window->width(), twipsToPixels(WindowHeight));
-    StageScale::apply(window, 1);
+    window->resize(twipsToPixels(WindowSizes::ReturnWidth), window->height());
+    window->resize(window->width(), twipsToPixels(WindowSizes::ReturnHeight));
+    StageScaling::apply(window, 1);
     ui_.stage->Move(0, ui_.stage->Top());
     ui_.stage->Move(0, 0);
-    QRect intended(0, 0, twipsToPixels(WindowWidth), twipsToPixels(WindowHeight));
+    QRect intended(0, 0, twipsToPixels(WindowSizes::ReturnWidth), twipsToPixels(WindowSizes::ReturnHeight));
     intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
     window->move(intended.left(), window->y());
     window->move(intended.left(), intended.top());

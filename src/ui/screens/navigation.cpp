@@ -83,9 +83,9 @@ void Navigation::HomepageHovered() { ui_.info.homepageLink->setForeColor(bgrColo
 
 void Navigation::HomepageLeftFor() { ui_.info.homepageLink->setForeColor(linkColour_); }
 
-void Navigation::HomepageClicked() { links_.StartURL(Maker::HomepageUrl); }
+void Navigation::HomepageClicked() { links_.openUrl(Maker::HomepageUrl); }
 
-void Navigation::MailClicked() { links_.StartURL(QStringLiteral("mailto:") + Maker::MailAddress); }
+void Navigation::MailClicked() { links_.openUrl(QStringLiteral("mailto:") + Maker::MailAddress); }
 
 void Navigation::ClearNamePlaceholder()
 {

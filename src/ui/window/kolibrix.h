@@ -3,7 +3,7 @@
 // and wires every event to its handler.
 #include "elements.h"
 #include "random.h"
-#include "system/services.h"
+#include "services.h"
 #include "game.h"
 #include <QWidget>
 #include <memory>

@@ -2,7 +2,7 @@
 // "Ende": the farewell panel, the dissolve of the maker's logo and the end of the program.
 #include "elements.h"
 #include "random.h"
-#include "system/services.h"
+#include "services.h"
 #include <functional>
 
 class Farewell {

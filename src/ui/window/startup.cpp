@@ -13,7 +13,7 @@ void Kolibrix::StartUp()
 {
     ui.intro.panel->Move(ui.intro.panel->Left(), 0);
     ui.intro.panel->Move(0, 0);
-    services_.cues.PlayCue(Cue::Intro);
+    services_.cues.playCue(Cue::Intro);
     LetPendingEventsRun();
     ui.stage->Move(ui.stage->Left(), 0);
     ui.stage->Move(0, 0);

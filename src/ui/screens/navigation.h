@@ -2,7 +2,7 @@
 // The menu outside a game: the panels it opens and closes, the name box with its placeholder,
 // and the two links of the info panel with the homepage link's hover colour.
 #include "elements.h"
-#include "system/services.h"
+#include "services.h"
 #include <QObject>
 
 class Navigation : public QObject {

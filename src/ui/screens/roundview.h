@@ -7,7 +7,7 @@
 #include "game.h"
 #include "highscores.h"
 #include "timebar.h"
-#include "system/services.h"
+#include "services.h"
 #include <QObject>
 
 class RoundView : public QObject {

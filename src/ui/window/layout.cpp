@@ -1,7 +1,7 @@
 #include "layout.h"
 #include "soundbox.h"
 #include "soundboxstyle.h"
-#include "stagescale.h"
+#include "stagescaling.h"
 #include "statisticslayout.h"
 #include "units.h"
 #include <cstdint>
@@ -317,7 +317,7 @@ void buildNameBox(NewGameScreen& newGame)
     newGame.nameBox->setObjectName(QStringLiteral("Text8"));
     newGame.nameBox->setFrame(false);
     newGame.nameBox->setFont(arial(15.75, Plain));
-    StageScale::place(newGame.nameBox, {5400, 3120, 3735, 375});
+    StageScaling::place(newGame.nameBox, {5400, 3120, 3735, 375});
     newGame.nameBox->setMaxLength(20);
     newGame.nameBox->setText(QStringLiteral("No Name"));
     newGame.nameBox->setStyleSheet(QStringLiteral("QLineEdit { background: #000080; color: #ffffff; border: none; padding: 0px; }"));
@@ -328,7 +328,7 @@ void buildSoundBox(NewGameScreen& newGame)
     newGame.soundBox = new SoundBox(QStringLiteral("Sound"), newGame.panel);
     newGame.soundBox->setObjectName(QStringLiteral("Check1"));
     newGame.soundBox->setFont(arial(12, Plain));
-    StageScale::place(newGame.soundBox, {1800, 3840, 1095, 360});
+    StageScaling::place(newGame.soundBox, {1800, 3840, 1095, 360});
     newGame.soundBox->setChecked(true);
     // A box with an edge and a tick that show on black, whatever the desktop's style.
     auto* soundBoxStyle = new SoundBoxStyle;

@@ -14,8 +14,6 @@ public:
     void ToggleFullScreen();
     int FullScreen() const { return FullScreen_; } // 0 window, 1 full screen
 
-    static constexpr double WindowWidth = 9510, WindowHeight = 6885; // after a return from full screen
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,5 @@
 #include "statisticslayout.h"
-#include "stagescale.h"
+#include "stagescaling.h"
 #include "units.h"
 #include <QHeaderView>
 
@@ -54,7 +54,7 @@ QComboBox* playerChoice(QWidget* parent)
         "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
         "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
         " selection-color: #000000; }"));
-    StageScale::place(box, {120, 90, 2700, 420});
+    StageScaling::place(box, {120, 90, 2700, 420});
     return box;
 }
 
@@ -80,7 +80,7 @@ QTreeView* gameList(QWidget* parent)
         "QScrollBar:vertical { background: #202020; width: 10px; }"
         "QScrollBar::handle:vertical { background: #ff8000; min-height: 16px; border-radius: 4px; }"
         "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }"));
-    StageScale::place(list, {120, 3360, 9135, 1080});
+    StageScaling::place(list, {120, 3360, 9135, 1080});
     return list;
 }
 

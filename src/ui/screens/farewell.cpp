@@ -9,7 +9,7 @@ Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, s
 
 void Farewell::ExitClicked()
 {
-    screenSaver_.SetScreenSaverRunning(false);
+    screenSaver_.setScreenSaverRunning(false);
     ui_.play.rosette->hide();
     ui_.farewell.panel->Move(0, Panels::Top);
     ui_.farewell.panel->show();

@@ -13,7 +13,8 @@
 #include "readingorder.h"
 #include "playkeys.h"
 #include "spokennames.h"
-#include "stagescale.h"
+#include "stagescaling.h"
+#include "windowsizes.h"
 #include "reviewpanel.h"
 #include "statisticspanel.h"
 #include "units.h"
@@ -27,10 +28,6 @@
 #include <QCoreApplication>
 #include <QScreen>
 
-namespace {
-constexpr double StartWidth = 9465, StartHeight = 6855;
-}
-
 Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services), random_(random)
 {
@@ -42,10 +39,10 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setMouseTracking(true);
-    resize(twipsToPixels(StartWidth), twipsToPixels(StartHeight));
+    resize(twipsToPixels(WindowSizes::OpeningWidth), twipsToPixels(WindowSizes::OpeningHeight));
 
     ElementAccessible::install();
-    StageScale::apply(this, 1); // a new window starts in window mode
+    StageScaling::apply(this, 1); // a new window starts in window mode
     Layout::build(this, ui);
     giveSpokenNames(ui);
     const QCursor hand(Artwork::pixmap(Picture::HandPointer, QSize(32, 32)), 5, 0);
@@ -53,7 +50,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     ui.info.homepageLink->setCursor(hand);
 
     sound_ = std::make_unique<SoundSetting>(scoreFile);
-    connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->Check1Clicked(on); });
+    connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->setSoundOn(on); });
     highscores_ = std::make_unique<Highscores>(scoreFile);
     history_ = std::make_unique<GameHistory>(GameHistory::besideScoreFile(scoreFile));
     game_ = std::make_unique<Game>(random_);

@@ -69,7 +69,7 @@ void RoundView::runTimers(Game::Phase phase)
 
 void RoundView::showStart()
 {
-    services_.screenSaver.SetScreenSaverRunning(true);
+    services_.screenSaver.setScreenSaverRunning(true);
     ui_.newGame.panel->hide();
     // The hidden name box gives up the keys: a letter pressed later must not end up in the name.
     ui_.window->setFocus();
@@ -144,7 +144,7 @@ void RoundView::playOutcome(Game::Outcome outcome)
 {
     static const QString cues[] = {Cue::Right, Cue::Wrong, Cue::Finish};
     if (ui_.newGame.soundBox->isChecked())
-        services_.cues.PlayCue(cues[static_cast<int>(outcome)]);
+        services_.cues.playCue(cues[static_cast<int>(outcome)]);
     LetPendingEventsRun();
 }
 
@@ -200,7 +200,7 @@ void RoundView::EndScreenTick()
 
 void RoundView::showCleared()
 {
-    services_.screenSaver.SetScreenSaverRunning(false);
+    services_.screenSaver.setScreenSaverRunning(false);
     for (Image* picture : {ui_.welcome.playAgainButton, play_.wrongVerdict, play_.balloons, play_.rosette})
         picture->hide();
     bar_.reset();
