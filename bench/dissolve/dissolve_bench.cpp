@@ -12,7 +12,7 @@
 namespace {
 // Counts the boxes of a dissolve without painting, for a replay with the same random numbers.
 struct CountingCanvas : DissolveCanvas {
-    void FillBox(const DissolveBox&) override { ++boxes; }
+    void fillBox(const DissolveBox&) override { ++boxes; }
     void LetPendingEventsRun() override { ++passes; }
     int boxes = 0, passes = 0;
 };
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         worst = std::max(worst, seconds);
 
         CountingCanvas counted;
-        const DissolveGrid grid(window.ui.intro.logo->ScaleWidth(), window.ui.intro.logo->ScaleHeight(), 160);
+        const DissolveGrid grid(window.ui.intro.logo->scaleWidth(), window.ui.intro.logo->scaleHeight(), 160);
         runDissolveStyle(4, grid, counted, [&replay] { return replay.uniform(); });
         std::printf("run %d: %.3f s, %d cells painted one by one (%d passes of the event loop) "
                     "+ the final box, %.1f us per cell\n",

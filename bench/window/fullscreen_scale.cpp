@@ -49,7 +49,7 @@ Results measureMode(Kolibrix& window, Random& random, Frame* panel, PictureBox* 
     Elements& ui = window.ui;
     Results r;
     // The block dissolve of the maker's logo, 100 x 100 cells, as the intro and farewell run it.
-    panel->Move(0, 0);
+    panel->moveTwips(0, 0);
     panel->show();
     picture->show();
     paintNow();

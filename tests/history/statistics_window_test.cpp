@@ -38,7 +38,7 @@ struct StatisticsTest : ::testing::Test {
     {
         QStringList texts;
         for (Label* l : s.figures)
-            texts << l->Caption();
+            texts << l->caption();
         return texts;
     }
     static std::vector<double> values(const BarChart* chart)

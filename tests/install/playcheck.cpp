@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     for (int place = 0; place < 5; ++place)
         print(QStringLiteral("place %1 at start: %2 %3")
                   .arg(place + 1)
-                  .arg(window.ui.highscore.points[place]->Caption(), window.ui.highscore.names[place]->Caption()));
+                  .arg(window.ui.highscore.points[place]->caption(), window.ui.highscore.names[place]->caption()));
     window.ui.timers.intro->stop(); // the intro is not what this is about
     window.ui.intro.panel->hide();
     window.showCentred();

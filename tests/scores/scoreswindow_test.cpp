@@ -20,7 +20,7 @@ QStringList captions(const std::array<Label*, 5>& labels)
 {
     QStringList texts;
     for (Label* label : labels)
-        texts << label->Caption();
+        texts << label->caption();
     return texts;
 }
 
@@ -133,7 +133,7 @@ TEST_F(ScoresInWindow, AScoreBelowPlaceFiveStillWritesAllTen)
     EXPECT_EQ(captions(k.ui.highscore.points), (QStringList{"500", "300", "300", "100", "50"}));
     const QByteArray file = w.fileBytes();
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(stored(file, PointsEntries[i]), k.ui.highscore.points[i]->Caption());
+        EXPECT_EQ(stored(file, PointsEntries[i]), k.ui.highscore.points[i]->caption());
         EXPECT_EQ(stored(file, NameEntries[i]), QStringLiteral("No Name"));
     }
 }
@@ -167,7 +167,7 @@ TEST_F(ScoresInWindow, TheScoreEntersRoundedHalvesToEven)
         QFile::remove(w.path());
         Kolibrix& k = w.start();
         w.endGame(QStringLiteral("R"), tenths);
-        EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QString::fromUtf8(entered)) << tenths;
+        EXPECT_EQ(k.ui.highscore.points[0]->caption(), QString::fromUtf8(entered)) << tenths;
         EXPECT_EQ(stored(w.fileBytes(), PointsEntries[0]), QString::fromUtf8(entered)) << tenths;
     }
 }
@@ -176,10 +176,10 @@ TEST_F(ScoresInWindow, NamesKeepTheirTextUntilTheNextStart)
 {
     w.start();
     w.endGame(QStringLiteral("  Jörg & Łukasz  "), 100);
-    EXPECT_EQ(w.window->ui.highscore.names[0]->Caption(), QStringLiteral("  Jörg & Łukasz  "));
+    EXPECT_EQ(w.window->ui.highscore.names[0]->caption(), QStringLiteral("  Jörg & Łukasz  "));
     Kolibrix& again = w.start();
     // The blanks go on reading; a letter the code page lacks is kept as "?".
-    EXPECT_EQ(again.ui.highscore.names[0]->Caption(), QStringLiteral("Jörg & ?ukasz"));
+    EXPECT_EQ(again.ui.highscore.names[0]->caption(), QStringLiteral("Jörg & ?ukasz"));
 }
 
 TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn)
@@ -190,8 +190,8 @@ TEST_F(ScoresInWindow, AFolderWhereTheFileShouldBeChangesNothingAndTheGameGoesOn
     EXPECT_FALSE(k.ui.newGame.soundBox->isChecked());
     EXPECT_EQ(k.sound().storedText(), QStringLiteral("0"));
     w.endGame(QStringLiteral("Anna"), 612);
-    EXPECT_EQ(k.ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
-    EXPECT_EQ(k.ui.highscore.points[0]->Caption(), QStringLiteral("61"));
+    EXPECT_EQ(k.ui.highscore.names[0]->caption(), QStringLiteral("Anna"));
+    EXPECT_EQ(k.ui.highscore.points[0]->caption(), QStringLiteral("61"));
     EXPECT_TRUE(k.ui.timers.endScreen->isActive()); // the end of the game goes on
     k.highscores().load(); // as the panel does when it opens: the game the file could not take stays
     EXPECT_EQ(k.highscores().entry(0).name, QStringLiteral("Anna"));
@@ -213,14 +213,14 @@ TEST_F(ScoresInWindow, ThePanelFallsInColourAndSizeFromPlaceOneToFive)
     Kolibrix& k = w.start();
     for (int i = 0; i < 5; ++i) {
         for (Label* label : {k.ui.highscore.places[i], k.ui.highscore.points[i], k.ui.highscore.names[i]}) {
-            EXPECT_EQ(label->ForeColor(), bgrColor(rows[i].colour)) << label->objectName().toStdString();
+            EXPECT_EQ(label->foreColor(), bgrColor(rows[i].colour)) << label->objectName().toStdString();
             EXPECT_EQ(label->font().pointSizeF(), rows[i].points) << label->objectName().toStdString();
             EXPECT_EQ(label->font().family(), QStringLiteral("Arial"));
         }
         EXPECT_TRUE(k.ui.highscore.places[i]->font().bold());
         EXPECT_TRUE(k.ui.highscore.points[i]->font().bold());
         EXPECT_FALSE(k.ui.highscore.names[i]->font().bold());
-        EXPECT_EQ(k.ui.highscore.places[i]->Caption(), QString::number(i + 1));
+        EXPECT_EQ(k.ui.highscore.places[i]->caption(), QString::number(i + 1));
     }
 }
 

@@ -16,7 +16,7 @@ void AnswerBoard::applyLayout(int layout)
     for (std::size_t i = 0; i < play_.answerFields.size(); ++i) {
         const int slot = AnswerLayouts::slotOf(layout, int(i));
         const QPointF place = slotPlace(slot);
-        play_.answerFields[i]->Move(place.x(), place.y());
+        play_.answerFields[i]->moveTwips(place.x(), place.y());
         play_.answerFields[i]->setSpokenLead(QStringLiteral("Antwort %1:").arg(slot + 1));
     }
 }
@@ -25,7 +25,7 @@ Label* AnswerBoard::fieldAt(int slot) const
 {
     const QPointF place = slotPlace(slot);
     for (Label* field : play_.answerFields)
-        if (QPointF(field->Left(), field->Top()) == place)
+        if (QPointF(field->twipsLeft(), field->twipsTop()) == place)
             return field;
     return nullptr;
 }

@@ -8,7 +8,7 @@ namespace {
 class PictureCanvas : public DissolveCanvas {
 public:
     explicit PictureCanvas(PictureBox& pic) : pic_(pic) {}
-    void FillBox(const DissolveBox& b) override { pic_.FillBox(b.x1, b.y1, b.x2, b.y2); }
+    void fillBox(const DissolveBox& b) override { pic_.fillBox(b.x1, b.y1, b.x2, b.y2); }
     void LetPendingEventsRun() override { ::LetPendingEventsRun(); }
 
 private:
@@ -21,9 +21,9 @@ void Ausblenden(PictureBox& Pic, std::int16_t Stil, std::int16_t Blocks, Random&
 {
     // Everything this call needs lives here, so a dissolve started on another element while
     // this one lets events run leaves it undisturbed.
-    const QColor savedDrawingColour = Pic.ForeColor();
-    Pic.setForeColor(Pic.BackColor());
-    const DissolveGrid grid(Pic.ScaleWidth(), Pic.ScaleHeight(), Blocks);
+    const QColor savedDrawingColour = Pic.foreColor();
+    Pic.setForeColor(Pic.backColor());
+    const DissolveGrid grid(Pic.scaleWidth(), Pic.scaleHeight(), Blocks);
     PictureCanvas canvas(Pic);
     runDissolveStyle(Stil, grid, canvas, [&random] { return random.uniform(); });
     Pic.setForeColor(savedDrawingColour);

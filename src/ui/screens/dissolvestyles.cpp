@@ -6,7 +6,7 @@ namespace {
 
 void paintCell(DissolveCanvas& canvas, const DissolveGrid& grid, int c, int r)
 {
-    canvas.FillBox(grid.cell(c, r));
+    canvas.fillBox(grid.cell(c, r));
     canvas.LetPendingEventsRun();
 }
 
@@ -68,7 +68,7 @@ void randomCells(const DissolveGrid& grid, DissolveCanvas& canvas, const std::fu
             break;
         }
     }
-    canvas.FillBox(grid.whole());
+    canvas.fillBox(grid.whole());
 }
 
 // Centred boxes growing by one cell on every side, with a pause of blocks + 1 passes of the
@@ -78,7 +78,7 @@ void growingBox(const DissolveGrid& grid, DissolveCanvas& canvas)
     for (int k = grid.firstCentredBox(); k >= 0; --k) {
         for (int pass = 0; pass <= grid.blocks(); ++pass)
             canvas.LetPendingEventsRun();
-        canvas.FillBox(grid.centredBox(k));
+        canvas.fillBox(grid.centredBox(k));
     }
 }
 

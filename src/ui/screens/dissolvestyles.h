@@ -8,7 +8,7 @@ class DissolveCanvas {
 public:
     virtual ~DissolveCanvas() = default;
     // Paints the filled box in the drawing colour.
-    virtual void FillBox(const DissolveBox& box) = 0;
+    virtual void fillBox(const DissolveBox& box) = 0;
     // Lets the waiting events run once: the dissolve yields here.
     virtual void LetPendingEventsRun() = 0;
 };

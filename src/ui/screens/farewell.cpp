@@ -11,7 +11,7 @@ void Farewell::ExitClicked()
 {
     screenSaver_.setScreenSaverRunning(false);
     ui_.play.rosette->hide();
-    ui_.farewell.panel->Move(0, Panels::Top);
+    ui_.farewell.panel->moveTwips(0, Panels::Top);
     ui_.farewell.panel->show();
     ui_.timers.farewell->start();
 }

@@ -34,7 +34,7 @@ bool commitsText(const QEvent* event)
 }
 
 Navigation::Navigation(Elements& ui, LinkOpener& links)
-    : ui_(ui), links_(links), linkColour_(ui.info.homepageLink->ForeColor())
+    : ui_(ui), links_(links), linkColour_(ui.info.homepageLink->foreColor())
 {
     ui_.newGame.nameBox->installEventFilter(this);
 }
@@ -52,7 +52,7 @@ void Navigation::StartClicked()
 
 void Navigation::RulesClicked()
 {
-    ui_.rules.panel->Move(0, Panels::Top);
+    ui_.rules.panel->moveTwips(0, Panels::Top);
     ui_.rules.panel->show();
 }
 
@@ -60,7 +60,7 @@ void Navigation::RulesBackClicked() { ui_.rules.panel->hide(); }
 
 void Navigation::HighscoreClicked()
 {
-    ui_.highscore.panel->Move(0, Panels::Top);
+    ui_.highscore.panel->moveTwips(0, Panels::Top);
     ui_.highscore.panel->show();
     ui_.welcome.highscoreButton->hide();
 }
@@ -73,7 +73,7 @@ void Navigation::HighscoreBackClicked()
 
 void Navigation::InfoClicked()
 {
-    ui_.info.panel->Move(0, Panels::Top);
+    ui_.info.panel->moveTwips(0, Panels::Top);
     ui_.info.panel->show();
 }
 

@@ -13,7 +13,7 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
 {
     rounds_ = rounds;
     ui_.review.rounds->showRounds(rounds_);
-    ui_.review.panel->Move(0, Panels::Top);
+    ui_.review.panel->moveTwips(0, Panels::Top);
     ui_.review.panel->show();
 }
 

@@ -73,7 +73,7 @@ void RoundView::showStart()
     ui_.newGame.panel->hide();
     // The hidden name box gives up the keys: a letter pressed later must not end up in the name.
     ui_.window->setFocus();
-    play_.categoryPanel->Resize(play_.categoryPanel->Width(), Panels::CategoryHeight);
+    play_.categoryPanel->resizeTwips(play_.categoryPanel->twipsWidth(), Panels::CategoryHeight);
     play_.categoryPanel->show();
     play_.scoreText->setCaption(Tenths::display(game_.score()));
     play_.pointsToWin->setCaption(Tenths::display(game_.pointsToWin()));
@@ -205,7 +205,7 @@ void RoundView::showCleared()
         picture->hide();
     bar_.reset();
     ui_.welcome.greeting->setCaption(NextTryText);
-    play_.categoryPanel->Resize(play_.categoryPanel->Width(), Panels::WelcomeHeight);
+    play_.categoryPanel->resizeTwips(play_.categoryPanel->twipsWidth(), Panels::WelcomeHeight);
     play_.categoryPanel->show();
     board_.resetFields(false, true);
     play_.roundNumber->setCaption(QStringLiteral("1"));

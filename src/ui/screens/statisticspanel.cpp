@@ -34,7 +34,7 @@ void StatisticsPanel::open()
 {
     ui_.statistics.confirmation->hide();
     refresh();
-    ui_.statistics.panel->Move(0, Panels::Top);
+    ui_.statistics.panel->moveTwips(0, Panels::Top);
     ui_.statistics.panel->show();
 }
 

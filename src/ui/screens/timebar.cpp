@@ -17,8 +17,8 @@ TimeBar::TimeBar(PlayScreen& play) : play_(play) {}
 
 void TimeBar::reset()
 {
-    play_.timeBar->Resize(play_.timeBar->Width(), FaceHeight);
-    play_.timeBarBack->Resize(play_.timeBarBack->Width(), BackHeight);
+    play_.timeBar->resizeTwips(play_.timeBar->twipsWidth(), FaceHeight);
+    play_.timeBarBack->resizeTwips(play_.timeBarBack->twipsWidth(), BackHeight);
     play_.timeBarBack->setBackColor(bgrColor(BarGreen));
 }
 
@@ -28,7 +28,7 @@ void TimeBar::showTick(int tick)
         if (tick == change.tick)
             play_.timeBarBack->setBackColor(bgrColor(change.colour));
     for (PictureBox* bar : {play_.timeBar, play_.timeBarBack})
-        bar->Resize(bar->Width(), std::max(0.0, bar->Height() - Step));
+        bar->resizeTwips(bar->twipsWidth(), std::max(0.0, bar->twipsHeight() - Step));
 }
 
 bool TimeBar::changesColourAt(int tick)

@@ -16,25 +16,25 @@ bool Element::takesClicks() const
     return isSignalConnected(QMetaMethod::fromSignal(&Element::clicked));
 }
 
-void Element::Move(double left, double top)
+void Element::moveTwips(double left, double top)
 {
     left_ = left;
     top_ = top;
     applyGeometry();
 }
 
-void Element::Resize(double width, double height)
+void Element::resizeTwips(double width, double height)
 {
     width_ = std::max(0.0, width);
     height_ = std::max(0.0, height);
     applyGeometry();
 }
 
-void Element::Place(double left, double top, double width, double height)
+void Element::placeTwips(double left, double top, double width, double height)
 {
     left_ = left;
     top_ = top;
-    Resize(width, height);
+    resizeTwips(width, height);
 }
 
 void Element::rescale()

@@ -9,13 +9,15 @@ class Element : public QWidget {
 public:
     explicit Element(QWidget* parent);
 
-    double Left() const { return left_; }
-    double Top() const { return top_; }
-    double Width() const { return width_; }
-    double Height() const { return height_; }
-    void Move(double left, double top);
-    void Resize(double width, double height);
-    void Place(double left, double top, double width, double height);
+    // Place and size in twips, the layout's unit; width() and height() are the pixels shown.
+    double twipsLeft() const { return left_; }
+    double twipsTop() const { return top_; }
+    double twipsWidth() const { return width_; }
+    double twipsHeight() const { return height_; }
+    QRectF twipsRect() const { return {left_, top_, width_, height_}; }
+    void moveTwips(double left, double top);
+    void resizeTwips(double width, double height);
+    void placeTwips(double left, double top, double width, double height);
     // Takes up the stage's present scale: place, size and whatever else the element shows.
     virtual void rescale();
 

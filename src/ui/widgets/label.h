@@ -9,11 +9,11 @@ class Label : public Element {
 public:
     explicit Label(QWidget* parent);
 
-    QString Caption() const { return caption_; }
+    QString caption() const { return caption_; }
     void setCaption(const QString& caption);
-    QColor ForeColor() const { return fore_; }
+    QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
-    QColor BackColor() const { return back_; }
+    QColor backColor() const { return back_; }
     void setBackColor(const QColor& c);
     bool isOpaque() const { return opaque_; }
     void setOpaque(bool opaque);

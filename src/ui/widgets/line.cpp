@@ -18,7 +18,7 @@ void Line::setEnds(double x1, double y1, double x2, double y2)
     const double left = std::min(x1, x2), top = std::min(y1, y2);
     const double width = std::max(std::abs(x2 - x1), LineWidthTwips);
     const double height = std::max(std::abs(y2 - y1), LineWidthTwips);
-    Place(left, top, width + (x1 == x2 ? 0 : LineWidthTwips), height + (y1 == y2 ? 0 : LineWidthTwips));
+    placeTwips(left, top, width + (x1 == x2 ? 0 : LineWidthTwips), height + (y1 == y2 ? 0 : LineWidthTwips));
 }
 
 void Line::setColor(const QColor& c)

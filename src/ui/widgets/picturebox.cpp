@@ -20,7 +20,7 @@ void PictureBox::setForeColor(const QColor& c) { fore_ = c; }
 void PictureBox::setPicture(Picture p)
 {
     picture_ = p;
-    pictureTwips_ = QSizeF(Width(), Height());
+    pictureTwips_ = QSizeF(twipsWidth(), twipsHeight());
     update();
 }
 
@@ -35,10 +35,10 @@ QRectF PictureBox::shownRect(const QRectF& twips) const
     return {twips.topLeft() * pixelsPerTwip, twips.bottomRight() * pixelsPerTwip};
 }
 
-void PictureBox::FillBox(double x1, double y1, double x2, double y2)
+void PictureBox::fillBox(double x1, double y1, double x2, double y2)
 {
     const FilledBox box{QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), fore_};
-    if (box.twips.contains(QRectF(0, 0, Width(), Height()))) {
+    if (box.twips.contains(QRectF(0, 0, twipsWidth(), twipsHeight()))) {
         // What was painted before lies hidden beneath: only the colour need be kept.
         filled_.clear();
         painted_ = QImage();

@@ -13,18 +13,18 @@ class PictureBox : public Element {
 public:
     explicit PictureBox(QWidget* parent);
 
-    QColor BackColor() const { return back_; }
+    QColor backColor() const { return back_; }
     void setBackColor(const QColor& c);
-    QColor ForeColor() const { return fore_; }
+    QColor foreColor() const { return fore_; }
     void setForeColor(const QColor& c);
     Picture picture() const { return picture_; }
     void setPicture(Picture p); // shown at the box's present size from then on
 
     // Inner size in the box's scale units (twips).
-    double ScaleWidth() const { return Width(); }
-    double ScaleHeight() const { return Height(); }
+    double scaleWidth() const { return twipsWidth(); }
+    double scaleHeight() const { return twipsHeight(); }
     // Paints the filled box between two corners (twips) in the drawing colour.
-    void FillBox(double x1, double y1, double x2, double y2);
+    void fillBox(double x1, double y1, double x2, double y2);
     // What the box shows, in device pixels: back colour, picture and painted boxes.
     QImage rendered() const;
     // The picture is painted afresh at the new size and the boxes painted so far again.

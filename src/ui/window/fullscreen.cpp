@@ -59,8 +59,8 @@ QRect FullScreenSwitch::enterFullScreen()
     Frame* stage = ui_.stage;
     const double windowWidth = screen.width() * TwipsPerPixel / scale;
     const double windowHeight = screen.height() * TwipsPerPixel / scale;
-    stage->Move(windowWidth / 2 - stage->Width() / 2, stage->Top());
-    stage->Move(stage->Left(), windowHeight / 2 - stage->Height() / 2);
+    stage->moveTwips(windowWidth / 2 - stage->twipsWidth() / 2, stage->twipsTop());
+    stage->moveTwips(stage->twipsLeft(), windowHeight / 2 - stage->twipsHeight() / 2);
     FullScreen_ = 1;
     // A borderless window maximised covers the whole screen, panels included.
     window->setWindowState(window->windowState() | Qt::WindowFullScreen);
@@ -75,8 +75,8 @@ QRect FullScreenSwitch::returnToWindow()
     window->resize(twipsToPixels(WindowSizes::ReturnWidth), window->height());
     window->resize(window->width(), twipsToPixels(WindowSizes::ReturnHeight));
     StageScaling::apply(window, 1);
-    ui_.stage->Move(0, ui_.stage->Top());
-    ui_.stage->Move(0, 0);
+    ui_.stage->moveTwips(0, ui_.stage->twipsTop());
+    ui_.stage->moveTwips(0, 0);
     QRect intended(0, 0, twipsToPixels(WindowSizes::ReturnWidth), twipsToPixels(WindowSizes::ReturnHeight));
     intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
     window->move(intended.left(), window->y());

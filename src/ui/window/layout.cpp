@@ -244,7 +244,7 @@ template <class T> T* make(QWidget* parent, const char* name, double l, double t
     auto* e = new T(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setMouseTracking(true);
-    e->Place(l, t, w, h);
+    e->placeTwips(l, t, w, h);
     e->setVisible(shown);
     return e;
 }
@@ -269,7 +269,7 @@ void buildTables(QWidget* window, Elements& ui)
             label->setBackColor(bgrColor(std::uint32_t(r.back)));
         label->setAlignment(Qt::Alignment(r.align));
         label->setCaption(QString::fromUtf8(r.text));
-        label->setDesignFont(arial(r.points, r.style), label->Caption());
+        label->setDesignFont(arial(r.points, r.style), label->caption());
         r.slot(ui) = label;
     }
     for (const auto& r : Images) {

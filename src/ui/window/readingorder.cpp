@@ -172,7 +172,7 @@ std::array<Label*, 4> answersByPlace(const PlayScreen& play)
 {
     std::array<Label*, 4> fields = play.answerFields;
     std::stable_sort(fields.begin(), fields.end(), [](const Label* a, const Label* b) {
-        return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
+        return a->twipsTop() != b->twipsTop() ? a->twipsTop() < b->twipsTop() : a->twipsLeft() < b->twipsLeft();
     });
     return fields;
 }

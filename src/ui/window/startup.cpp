@@ -11,12 +11,12 @@
 // The window's load event: the intro panel first, the welcome screen complete beneath it.
 void Kolibrix::StartUp()
 {
-    ui.intro.panel->Move(ui.intro.panel->Left(), 0);
-    ui.intro.panel->Move(0, 0);
+    ui.intro.panel->moveTwips(ui.intro.panel->twipsLeft(), 0);
+    ui.intro.panel->moveTwips(0, 0);
     services_.cues.playCue(Cue::Intro);
     LetPendingEventsRun();
-    ui.stage->Move(ui.stage->Left(), 0);
-    ui.stage->Move(0, 0);
+    ui.stage->moveTwips(ui.stage->twipsLeft(), 0);
+    ui.stage->moveTwips(0, 0);
     fullScreen_->switchKeyPreviewOn();
     keys_->switchOn();
     // The score file: the sound setting (a change of the box writes it), then points and names.
@@ -30,16 +30,16 @@ void Kolibrix::StartUp()
 
     for (QTimer* timer : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen, ui.timers.farewell})
         timer->stop();
-    ui.play.categoryPanel->Resize(ui.play.categoryPanel->Width(), Panels::WelcomeHeight);
+    ui.play.categoryPanel->resizeTwips(ui.play.categoryPanel->twipsWidth(), Panels::WelcomeHeight);
     for (Line* line : ui.play.answerFrames)
         line->hide();
     for (Label* label : {ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin, ui.play.categoryName, ui.play.roundNumber})
         label->hide();
     ui.play.categoryPanel->show();
-    ui.play.categoryPanel->Move(ui.play.categoryPanel->Left(), Panels::Top);
-    ui.play.categoryPanel->Move(0, Panels::Top);
-    ui.newGame.panel->Move(ui.newGame.panel->Left(), Panels::Top);
-    ui.newGame.panel->Move(0, Panels::Top);
+    ui.play.categoryPanel->moveTwips(ui.play.categoryPanel->twipsLeft(), Panels::Top);
+    ui.play.categoryPanel->moveTwips(0, Panels::Top);
+    ui.newGame.panel->moveTwips(ui.newGame.panel->twipsLeft(), Panels::Top);
+    ui.newGame.panel->moveTwips(0, Panels::Top);
     for (Label* field : ui.play.answerFields)
         field->hide();
 }

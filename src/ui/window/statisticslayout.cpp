@@ -22,7 +22,7 @@ template <class T> T* place(T* e, const char* name, const QRectF& twips, bool sh
 {
     e->setObjectName(QString::fromLatin1(name));
     e->setMouseTracking(true);
-    e->Place(twips.left(), twips.top(), twips.width(), twips.height());
+    e->placeTwips(twips.left(), twips.top(), twips.width(), twips.height());
     e->setVisible(shown);
     return e;
 }

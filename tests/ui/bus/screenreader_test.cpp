@@ -171,7 +171,7 @@ TEST_F(ScreenReaderTest, TheReaderPressesAnAnswerAsAClickWould)
     ASSERT_TRUE(ScreenReader::press(QStringLiteral("Antwort 4: Goldene Palme")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return game.round() == 2; }, 10000));
     EXPECT_TRUE(ui.play.rightVerdict->isVisible());
-    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("60"));
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(DissolveGrid, CentredBoxesStartAtHalfTheBlocksHalvesToEven)
 class TraceCanvas : public DissolveCanvas {
 public:
     explicit TraceCanvas(const DissolveGrid& grid) : grid_(grid) {}
-    void FillBox(const DissolveBox& b) override
+    void fillBox(const DissolveBox& b) override
     {
         boxes.push_back(b);
         const int c = int(b.x1) / grid_.cellWidth(), r = int(b.y1) / grid_.cellHeight();
@@ -220,9 +220,9 @@ const QColor Drawing(Qt::red);   // the drawing colour before and after the diss
 std::unique_ptr<PictureBox> knownPicture(double width, double height, const QColor& back = Back)
 {
     auto pic = std::make_unique<PictureBox>(nullptr);
-    pic->Resize(width, height);
+    pic->resizeTwips(width, height);
     pic->setForeColor(Shown);
-    pic->FillBox(0, 0, width, height);
+    pic->fillBox(0, 0, width, height);
     pic->setBackColor(back);
     pic->setForeColor(Drawing);
     return pic;
@@ -254,7 +254,7 @@ TEST_P(DissolvePixelsTest, PaintsTheBackColourOverThePictureAndRestoresTheDrawin
     Random random(11);
     Ausblenden(*pic, std::int16_t(c.stil), 100, random);
 
-    EXPECT_EQ(pic->ForeColor(), Drawing);
+    EXPECT_EQ(pic->foreColor(), Drawing);
     const QImage image = pic->rendered();
     ASSERT_EQ(image.size(), QSize(401, 201));
     EXPECT_EQ(pixelsNotOf(image.copy(0, 0, 400, 200), Back), 0);
@@ -278,8 +278,8 @@ TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
     QWidget window;
     StageScaling::apply(&window, 3.1);
     auto pic = knownPicture(1500, 750); // 310 x 155 pixels
-    pic->FillBox(0, 0, 76, 35);         // pixels 0 .. 15.71 and 0 .. 7.23
-    pic->FillBox(76, 35, 152, 70);      // to 31.41 and 14.47
+    pic->fillBox(0, 0, 76, 35);         // pixels 0 .. 15.71 and 0 .. 7.23
+    pic->fillBox(76, 35, 152, 70);      // to 31.41 and 14.47
     const QImage whole = pic->rendered();
     StageScaling::apply(&window, 1);
     ASSERT_EQ(whole.size(), QSize(310, 155));
@@ -308,7 +308,7 @@ TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
         Random random(1);
         Ausblenden(*pic, std::int16_t(stil), 5, random);
         EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << stil;
-        EXPECT_EQ(pic->ForeColor(), Drawing) << stil;
+        EXPECT_EQ(pic->foreColor(), Drawing) << stil;
     }
 }
 
@@ -336,7 +336,7 @@ TEST(DissolvePixels, NestedDissolveOnAnotherElementLeavesTheFirstIntact)
     int firstPaintedMeanwhile = -1;
     QTimer::singleShot(0, [&] {
         nestedRan = true;
-        firstDrawingColourMeanwhile = first->ForeColor();
+        firstDrawingColourMeanwhile = first->foreColor();
         firstPaintedMeanwhile = 1500 / 15 * 750 / 15 - pixelsNotOf(first->rendered(), Back);
         Ausblenden(*second, 2, 5, random);
     });
@@ -348,8 +348,8 @@ TEST(DissolvePixels, NestedDissolveOnAnotherElementLeavesTheFirstIntact)
     EXPECT_LT(firstPaintedMeanwhile, 100 * 50); // the nested call came in the middle
     EXPECT_EQ(pixelsNotOf(first->rendered(), Back), 0);
     EXPECT_EQ(pixelsNotOf(second->rendered(), QColor(Qt::darkGreen)), 0);
-    EXPECT_EQ(first->ForeColor(), Drawing);
-    EXPECT_EQ(second->ForeColor(), QColor(Qt::yellow));
+    EXPECT_EQ(first->foreColor(), Drawing);
+    EXPECT_EQ(second->foreColor(), QColor(Qt::yellow));
 }
 
 } // namespace

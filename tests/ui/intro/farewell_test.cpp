@@ -33,7 +33,7 @@ TEST_F(FarewellTest, EndeShowsThePanelOverTheMenuAndStartsTimer5)
     EXPECT_TRUE(timer5Started);
     EXPECT_EQ(w.fakes.screenSaver.calls, std::vector<bool>{false});
     EXPECT_FALSE(ui.play.rosette->isVisible());
-    EXPECT_EQ(QPointF(ui.farewell.panel->Left(), ui.farewell.panel->Top()), QPointF(0, 1680));
+    EXPECT_EQ(QPointF(ui.farewell.panel->twipsLeft(), ui.farewell.panel->twipsTop()), QPointF(0, 1680));
     EXPECT_TRUE(ui.farewell.panel->isVisible());
     EXPECT_EQ(ui.timers.farewell->interval(), 2000);
     EXPECT_FALSE(clickLikePlayer(ui.welcome.endButton)); // the panel covers the menu row

@@ -94,7 +94,7 @@ TEST_F(IntroTest, AStepThatComesDueDuringADissolveWaitsForItsEnd)
         EXPECT_EQ(shownPicture(), 3);
         EXPECT_FALSE(dissolved(ui.intro.logo));
         EXPECT_FALSE(dissolved(ui.intro.presents)); // "präsentiert" has not started
-        EXPECT_EQ(ui.intro.logo->ForeColor(), ui.intro.logo->BackColor());
+        EXPECT_EQ(ui.intro.logo->foreColor(), ui.intro.logo->backColor());
     });
     intro.IntroTick(); // step 4
     ASSERT_TRUE(checked);

@@ -47,7 +47,7 @@ TEST_F(AccessibleTest, TheQuestionAndTheAnswersAreReadWithTheKeysOfTheirPlaces)
     startGame();
     showQuestion();
     EXPECT_EQ(role(ui.play.questionText), QAccessible::StaticText);
-    EXPECT_EQ(name(ui.play.questionText), ui.play.questionText->Caption());
+    EXPECT_EQ(name(ui.play.questionText), ui.play.questionText->caption());
     EXPECT_FALSE(name(ui.play.questionText).isEmpty());
     const QString places[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
     for (int layout : {1, 3, 8}) {
@@ -83,7 +83,7 @@ TEST_F(AccessibleTest, PointsScoreAndVerdictAreReadAsTheyChange)
     const QString question = name(ui.play.questionText), answer = name(ui.play.answerFields[0]);
     game.transitionTick(); // the next question comes into the fields
     EXPECT_NE(name(ui.play.questionText), question);
-    EXPECT_EQ(name(ui.play.questionText), ui.play.questionText->Caption());
+    EXPECT_EQ(name(ui.play.questionText), ui.play.questionText->caption());
     EXPECT_NE(name(ui.play.answerFields[0]), answer);
 }
 

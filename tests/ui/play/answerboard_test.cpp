@@ -15,7 +15,7 @@ TEST_F(AnswerBoardTest, EachLayoutPutsTheFourFieldsInTheirPlaces)
         w.window->board().applyLayout(layout);
         for (std::size_t answer = 0; answer < 4; ++answer) {
             const Label* field = ui.play.answerFields[answer];
-            EXPECT_EQ(QPointF(field->Left(), field->Top()), AnswerPlaces::Layouts[layout - 1][answer])
+            EXPECT_EQ(QPointF(field->twipsLeft(), field->twipsTop()), AnswerPlaces::Layouts[layout - 1][answer])
                 << "layout " << layout << ", answer " << char('A' + answer);
         }
     }
@@ -28,7 +28,7 @@ TEST_F(AnswerBoardTest, EveryStartPutsEveryFieldOntoASlotAndNeverTwoOntoOne)
         game.start(QStringLiteral("Anna"));
         std::set<std::pair<double, double>> used;
         for (Label* field : ui.play.answerFields)
-            used.insert({field->Left(), field->Top()});
+            used.insert({field->twipsLeft(), field->twipsTop()});
         EXPECT_EQ(used, allSlots);
     }
 }

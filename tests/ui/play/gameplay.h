@@ -48,5 +48,5 @@ struct GamePlay : ::testing::Test {
             showQuestion();
         }
     }
-    bool isColour(Label* field, std::uint32_t bgr) const { return field->BackColor() == bgrColor(bgr); }
+    bool isColour(Label* field, std::uint32_t bgr) const { return field->backColor() == bgrColor(bgr); }
 };

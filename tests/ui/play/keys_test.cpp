@@ -25,14 +25,14 @@ struct KeysTest : GamePlay {
     Label* fieldIn(QPointF place) const
     {
         for (Label* field : ui.play.answerFields)
-            if (QPointF(field->Left(), field->Top()) == place)
+            if (QPointF(field->twipsLeft(), field->twipsTop()) == place)
                 return field;
         return nullptr;
     }
     Qt::Key keyOf(const Label* field) const
     {
         for (int i = 0; i < 4; ++i)
-            if (QPointF(field->Left(), field->Top()) == Places[i])
+            if (QPointF(field->twipsLeft(), field->twipsTop()) == Places[i])
                 return Qt::Key(Qt::Key_1 + i);
         return Qt::Key_unknown;
     }
@@ -53,7 +53,7 @@ QStringList everythingShown(const Elements& ui, const Game& game)
         QString s = e->objectName() + (e->isVisible() ? QStringLiteral(" shown") : QStringLiteral(" hidden"))
                   + (e->isEnabled() ? QString() : QStringLiteral(" blocked"));
         if (const auto* label = qobject_cast<const Label*>(e))
-            s += QLatin1Char(' ') + label->BackColor().name() + QLatin1Char(' ') + label->Caption();
+            s += QLatin1Char(' ') + label->backColor().name() + QLatin1Char(' ') + label->caption();
         seen << s;
     }
     seen << ui.newGame.nameBox->text();

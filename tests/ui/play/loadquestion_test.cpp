@@ -16,8 +16,8 @@ protected:
 
     QStringList fieldTexts() const
     {
-        return {ui.play.questionText->Caption(), ui.play.answerFields[0]->Caption(), ui.play.answerFields[1]->Caption(), ui.play.answerFields[2]->Caption(),
-                ui.play.answerFields[3]->Caption()};
+        return {ui.play.questionText->caption(), ui.play.answerFields[0]->caption(), ui.play.answerFields[1]->caption(), ui.play.answerFields[2]->caption(),
+                ui.play.answerFields[3]->caption()};
     }
     static QStringList entryTexts(int number)
     {
@@ -83,7 +83,7 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
     for (Label* field : ui.play.answerFields)
         field->setVisible(field != ui.play.answerFields[2]);
     struct Look { double left, top; bool hidden; QColor back, fore; };
-    const auto look = [](Label* l) { return Look{l->Left(), l->Top(), l->isHidden(), l->BackColor(), l->ForeColor()}; };
+    const auto look = [](Label* l) { return Look{l->twipsLeft(), l->twipsTop(), l->isHidden(), l->backColor(), l->foreColor()}; };
     std::vector<Look> before;
     for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]})
         before.push_back(look(field));
@@ -108,9 +108,9 @@ TEST_F(LoadQuestionTest, LabelaHoldsTheRightAnswerWhereverTheLayoutPutsIt)
         for (int layout = 1; layout <= 8; ++layout) {
             board.applyLayout(layout);
             const QPointF slot = AnswerBoard::slotPlace(AnswerLayouts::slotOf(layout, 0));
-            EXPECT_EQ(QPointF(ui.play.answerFields[0]->Left(), ui.play.answerFields[0]->Top()), slot) << "layout " << layout;
+            EXPECT_EQ(QPointF(ui.play.answerFields[0]->twipsLeft(), ui.play.answerFields[0]->twipsTop()), slot) << "layout " << layout;
             EXPECT_EQ(fieldTexts(), entryTexts(number)) << "question " << number << ", layout " << layout;
-            EXPECT_EQ(ui.play.answerFields[0]->Caption(), QuestionBank::find(number)->AnswerA);
+            EXPECT_EQ(ui.play.answerFields[0]->caption(), QuestionBank::find(number)->AnswerA);
         }
     }
 }
@@ -121,11 +121,11 @@ QImage rendered(const Label* like, const QString& caption, bool accessKeys)
     QWidget parent;
     Label label(&parent);
     label.setFont(like->font());
-    label.setForeColor(like->ForeColor());
-    label.setBackColor(like->BackColor());
+    label.setForeColor(like->foreColor());
+    label.setBackColor(like->backColor());
     label.setOpaque(like->isOpaque());
     label.setAlignment(like->alignment());
-    label.Place(0, 0, like->Width(), like->Height());
+    label.placeTwips(0, 0, like->twipsWidth(), like->twipsHeight());
     label.setShowsAccessKeys(accessKeys);
     label.setCaption(caption);
     return label.grab().toImage();
@@ -142,17 +142,17 @@ TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
 
     Label* field = nullptr;
     for (Label* f : ui.play.answerFields)
-        if (f->Caption().contains(QStringLiteral("&&")))
+        if (f->caption().contains(QStringLiteral("&&")))
             field = f;
     ASSERT_NE(field, nullptr);
-    const QString seen = QString(field->Caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QString seen = QString(field->caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
     EXPECT_EQ(field->shownText(), seen);
     EXPECT_EQ(field->shownText().count(u'&'), 1);
 
     // On screen: exactly the plain text, and not the same text with one letter underlined.
     const QImage onScreen = field->grab().toImage();
     EXPECT_EQ(onScreen, rendered(field, seen, false));
-    QString underlined = field->Caption(); // the same, with the access-key mark on one letter
+    QString underlined = field->caption(); // the same, with the access-key mark on one letter
     qsizetype letter = underlined.indexOf(QStringLiteral("&&")) + 2;
     while (letter < underlined.size() && !underlined[letter].isLetter())
         ++letter;

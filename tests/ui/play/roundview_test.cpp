@@ -21,16 +21,16 @@ TEST_F(RoundFlowTest, OkShowsRoundOnesCategoryPanelAndStartsTheTransition)
     EXPECT_EQ(w.fakes.screenSaver.calls, std::vector<bool>{true});
     EXPECT_FALSE(ui.newGame.panel->isVisible());
     EXPECT_TRUE(ui.play.categoryPanel->isVisible());
-    EXPECT_EQ(ui.play.categoryPanel->Height(), 4335);
-    EXPECT_EQ(ui.welcome.greeting->Caption(), QStringLiteral("Kategorie:"));
+    EXPECT_EQ(ui.play.categoryPanel->twipsHeight(), 4335);
+    EXPECT_EQ(ui.welcome.greeting->caption(), QStringLiteral("Kategorie:"));
     EXPECT_FALSE(ui.welcome.f8Hint->isVisible());
     EXPECT_TRUE(ui.play.categoryPictures[0]->isVisible());
     EXPECT_TRUE(ui.play.maxPointsCaption->isVisible());
-    EXPECT_EQ(ui.play.maxPoints->Caption(), QStringLiteral("60 Punkte"));
-    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Film"));
-    EXPECT_EQ(ui.play.playerName->Caption(), QStringLiteral("Ben"));
-    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(ui.play.maxPoints->caption(), QStringLiteral("60 Punkte"));
+    EXPECT_EQ(ui.play.categoryName->caption(), QStringLiteral("Film"));
+    EXPECT_EQ(ui.play.playerName->caption(), QStringLiteral("Ben"));
+    EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
     EXPECT_GE(game.questionNumber(), 1);
     EXPECT_LE(game.questionNumber(), 20);
     EXPECT_EQ(game.transitionStep(), 2);
@@ -64,7 +64,7 @@ TEST_F(RoundFlowTest, RightAnswerShowsRichtigAndTheNextRoundFollowsInThreeTicks)
     EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0000FF00));
     EXPECT_TRUE(ui.play.rightVerdict->isVisible());
     EXPECT_FALSE(ui.play.questionText->isVisible());
-    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("60"));
+    EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("60"));
     EXPECT_EQ(game.round(), 2);
     EXPECT_TRUE(game.answerLocked());
     EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Right});
@@ -73,11 +73,11 @@ TEST_F(RoundFlowTest, RightAnswerShowsRichtigAndTheNextRoundFollowsInThreeTicks)
 
     game.transitionTick(); // step 1: round 2 set up under its category panel
     EXPECT_TRUE(ui.play.categoryPanel->isVisible());
-    EXPECT_EQ(ui.play.roundNumber->Caption(), QStringLiteral("2"));
-    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Musik"));
+    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("2"));
+    EXPECT_EQ(ui.play.categoryName->caption(), QStringLiteral("Musik"));
     EXPECT_FALSE(ui.play.categoryPictures[0]->isVisible());
     EXPECT_TRUE(ui.play.categoryPictures[1]->isVisible());
-    EXPECT_EQ(ui.play.maxPoints->Caption(), QStringLiteral("60 Punkte"));
+    EXPECT_EQ(ui.play.maxPoints->caption(), QStringLiteral("60 Punkte"));
     EXPECT_GE(game.questionNumber(), 21);
     EXPECT_LE(game.questionNumber(), 40);
     EXPECT_FALSE(game.answerLocked());
@@ -112,8 +112,8 @@ TEST_F(RoundFlowTest, WrongAnswerInRoundOneEndsTheGameWithScoreZero)
     EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
     for (Label* field : ui.play.answerFields)
         EXPECT_FALSE(field->isEnabled());
-    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Anna"));
-    EXPECT_EQ(ui.highscore.points[0]->Caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui.highscore.names[0]->caption(), QStringLiteral("Anna"));
+    EXPECT_EQ(ui.highscore.points[0]->caption(), QStringLiteral("0"));
 }
 
 // Each round's category picture shows in its round only; when the next round is set up, its
@@ -166,8 +166,8 @@ TEST_P(WonGame, ScoreBonusAndMessageFollowTheJokersLeft)
     }
     EXPECT_EQ(game.jokersLeft(), 2 - c.jokersToUse);
     EXPECT_EQ(game.enteredPoints(), c.score);
-    EXPECT_EQ(ui.play.scoreText->Caption(), QString::number(c.score));
-    EXPECT_EQ(ui.play.questionText->Caption(), WinMessages[c.message]);
+    EXPECT_EQ(ui.play.scoreText->caption(), QString::number(c.score));
+    EXPECT_EQ(ui.play.questionText->caption(), WinMessages[c.message]);
     EXPECT_TRUE(ui.play.questionText->isVisible());
     EXPECT_TRUE(ui.play.rosette->isVisible());
     EXPECT_FALSE(ui.play.roundCaption->isVisible());
@@ -178,7 +178,7 @@ TEST_P(WonGame, ScoreBonusAndMessageFollowTheJokersLeft)
     EXPECT_TRUE(isColour(ui.play.answerFields[0], 0x0000FF00));
     EXPECT_EQ(w.fakes.cues.played.last(), Cue::Finish);
     EXPECT_EQ(w.fakes.cues.played.count(Cue::Right), 19);
-    EXPECT_EQ(ui.highscore.points[0]->Caption(), QString::number(c.score));
+    EXPECT_EQ(ui.highscore.points[0]->caption(), QString::number(c.score));
 
     w.window->rounds().EndScreenTick();
     EXPECT_TRUE(ui.play.balloons->isVisible()); // balloons in round 20
@@ -261,8 +261,8 @@ TEST_F(RoundFlowTest, ALostGameIsEnteredOnceEvenWithASecondClickWaiting)
                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
     EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
-    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Cem"));
-    EXPECT_NE(ui.highscore.names[1]->Caption(), QStringLiteral("Cem"));
+    EXPECT_EQ(ui.highscore.names[0]->caption(), QStringLiteral("Cem"));
+    EXPECT_NE(ui.highscore.names[1]->caption(), QStringLiteral("Cem"));
     EXPECT_EQ(game.round(), 1);
 }
 
@@ -305,8 +305,8 @@ TEST_P(PlayAgain, NochMalThenOkStartsClean)
     w.window->rounds().EndScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
     EXPECT_EQ(w.fakes.screenSaver.calls.back(), false);
-    EXPECT_EQ(ui.welcome.greeting->Caption(), QStringLiteral("Dein Nächster Versuch. Tja das Quiz ist schwer, nicht wahr?"));
-    EXPECT_EQ(ui.play.categoryPanel->Height(), 3735);
+    EXPECT_EQ(ui.welcome.greeting->caption(), QStringLiteral("Dein Nächster Versuch. Tja das Quiz ist schwer, nicht wahr?"));
+    EXPECT_EQ(ui.play.categoryPanel->twipsHeight(), 3735);
     EXPECT_TRUE(ui.welcome.startButton->isVisible());
     for (QWidget* hidden : std::initializer_list<QWidget*>{ui.welcome.playAgainButton, ui.play.wrongVerdict, ui.play.balloons, ui.play.rosette, ui.welcome.f8Hint,
                                                            ui.play.answerFields[0], ui.play.roundNumber, ui.play.categoryName})
@@ -318,15 +318,15 @@ TEST_P(PlayAgain, NochMalThenOkStartsClean)
     ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
     showQuestion();
     EXPECT_EQ(game.round(), 1);
-    EXPECT_EQ(ui.play.roundNumber->Caption(), QStringLiteral("1"));
-    EXPECT_EQ(ui.play.scoreText->Caption(), QStringLiteral("0"));
-    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("60"));
-    EXPECT_EQ(ui.play.categoryName->Caption(), QStringLiteral("Film"));
+    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
+    EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("0"));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
+    EXPECT_EQ(ui.play.categoryName->caption(), QStringLiteral("Film"));
     EXPECT_EQ(game.jokersLeft(), 2);
     EXPECT_EQ(game.ticks(), 0);
-    EXPECT_EQ(ui.play.timeBar->Height(), 3915);
-    EXPECT_EQ(ui.play.timeBarBack->Height(), 3990);
-    EXPECT_EQ(ui.play.timeBarBack->BackColor(), bgrColor(0x0000FF00));
+    EXPECT_EQ(ui.play.timeBar->twipsHeight(), 3915);
+    EXPECT_EQ(ui.play.timeBarBack->twipsHeight(), 3990);
+    EXPECT_EQ(ui.play.timeBarBack->backColor(), bgrColor(0x0000FF00));
     for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
         EXPECT_TRUE(joker->isVisible() && joker->isEnabled());
     for (Label* field : ui.play.answerFields) {

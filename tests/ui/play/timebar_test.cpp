@@ -11,10 +11,10 @@ TEST_F(QuestionClockTest, EachTickTakesTheDecayOffAndShrinksTheBar)
     showQuestion();
     tick(1);
     EXPECT_EQ(game.pointsToWin(), 599);
-    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("59,9"));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59,9"));
     EXPECT_EQ(game.ticks(), 1);
-    EXPECT_DOUBLE_EQ(ui.play.timeBar->Height(), 3915 - 13.1);
-    EXPECT_DOUBLE_EQ(ui.play.timeBarBack->Height(), 3990 - 13.1);
+    EXPECT_DOUBLE_EQ(ui.play.timeBar->twipsHeight(), 3915 - 13.1);
+    EXPECT_DOUBLE_EQ(ui.play.timeBarBack->twipsHeight(), 3990 - 13.1);
 }
 
 TEST_F(QuestionClockTest, BarChangesColourExactlyOnTicks100To250)
@@ -23,12 +23,12 @@ TEST_F(QuestionClockTest, BarChangesColourExactlyOnTicks100To250)
     showQuestion();
     const QColor green = bgrColor(0x0000FF00);
     std::vector<std::pair<int, QColor>> changes;
-    QColor last = ui.play.timeBarBack->BackColor();
+    QColor last = ui.play.timeBarBack->backColor();
     EXPECT_EQ(last, green);
     for (int n = 1; n < 300; ++n) {
         game.tick();
-        if (ui.play.timeBarBack->BackColor() != last) {
-            last = ui.play.timeBarBack->BackColor();
+        if (ui.play.timeBarBack->backColor() != last) {
+            last = ui.play.timeBarBack->backColor();
             changes.emplace_back(n, last);
         }
     }
@@ -42,14 +42,14 @@ TEST_F(QuestionClockTest, BarNeverGoesBelowZero)
     startGame();
     showQuestion();
     tick(298);
-    EXPECT_NEAR(ui.play.timeBar->Height(), 11.2, 1e-9);
+    EXPECT_NEAR(ui.play.timeBar->twipsHeight(), 11.2, 1e-9);
     tick(1);
-    EXPECT_EQ(ui.play.timeBar->Height(), 0);
-    EXPECT_NEAR(ui.play.timeBarBack->Height(), 73.1, 1e-9);
+    EXPECT_EQ(ui.play.timeBar->twipsHeight(), 0);
+    EXPECT_NEAR(ui.play.timeBarBack->twipsHeight(), 73.1, 1e-9);
     EXPECT_TRUE(game.questionOpen()); // 29.9 s: still running
     tick(1);
-    EXPECT_GE(ui.play.timeBar->Height(), 0);
-    EXPECT_GE(ui.play.timeBarBack->Height(), 0);
+    EXPECT_GE(ui.play.timeBar->twipsHeight(), 0);
+    EXPECT_GE(ui.play.timeBarBack->twipsHeight(), 0);
 }
 
 struct TimeOutCase {
@@ -69,7 +69,7 @@ TEST_P(TimeOut, TickThreeHundredEndsTheQuestionWithThreeHundredDecays)
     ASSERT_TRUE(w.fakes.cues.played.count(Cue::Wrong) == 0);
     tick(1);
     EXPECT_FALSE(game.questionOpen());
-    EXPECT_EQ(ui.play.pointsToWin->Caption(), QString::fromLatin1(GetParam().pointsShown));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QString::fromLatin1(GetParam().pointsShown));
     EXPECT_EQ(game.ticks(), 0);
     EXPECT_FALSE(ui.timers.clock->isActive());
     EXPECT_FALSE(ui.play.timeBar->isVisible());
@@ -96,7 +96,7 @@ TEST_F(QuestionClockTest, AnAnswerInTheLastTenthIsJudgedAndNoTimeOutFollows)
     tick(5); // a stray call changes the points of no question that is still open
     EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
     EXPECT_TRUE(isColour(ui.play.answerFields[1], 0x000000FF));
-    EXPECT_EQ(ui.highscore.names[1]->Caption(), QStringLiteral("No Name"));
+    EXPECT_EQ(ui.highscore.names[1]->caption(), QStringLiteral("No Name"));
 }
 
 TEST_F(QuestionClockTest, AJokerFreezesClockPointsAndBar)
@@ -107,9 +107,9 @@ TEST_F(QuestionClockTest, AJokerFreezesClockPointsAndBar)
     ASSERT_TRUE(clickLikePlayer(ui.play.leftJoker));
     EXPECT_FALSE(ui.timers.clock->isActive());
     EXPECT_EQ(game.ticks(), 123);
-    EXPECT_EQ(ui.play.pointsToWin->Caption(), QStringLiteral("47,7"));
-    EXPECT_EQ(ui.play.timeBarBack->BackColor(), bgrColor(0x0080FFFF));
-    EXPECT_NEAR(3915 - ui.play.timeBar->Height(), 1611.3, 1e-9);
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("47,7"));
+    EXPECT_EQ(ui.play.timeBarBack->backColor(), bgrColor(0x0080FFFF));
+    EXPECT_NEAR(3915 - ui.play.timeBar->twipsHeight(), 1611.3, 1e-9);
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
     EXPECT_EQ(game.score(), 477);
     EXPECT_EQ(game.ticks(), 0);

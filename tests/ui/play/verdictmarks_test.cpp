@@ -8,8 +8,8 @@ constexpr QPointF Places[] = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 528
 constexpr double FrameWidth = 3150, FrameHeight = 390; // lines 2 pixels wide round a 3120 x 360 slot
 
 struct VerdictMarksTest : GamePlay {
-    QRectF box(const Element* e) const { return {e->Left(), e->Top(), e->Width(), e->Height()}; }
-    QRectF fieldBox(const Label* field) const { return {field->Left(), field->Top(), FrameWidth, FrameHeight}; }
+    QRectF box(const Element* e) const { return {e->twipsLeft(), e->twipsTop(), e->twipsWidth(), e->twipsHeight()}; }
+    QRectF fieldBox(const Label* field) const { return {field->twipsLeft(), field->twipsTop(), FrameWidth, FrameHeight}; }
 
     // The marks shown, each with the field it stands beside: just right of its frame, level with it.
     std::map<const Label*, Picture> marksShown() const

@@ -85,9 +85,9 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     ASSERT_TRUE(clickLikePlayer(button()));
     ASSERT_TRUE(open());
     // Where the rules and the info panel lie, as large, over the menu row.
-    EXPECT_EQ(QRectF(ui.review.panel->Left(), ui.review.panel->Top(), ui.review.panel->Width(), ui.review.panel->Height()),
+    EXPECT_EQ(QRectF(ui.review.panel->twipsLeft(), ui.review.panel->twipsTop(), ui.review.panel->twipsWidth(), ui.review.panel->twipsHeight()),
               QRectF(0, 1680, 9375, 5055));
-    EXPECT_EQ(ui.review.heading->Caption(), QStringLiteral("Rückblick"));
+    EXPECT_EQ(ui.review.heading->caption(), QStringLiteral("Rückblick"));
     EXPECT_FALSE(clickLikePlayer(ui.welcome.playAgainButton));
 
     ReviewList* list = ui.review.rounds;

@@ -59,7 +59,7 @@ struct ReadingTheReview : ::testing::TestWithParam<bool> {
     Label* fieldAt(QPointF place) const
     {
         for (Label* field : ui.play.answerFields)
-            if (QPointF(field->Left(), field->Top()) == place)
+            if (QPointF(field->twipsLeft(), field->twipsTop()) == place)
                 return field;
         return nullptr;
     }

@@ -29,7 +29,7 @@ struct FullScreenTest : ::testing::Test {
         EXPECT_EQ(w.window->fullScreen().FullScreen(), 0);
         EXPECT_EQ(w.window->size(), QSize(634, 459));
         EXPECT_TRUE(w.window->isVisible());
-        EXPECT_EQ(QPointF(ui.stage->Left(), ui.stage->Top()), QPointF(0, 0));
+        EXPECT_EQ(QPointF(ui.stage->twipsLeft(), ui.stage->twipsTop()), QPointF(0, 0));
         EXPECT_LE(std::abs(w.window->geometry().center().x() - screen().center().x()), 1);
         EXPECT_LE(std::abs(w.window->geometry().center().y() - screen().center().y()), 1);
     }

@@ -113,13 +113,13 @@ const HitCase Hits[] = {
     {"the bottom-right answer lights up", [](FullScreenScale& t) { t.openQuestion(); }, 4440 + 1567.5, 5280 + 187.5, false,
      [](FullScreenScale& t) {
          for (Label* field : t.ui.play.answerFields)
-             if (field->Left() == 4440 && field->Top() == 5280)
-                 return field->BackColor() == QColor(0xFF, 0xC0, 0x80);
+             if (field->twipsLeft() == 4440 && field->twipsTop() == 5280)
+                 return field->backColor() == QColor(0xFF, 0xC0, 0x80);
          return false;
      }},
     {"the homepage link lights up", [](FullScreenScale& t) { t.w.window->navigation().InfoClicked(); },
      3360 + 2047.5, 1680 + 3720 + 187.5, false,
-     [](FullScreenScale& t) { return t.ui.info.homepageLink->ForeColor() == QColor(0x00, 0x00, 0xFF); }},
+     [](FullScreenScale& t) { return t.ui.info.homepageLink->foreColor() == QColor(0x00, 0x00, 0xFF); }},
 };
 
 struct ScaledHit : FullScreenScale, ::testing::WithParamInterface<HitCase> {};

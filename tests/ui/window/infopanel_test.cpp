@@ -16,15 +16,15 @@ struct InfoPanel : ::testing::Test {
 
 TEST_F(InfoPanel, TheAuthorLinesNameTheKolibrixTeam)
 {
-    EXPECT_EQ(ui.info.author->Caption(), QStringLiteral("Das Kolibrix wurde vom Kolibrix-Team geschrieben und ist Freeware."));
-    EXPECT_EQ(ui.info.copyright->Caption(), QStringLiteral("(c) 2026 Kolibrix-Team"));
+    EXPECT_EQ(ui.info.author->caption(), QStringLiteral("Das Kolibrix wurde vom Kolibrix-Team geschrieben und ist Freeware."));
+    EXPECT_EQ(ui.info.copyright->caption(), QStringLiteral("(c) 2026 Kolibrix-Team"));
 }
 
 TEST_F(InfoPanel, TheDefaultHomepageIsTheHelpPageBesideTheProgram)
 {
     if (!KOLIBRIX_DEFAULT_LINKS)
         GTEST_SKIP() << "built with links of its own";
-    const QString link = ui.info.homepageLink->Caption();
+    const QString link = ui.info.homepageLink->caption();
     ASSERT_TRUE(QUrl(link).isRelative()) << "a page of the game, not a place on the web";
     const QString page = findGameFile(gameFileFolders(QStringLiteral(KOLIBRIX_BUILD_FOLDER)), link);
     ASSERT_FALSE(page.isEmpty()) << "the help page lies beside the program in the build folder";
@@ -38,7 +38,7 @@ TEST_F(InfoPanel, TheDefaultMailAddressReachesNoOne)
     if (!KOLIBRIX_DEFAULT_LINKS)
         GTEST_SKIP() << "built with links of its own";
     // Names under .invalid can never be registered, so no stranger gets the players' mail.
-    EXPECT_TRUE(ui.info.mailLink->Caption().endsWith(QStringLiteral(".invalid"))) << ui.info.mailLink->Caption().toStdString();
+    EXPECT_TRUE(ui.info.mailLink->caption().endsWith(QStringLiteral(".invalid"))) << ui.info.mailLink->caption().toStdString();
 }
 
 } // namespace

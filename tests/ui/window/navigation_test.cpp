@@ -12,7 +12,7 @@ struct NavigationTest : ::testing::Test {
     Elements& ui = w.ui;
     void SetUp() override { ui.intro.panel->hide(); }
     bool shown(QWidget* e) const { return e->isVisible(); }
-    QPointF place(const Element* e) const { return {e->Left(), e->Top()}; }
+    QPointF place(const Element* e) const { return {e->twipsLeft(), e->twipsTop()}; }
 };
 
 TEST_F(NavigationTest, StartOpensTheNewGamePanelAndHidesTheMenu)
@@ -58,11 +58,11 @@ TEST_F(NavigationTest, TheHighscorePanelShowsTheFileAsItIsWhenItOpens)
     Highscores other(w.scoreFile());
     other.load();
     other.record(QStringLiteral("Nebenan"), 77);
-    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("No Name")); // start-up read the file before
+    EXPECT_EQ(ui.highscore.names[0]->caption(), QStringLiteral("No Name")); // start-up read the file before
     ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
-    EXPECT_EQ(ui.highscore.points[0]->Caption(), QStringLiteral("77"));
-    EXPECT_EQ(ui.highscore.names[0]->Caption(), QStringLiteral("Nebenan"));
-    EXPECT_EQ(ui.highscore.names[1]->Caption(), QStringLiteral("No Name"));
+    EXPECT_EQ(ui.highscore.points[0]->caption(), QStringLiteral("77"));
+    EXPECT_EQ(ui.highscore.names[0]->caption(), QStringLiteral("Nebenan"));
+    EXPECT_EQ(ui.highscore.names[1]->caption(), QStringLiteral("No Name"));
 }
 
 struct NameBoxTest : NavigationTest {
@@ -123,22 +123,22 @@ TEST_F(NavigationTest, TheHomepageLinkLightsUpUntilThePointerMovesOverThePanel)
 {
     ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
     const QColor blue = bgrColor(0x00FF0000), normal = bgrColor(0x0080C0FF);
-    EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal);
+    EXPECT_EQ(ui.info.homepageLink->foreColor(), normal);
     movePointerOnto(ui.info.homepageLink);
-    EXPECT_EQ(ui.info.homepageLink->ForeColor(), blue);
+    EXPECT_EQ(ui.info.homepageLink->foreColor(), blue);
     for (Label* silent : {ui.info.mailLink, ui.info.mailText, ui.info.copyright, ui.info.author, ui.info.version}) {
         movePointerOnto(silent);
-        EXPECT_EQ(ui.info.homepageLink->ForeColor(), blue) << silent->objectName().toStdString();
+        EXPECT_EQ(ui.info.homepageLink->foreColor(), blue) << silent->objectName().toStdString();
     }
     for (QWidget* resetter : std::initializer_list<QWidget*>{ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton}) {
         movePointerOnto(ui.info.homepageLink);
         movePointerOnto(resetter);
-        EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal) << resetter->objectName().toStdString();
+        EXPECT_EQ(ui.info.homepageLink->foreColor(), normal) << resetter->objectName().toStdString();
     }
     movePointerOnto(ui.info.homepageLink);
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), ui.info.panel->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(ui.info.panel, &move); // the panel's free area
-    EXPECT_EQ(ui.info.homepageLink->ForeColor(), normal);
+    EXPECT_EQ(ui.info.homepageLink->foreColor(), normal);
 }
 
 TEST_F(NavigationTest, TheLinksOpenTheHomepageAndAMail)

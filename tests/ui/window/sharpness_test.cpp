@@ -81,7 +81,7 @@ TEST_F(Sharpness, PaintedCellsKeepTheirPlaceOnThePictureWhenTheStageGrows)
 {
     PictureBox* logo = ui.intro.logo;
     logo->setForeColor(Qt::red);
-    logo->FillBox(0, 0, logo->Width() / 2, logo->Height()); // the left half
+    logo->fillBox(0, 0, logo->twipsWidth() / 2, logo->twipsHeight()); // the left half
     StageScaling::apply(w.window.get(), 3);
     const QImage shown = logo->rendered();
     ASSERT_EQ(shown.size(), QSize(505, 233) * 3 * logo->devicePixelRatioF());

@@ -47,7 +47,7 @@ TEST(Stacking, PanelsLieInTheirOrderAboveTheTimeBar)
     TestWindow w;
     Elements& ui = w.ui;
     for (Frame* panel : {ui.play.categoryPanel, ui.newGame.panel, ui.highscore.panel, ui.rules.panel, ui.info.panel, ui.intro.panel, ui.farewell.panel}) {
-        panel->Move(0, 1680);
+        panel->moveTwips(0, 1680);
         panel->show();
     }
     ui.play.timeBar->show();

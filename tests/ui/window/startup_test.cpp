@@ -30,7 +30,7 @@ const char* const WelcomeTexts[] = {
 int welcomeText(const Elements& ui)
 {
     for (int n = 0; n < 8; ++n)
-        if (ui.welcome.greeting->Caption() == QString::fromUtf8(WelcomeTexts[n]))
+        if (ui.welcome.greeting->caption() == QString::fromUtf8(WelcomeTexts[n]))
             return n + 1;
     return 0;
 }
@@ -48,13 +48,13 @@ TEST(StartUp, EndsWithTheIntroOverAFinishedWelcomeScreen)
     for (QTimer* t : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen, ui.timers.farewell})
         EXPECT_FALSE(t->isActive()) << t->objectName().toStdString();
 
-    EXPECT_EQ(QPointF(ui.intro.panel->Left(), ui.intro.panel->Top()), QPointF(0, 0));
+    EXPECT_EQ(QPointF(ui.intro.panel->twipsLeft(), ui.intro.panel->twipsTop()), QPointF(0, 0));
     EXPECT_TRUE(ui.intro.panel->isVisibleTo(&window));
     EXPECT_TRUE(ui.intro.logo->isVisibleTo(&window));
-    EXPECT_EQ(QPointF(ui.play.categoryPanel->Left(), ui.play.categoryPanel->Top()), QPointF(0, 1680));
-    EXPECT_EQ(ui.play.categoryPanel->Height(), 3735);
+    EXPECT_EQ(QPointF(ui.play.categoryPanel->twipsLeft(), ui.play.categoryPanel->twipsTop()), QPointF(0, 1680));
+    EXPECT_EQ(ui.play.categoryPanel->twipsHeight(), 3735);
     EXPECT_TRUE(ui.play.categoryPanel->isVisibleTo(&window));
-    EXPECT_EQ(QPointF(ui.newGame.panel->Left(), ui.newGame.panel->Top()), QPointF(0, 1680));
+    EXPECT_EQ(QPointF(ui.newGame.panel->twipsLeft(), ui.newGame.panel->twipsTop()), QPointF(0, 1680));
     EXPECT_FALSE(ui.newGame.panel->isVisibleTo(&window));
     for (QWidget* hidden : std::initializer_list<QWidget*>{ui.play.answerFrames[0], ui.play.answerFrames[8], ui.play.answerFrames[15], ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin,
                                                            ui.play.categoryName, ui.play.roundNumber, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3],
@@ -65,9 +65,9 @@ TEST(StartUp, EndsWithTheIntroOverAFinishedWelcomeScreen)
     EXPECT_GT(shownTitle(ui), 0);
     EXPECT_GT(welcomeText(ui), 0);
     for (Label* points : ui.highscore.points)
-        EXPECT_EQ(points->Caption(), QStringLiteral("0"));
+        EXPECT_EQ(points->caption(), QStringLiteral("0"));
     for (Label* name : ui.highscore.names)
-        EXPECT_EQ(name->Caption(), QStringLiteral("No Name"));
+        EXPECT_EQ(name->caption(), QStringLiteral("No Name"));
     EXPECT_TRUE(ui.newGame.soundBox->isChecked());
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("VKKolibrix.vkx")))); // nothing written
 

@@ -51,7 +51,7 @@ struct TextFit : ::testing::Test {
     {
         for (Label* label : w.window->findChildren<Label*>())
             if (label != ui.play.playerName) // its design text is never shown
-                EXPECT_TRUE(fits(label, label->Caption()));
+                EXPECT_TRUE(fits(label, label->caption()));
     }
     void welcomeAndEndTextsFit()
     {
