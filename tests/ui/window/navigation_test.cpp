@@ -10,7 +10,7 @@ namespace {
 struct NavigationTest : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
-    void SetUp() override { ui.intro.panel->hide(); }
+    void SetUp() override { ui.screens->close(Screen::Intro); }
     bool shown(QWidget* e) const { return e->isVisible(); }
     QPointF place(const Element* e) const { return {e->Left(), e->Top()}; }
 };
