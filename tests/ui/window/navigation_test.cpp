@@ -18,10 +18,7 @@ struct NavigationTest : ::testing::Test {
 TEST_F(NavigationTest, StartOpensTheNewGamePanelAndHidesTheMenu)
 {
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
-    EXPECT_FALSE(shown(ui.play.categoryPanel));
-    EXPECT_TRUE(shown(ui.newGame.panel));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.welcome.highscoreButton, ui.welcome.rulesButton, ui.welcome.endButton, ui.welcome.infoButton})
-        EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
+    EXPECT_TRUE(shown(ui.newGame.panel)); // the rest of the screen: the screen table's test
     // No way back but OK: nothing else of the window can be clicked beneath the panel.
     EXPECT_FALSE(clickLikePlayer(ui.welcome.startButton));
 }
