@@ -222,6 +222,8 @@ TEST_F(ScreenTable, EachPanelClosesOntoTheScreenItWasOpenedFrom)
     click(ui.statistics.clearButton);
     click(ui.statistics.backButton); // the question goes with the statistics
     EXPECT_EQ(elementsShown(), highscore);
+    click(ui.highscore.statisticsButton); // and does not come back with them
+    EXPECT_FALSE(elementsShown().at("clearQuestion"));
 }
 
 } // namespace
