@@ -17,7 +17,7 @@ struct StatisticsTest : ::testing::Test {
     Elements& ui = w.ui;
     StatisticsScreen& s = ui.statistics;
 
-    void SetUp() override { ui.intro.panel->hide(); }
+    void SetUp() override { ui.screens->close(Screen::Intro); }
 
     // Anna 300 (right, right, wrong), Ben 100 (right, time out), Anna 500 (right, right, right,
     // right after a joker, wrong), in that order.

@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
                   .arg(place + 1)
                   .arg(window.ui.highscore.points[place]->caption(), window.ui.highscore.names[place]->caption()));
     window.ui.timers.intro->stop(); // the intro is not what this is about
-    window.ui.intro.panel->hide();
+    window.ui.screens->close(Screen::Intro);
     window.showCentred();
     if (!playAndLose(window, QString::fromLocal8Bit(argv[1])))
         return 1;

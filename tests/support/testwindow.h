@@ -4,6 +4,7 @@
 // starts while a test lets events run.
 #include "fakeservices.h"
 #include "kolibrix.h"
+#include "screenstate.h"
 #include <QTemporaryDir>
 #include <memory>
 #include <ostream>

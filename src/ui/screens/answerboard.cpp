@@ -36,7 +36,7 @@ void AnswerBoard::markPlaceOf(Game::Answer answer, Picture mark)
         if (fieldAt(slot) == play_.answerFields[answer]) {
             Image* image = play_.verdictMarks[std::size_t(slot)];
             image->setPicture(mark);
-            image->show();
+            marks_[std::size_t(slot)] = true;
         }
     }
 }
@@ -69,14 +69,13 @@ void AnswerBoard::showRightAnswer()
     markPlaceOf(Game::A, Picture::TickMark);
 }
 
-void AnswerBoard::resetFields(bool shown, bool enabled)
+void AnswerBoard::resetFields()
 {
     for (Label* field : play_.answerFields) {
         field->setBackColor(bgrColor(Colours::AnswerNormal));
-        field->setVisible(shown);
-        field->setEnabled(enabled);
+        field->setEnabled(true);
     }
-    hideVerdictMarks();
+    marks_ = {};
 }
 
 void AnswerBoard::disableFields()
@@ -85,44 +84,15 @@ void AnswerBoard::disableFields()
         field->setEnabled(false);
 }
 
-void AnswerBoard::showFrames(bool shown)
-{
-    for (Line* line : play_.answerFrames)
-        line->setVisible(shown);
-    for (Label* key : play_.placeKeys)
-        key->setVisible(shown);
-}
-
-void AnswerBoard::hideVerdictMarks()
-{
-    for (Image* mark : play_.verdictMarks)
-        mark->hide();
-}
-
-void AnswerBoard::showJokers()
-{
-    play_.leftJoker->show();
-    play_.rightJoker->show();
-}
-
-void AnswerBoard::hideJokers()
-{
-    play_.leftJoker->hide();
-    play_.rightJoker->hide();
-}
-
 void AnswerBoard::setJokersUsable()
 {
     play_.leftJoker->setEnabled(true);
     play_.rightJoker->setEnabled(true);
 }
 
-// The joker goes, the other one waits for the next round, two wrong answers go.
+// The other joker waits for the next round; the joker used and two wrong answers go with the
+// screen's next showing.
 void AnswerBoard::showJokerUsed(Game::Side side)
 {
-    joker(side)->hide();
     joker(side == Game::Left ? Game::Right : Game::Left)->setEnabled(false);
-    for (Game::Answer answer : {Game::B, Game::C, Game::D})
-        if (game_.removed(answer))
-            play_.answerFields[answer]->hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The answer board as the player sees it: the four fields in the layout the game drew, the
-// highlight under the pointer, the colours of the verdict, and the two jokers.
+// highlight under the pointer, the colours of the verdict, and whether the jokers take clicks.
+// Which of its parts are shown is the screen's business.
 #include "elements.h"
 #include "game.h"
 #include <QPointF>
@@ -30,15 +31,12 @@ public:
     // The verdict colours, and beside the field a tick for the right answer, a cross for a wrong one.
     void showVerdict(Game::Answer answer);
     void showRightAnswer();
-    // Every field in its normal colour, without a tick or cross, shown or not, taking clicks or not.
-    void resetFields(bool shown, bool enabled);
+    // Whether a tick or cross has been given beside the answer in that place.
+    bool hasVerdictMark(int place) const { return marks_[std::size_t(place)]; }
+    // Every field in its normal colour, without a tick or cross, taking clicks.
+    void resetFields();
     void disableFields();
-    // The frames round the four places, with their keys.
-    void showFrames(bool shown);
-    void hideVerdictMarks();
 
-    void showJokers();
-    void hideJokers();
     void setJokersUsable();
     void showJokerUsed(Game::Side side);
     Image* joker(Game::Side side) const { return side == Game::Left ? play_.leftJoker : play_.rightJoker; }
@@ -48,4 +46,5 @@ private:
 
     PlayScreen& play_;
     const Game& game_;
+    std::array<bool, 4> marks_{}; // by place
 };

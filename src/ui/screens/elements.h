@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <array>
 
+class ScreenState;
+
 // The menu on the stage and the welcome texts on the panel that later shows the categories.
 struct WelcomeScreen {
     std::array<Image*, 8> titles{};     // the title band, one of eight shown
@@ -161,6 +163,7 @@ struct Elements {
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens
+    ScreenState* screens = nullptr;     // the screen shown: the one place that shows and hides
     Timers timers;
 };
 

@@ -1,6 +1,7 @@
 #include "farewell.h"
 #include "dissolve.h"
 #include "panels.h"
+#include "screenstate.h"
 
 Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
     : ui_(ui), screenSaver_(screenSaver), random_(random), endProgram_(std::move(endProgram))
@@ -10,9 +11,8 @@ Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, s
 void Farewell::ExitClicked()
 {
     screenSaver_.setScreenSaverRunning(false);
-    ui_.play.rosette->hide();
     ui_.farewell.panel->moveTwips(0, Panels::Top);
-    ui_.farewell.panel->show();
+    ui_.screens->show(Screen::Farewell);
     ui_.timers.farewell->start();
 }
 

@@ -1,6 +1,7 @@
 #include "intro.h"
 #include "artwork.h"
 #include "dissolve.h"
+#include "screenstate.h"
 
 Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random)
 {
@@ -73,7 +74,7 @@ void Intro::runStep(int step)
     case 10: dissolveInto(ui_.intro.slogan, ui_.intro.gameTitle); break;
     case 14:
         ui_.timers.intro->stop();
-        ui_.intro.panel->hide();
+        ui_.screens->close(Screen::Intro);
         Artwork::forget(ui_.intro.gameTitle->picture());
         break;
     }

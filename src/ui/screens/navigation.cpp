@@ -1,5 +1,6 @@
 #include "navigation.h"
 #include "panels.h"
+#include "screenstate.h"
 #include "units.h"
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -41,43 +42,27 @@ Navigation::Navigation(Elements& ui, LinkOpener& links)
 
 void Navigation::StartClicked()
 {
-    ui_.play.categoryPanel->hide();
-    ui_.newGame.panel->show();
+    ui_.screens->show(Screen::NewGame);
     ui_.newGame.nameBox->setFocus(); // the name is typed straight away, Enter is "OK"
-    ui_.welcome.highscoreButton->hide();
-    ui_.welcome.rulesButton->hide();
-    ui_.welcome.endButton->hide();
-    ui_.welcome.infoButton->hide();
 }
 
-void Navigation::RulesClicked()
+void Navigation::RulesClicked() { openPanel(ui_.rules.panel, Screen::Rules); }
+
+void Navigation::RulesBackClicked() { ui_.screens->close(Screen::Rules); }
+
+void Navigation::HighscoreClicked() { openPanel(ui_.highscore.panel, Screen::Highscore); }
+
+void Navigation::HighscoreBackClicked() { ui_.screens->close(Screen::Highscore); }
+
+void Navigation::InfoClicked() { openPanel(ui_.info.panel, Screen::Info); }
+
+void Navigation::InfoBackClicked() { ui_.screens->close(Screen::Info); }
+
+void Navigation::openPanel(Frame* panel, Screen screen)
 {
-    ui_.rules.panel->moveTwips(0, Panels::Top);
-    ui_.rules.panel->show();
+    panel->moveTwips(0, Panels::Top);
+    ui_.screens->show(screen);
 }
-
-void Navigation::RulesBackClicked() { ui_.rules.panel->hide(); }
-
-void Navigation::HighscoreClicked()
-{
-    ui_.highscore.panel->moveTwips(0, Panels::Top);
-    ui_.highscore.panel->show();
-    ui_.welcome.highscoreButton->hide();
-}
-
-void Navigation::HighscoreBackClicked()
-{
-    ui_.highscore.panel->hide();
-    ui_.welcome.highscoreButton->show();
-}
-
-void Navigation::InfoClicked()
-{
-    ui_.info.panel->moveTwips(0, Panels::Top);
-    ui_.info.panel->show();
-}
-
-void Navigation::InfoBackClicked() { ui_.info.panel->hide(); }
 
 void Navigation::HomepageHovered() { ui_.info.homepageLink->setForeColor(bgrColor(Colours::LinkHover)); }
 

@@ -2,6 +2,7 @@
 // The menu outside a game: the panels it opens and closes, the name box with its placeholder,
 // and the two links of the info panel with the homepage link's hover colour.
 #include "elements.h"
+#include "screen.h"
 #include "services.h"
 #include <QObject>
 
@@ -30,6 +31,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void openPanel(Frame* panel, Screen screen); // below the title band, over the screen shown
+
     Elements& ui_;
     LinkOpener& links_;
     QColor linkColour_; // the homepage link's own colour, as laid out

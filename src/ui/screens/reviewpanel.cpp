@@ -1,5 +1,6 @@
 #include "reviewpanel.h"
 #include "panels.h"
+#include "screenstate.h"
 
 ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
 {
@@ -14,10 +15,12 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
     rounds_ = rounds;
     ui_.review.rounds->showRounds(rounds_);
     ui_.review.panel->moveTwips(0, Panels::Top);
-    ui_.review.panel->show();
+    ui_.screens->show(Screen::Review);
 }
 
-void ReviewPanel::ReviewBackClicked() { ui_.review.panel->hide(); }
+bool ReviewPanel::isOpen() const { return ui_.screens->isOpen(Screen::Review); }
+
+void ReviewPanel::ReviewBackClicked() { ui_.screens->close(Screen::Review); }
 
 // The list shows the rounds it was given in their order.
 void ReviewPanel::showChosenRound(int index)

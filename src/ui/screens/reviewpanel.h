@@ -16,7 +16,7 @@ public:
     void ReviewBackClicked(); // "zurück" on the look back
     // The look back on these rounds: the last game's, or a past game's from the statistics.
     void showRounds(const std::vector<RoundRecord>& rounds);
-    bool isOpen() const { return ui_.review.panel->isVisibleTo(ui_.stage); }
+    bool isOpen() const;
 
 private:
     void showChosenRound(int index);

@@ -29,16 +29,13 @@ private:
     void runTimers(Game::Phase phase);
     void showStart();
     void showRoundSetUp();
-    void showQuestion();
     void showTick();
     void playOutcome(Game::Outcome outcome);
     void showRoundWon();
     void showGameLost();
     void showGameWon();
     void showCleared();
-    void showCategoryPicture(int round);
-    void hideCategoryPictures();
-    void hideCategoryPicture(Image* picture);
+    void forgetCategoryPicture(int round);
 
     Elements& ui_;
     PlayScreen& play_;

@@ -1,10 +1,33 @@
 #pragma once
-// Which screen the player sees, told from what is shown: a panel that is open covers what lies
-// beneath it, so the highest one shown names the screen.
-#include "elements.h"
-
+// The screens of the game. The play screen has one for each step a question goes through, and
+// the end of a game one for the moment it is lost or won and one for the menu that follows.
+// Panels open over the screen they are opened from, which stays beneath them as it was.
 enum class Screen {
-    Intro, Farewell, Review, Statistics, Info, Rules, Highscore, NewGame, EndOfGame, Welcome, BetweenRounds, Question, None,
+    Intro,           // the maker's pictures over the welcome screen
+    Welcome,         // the menu and a welcome text, "Dein Nächster Versuch..." after a game
+    NewGame,         // the short rules, the name box and "OK"
+    BetweenRounds,   // the round's category panel over the play screen
+    Question,        // the question open, its clock running
+    Answered,        // "Richtig": the score is in, the next round not yet set up
+    GameLost,        // "Falsch" or the time ran out: the right answer shown
+    GameWon,         // the rosette and the winner's message
+    EndOfGame,       // the menu back with "Noch mal" and "Rückblick"
+    Highscore,       // panel
+    Rules,           // panel
+    Info,            // panel
+    Review,          // panel: the Rückblick
+    Statistics,      // panel
+    ClearingHistory, // panel: "Verlauf löschen" asks, over the statistics
+    Farewell,        // panel: "Ende"
 };
 
-Screen shownScreen(const Elements& ui);
+// Whether the screen opens over another one.
+constexpr bool opensOver(Screen screen) { return screen >= Screen::Highscore || screen == Screen::Intro; }
+
+// The play screen's steps from the answer to the menu's return keep the question's board in
+// place: its keys and its reading are the question's.
+constexpr Screen boardScreen(Screen screen)
+{
+    return screen == Screen::Answered || screen == Screen::GameLost || screen == Screen::GameWon ? Screen::Question
+                                                                                                   : screen;
+}

@@ -2,6 +2,7 @@
 #include "gamehistory.h"
 #include "gamelistmodel.h"
 #include "panels.h"
+#include "screenstate.h"
 #include "reviewpanel.h"
 #include "roundtable.h"
 #include <QLocale>
@@ -32,17 +33,15 @@ StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel
 
 void StatisticsPanel::open()
 {
-    ui_.statistics.confirmation->hide();
     refresh();
     ui_.statistics.panel->moveTwips(0, Panels::Top);
-    ui_.statistics.panel->show();
+    ui_.screens->show(Screen::Statistics);
 }
 
-void StatisticsPanel::close()
-{
-    ui_.statistics.confirmation->hide();
-    ui_.statistics.panel->hide();
-}
+// The question of "Verlauf löschen" closes with the panel.
+void StatisticsPanel::close() { ui_.screens->close(Screen::Statistics); }
+
+bool StatisticsPanel::isOpen() const { return ui_.screens->isOpen(Screen::Statistics); }
 
 void StatisticsPanel::choosePlayer(int index)
 {
@@ -93,7 +92,7 @@ void StatisticsPanel::showFigures()
     for (std::size_t i = 0; i < ui_.statistics.figures.size(); ++i)
         ui_.statistics.figures[i]->setCaption(figures[i]);
     ui_.statistics.notice->setCaption(s.problem);
-    ui_.statistics.notice->setVisible(!s.problem.isEmpty());
+    ui_.screens->refresh(); // the notice shows while there is a problem to tell
     ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && s.games > 0);
 }
 
@@ -128,16 +127,13 @@ void StatisticsPanel::openGame(int row)
         review_.showRounds(history_.rounds(id));
 }
 
-void StatisticsPanel::askToClear()
-{
-    ui_.statistics.confirmation->show();
-}
+void StatisticsPanel::askToClear() { ui_.screens->show(Screen::ClearingHistory); }
 
 void StatisticsPanel::clearHistory()
 {
     history_.clear();
-    ui_.statistics.confirmation->hide();
+    ui_.screens->close(Screen::ClearingHistory);
     refresh();
 }
 
-void StatisticsPanel::keepHistory() { ui_.statistics.confirmation->hide(); }
+void StatisticsPanel::keepHistory() { ui_.screens->close(Screen::ClearingHistory); }

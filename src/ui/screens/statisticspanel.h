@@ -17,7 +17,7 @@ public:
 
     void open();  // "Statistik" on the high-score panel
     void close(); // "zurück"
-    bool isOpen() const { return ui_.statistics.panel->isVisibleTo(ui_.stage); }
+    bool isOpen() const;
     // The figures shown now.
     const HistoryStatistics& shown() const { return shown_; }
 

@@ -37,8 +37,3 @@ bool TimeBar::changesColourAt(int tick)
                        [tick](const ColourChange& change) { return change.tick == tick; });
 }
 
-void TimeBar::setVisible(bool visible)
-{
-    play_.timeBar->setVisible(visible);
-    play_.timeBarBack->setVisible(visible);
-}

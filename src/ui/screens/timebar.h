@@ -13,7 +13,6 @@ public:
     void reset();
     // The bar after the given tick of the question's clock (1 to 300).
     void showTick(int tick);
-    void setVisible(bool visible);
     // Whether the back changes colour at this tick: the time is running out.
     static bool changesColourAt(int tick);
 

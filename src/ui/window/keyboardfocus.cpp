@@ -1,6 +1,7 @@
 #include "keyboardfocus.h"
 #include "focusmark.h"
 #include "readingorder.h"
+#include "screenstate.h"
 #include <QApplication>
 
 KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui), frameColour_(ui.play.answerFrames[0]->color())
@@ -27,7 +28,7 @@ bool KeyboardFocus::move(bool forward)
     const qsizetype at = order.indexOf(focused);
     // Hidden or blocked by the game: Qt asks for the next part, the player did not. The window
     // takes the keys back.
-    if (focused && focused != ui_.window && (!focused->isEnabled() || !focused->isVisibleTo(ui_.window))) {
+    if (focused && focused != ui_.window && (!focused->isEnabled() || !ui_.screens->shows(focused))) {
         ui_.window->setFocus(Qt::OtherFocusReason);
         return true;
     }

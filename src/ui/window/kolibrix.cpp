@@ -20,6 +20,7 @@
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
+#include "screenstate.h"
 #include "timebar.h"
 #include "highscores.h"
 #include "gamehistory.h"
@@ -45,6 +46,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     StageScaling::apply(this, 1); // a new window starts in window mode
     Layout::build(this, ui);
     giveSpokenNames(ui);
+    ui.screens = new ScreenState(ui, [this] { return screenFacts(); }, this);
     const QCursor hand(Artwork::pixmap(Picture::HandPointer, QSize(32, 32)), 5, 0);
     ui.info.mailLink->setCursor(hand);
     ui.info.homepageLink->setCursor(hand);
@@ -74,6 +76,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
                                           [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
 
+    ui.screens->show(Screen::Intro);
     intro_->Start(); // the intro runs from the creation of the window
     StartUp();
     // The window keeps the keys itself until the player tabs to a part: no button is marked when
@@ -138,6 +141,26 @@ void Kolibrix::wire()
     connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::EndScreenTick);
     connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->IntroTimerTicked(); });
     connect(ui.timers.farewell, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
+}
+
+// What the game's state adds to the screen shown.
+ScreenFacts Kolibrix::screenFacts() const
+{
+    ScreenFacts f;
+    f.title = title_;
+    f.round = game_->round();
+    const std::vector<RoundRecord>& record = game_->record();
+    f.gameKept = !record.empty();
+    f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;
+    f.timedOut = !record.empty() && record.back().timedOut();
+    for (Game::Answer answer : {Game::A, Game::B, Game::C, Game::D})
+        f.answerLeft[answer] = !game_->removed(answer);
+    for (Game::Side side : {Game::Left, Game::Right})
+        f.jokerLeft[side] = !game_->jokerSpent(side);
+    for (int place = 0; place < 4; ++place)
+        f.verdictMark[std::size_t(place)] = board_->hasVerdictMark(place);
+    f.historyProblem = !statistics_->shown().problem.isEmpty();
+    return f;
 }
 
 void Kolibrix::mouseMoveEvent(QMouseEvent*)

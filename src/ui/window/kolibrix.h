@@ -3,6 +3,7 @@
 // and wires every event to its handler.
 #include "elements.h"
 #include "random.h"
+#include "screenfacts.h"
 #include "services.h"
 #include "game.h"
 #include <QWidget>
@@ -58,6 +59,7 @@ protected:
 private:
     void StartUp();
     void wire();
+    ScreenFacts screenFacts() const;
 
     Services& services_;
     Random& random_;
@@ -77,4 +79,5 @@ private:
     std::unique_ptr<StatisticsPanel> statistics_;
     std::unique_ptr<GameNotices> notices_;
     std::unique_ptr<KeyboardFocus> focus_;
+    int title_ = -1; // the title band drawn at start-up, 0 to 7
 };

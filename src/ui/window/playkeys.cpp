@@ -1,6 +1,6 @@
 #include "playkeys.h"
 #include "answerlayouts.h"
-#include "screen.h"
+#include "screenstate.h"
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -16,8 +16,8 @@ template <AnswerLayouts::Slot slot> Element* fieldIn(const Elements&, const Answ
 // The left joker while it can be clicked, else the right one.
 Element* joker(const Elements& ui, const AnswerBoard&)
 {
-    const Image* left = ui.play.leftJoker;
-    return left->isVisibleTo(ui.window) && left->isEnabled() ? ui.play.leftJoker : ui.play.rightJoker;
+    Image* left = ui.play.leftJoker;
+    return ui.screens->shows(left) && left->isEnabled() ? left : ui.play.rightJoker;
 }
 
 struct KeyRow {
@@ -41,11 +41,9 @@ const KeyRow Keys[] = {
     {Screen::Highscore, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.highscore.backButton; }},
     {Screen::Info, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.info.backButton; }},
     {Screen::Highscore, Qt::Key_S, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.highscore.statisticsButton; }},
-    // Esc answers "Nein" while "Verlauf löschen" asks, else it is "zurück".
-    {Screen::Statistics, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* {
-         const StatisticsScreen& s = ui.statistics;
-         return s.confirmation->isVisibleTo(ui.window) ? s.cancelButton : s.backButton;
-     }},
+    {Screen::Statistics, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.statistics.backButton; }},
+    // Esc answers "Nein" while "Verlauf löschen" asks.
+    {Screen::ClearingHistory, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.statistics.cancelButton; }},
     {Screen::Review, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.review.backButton; }},
     // R over the open Rückblick is taken and does nothing, like a click on its covered button.
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},
@@ -80,13 +78,15 @@ bool PlayKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
             return true;
         }
     }
-    const Screen screen = shownScreen(ui_);
+    // The answered question and the game's end keep the question's keys, which the locked
+    // answers and the jokers then refuse.
+    const Screen screen = boardScreen(ui_.screens->current());
     for (const KeyRow& row : Keys) {
         if (row.screen != screen || row.key != key)
             continue;
         // Pressed as a click would reach it: only while it is shown and takes clicks.
         Element* element = row.pressed(ui_, board_);
-        if (element && element->isVisibleTo(ui_.window) && element->isEnabled())
+        if (element && ui_.screens->shows(element) && element->isEnabled())
             element->click();
         return true;
     }
@@ -112,5 +112,5 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
 
 bool PlayKeys::MovedThroughRounds(int key, Qt::KeyboardModifiers modifiers)
 {
-    return plain(modifiers) && shownScreen(ui_) == Screen::Review && ui_.review.rounds->takeKey(key);
+    return plain(modifiers) && ui_.screens->current() == Screen::Review && ui_.review.rounds->takeKey(key);
 }

@@ -1,4 +1,5 @@
 #include "readingorder.h"
+#include "screenstate.h"
 #include <algorithm>
 
 namespace {
@@ -145,12 +146,16 @@ const ScreenReading Screens[] = {
     {Screen::NewGame, "Neues Spiel", newGame},
     {Screen::BetweenRounds, "Kategorie", betweenRounds},
     {Screen::Question, "Frage", question},
+    {Screen::Answered, "Frage", question},
+    {Screen::GameLost, "Frage", question},
+    {Screen::GameWon, "Frage", question},
     {Screen::EndOfGame, "Spielende", endOfGame},
     {Screen::Highscore, "Highscore", highscore},
     {Screen::Rules, "Regeln", rules},
     {Screen::Info, "INFO", info},
     {Screen::Review, "Rückblick", review},
     {Screen::Statistics, "Statistik", statistics},
+    {Screen::ClearingHistory, "Statistik", statistics},
     {Screen::Farewell, "Abschied", farewell},
 };
 
@@ -161,8 +166,6 @@ const ScreenReading* reading(Screen screen)
             return &s;
     return nullptr;
 }
-
-bool isShown(const Elements& ui, const QWidget* part) { return part->isVisibleTo(ui.window); }
 
 } // namespace
 
@@ -190,8 +193,8 @@ QList<QWidget*> ofScreen(const Elements& ui, Screen screen)
 
 QList<QWidget*> shown(const Elements& ui)
 {
-    Parts parts = ofScreen(ui, shownScreen(ui));
-    parts.removeIf([&ui](const QWidget* part) { return !isShown(ui, part); });
+    Parts parts = ofScreen(ui, ui.screens->current());
+    parts.removeIf([&ui](const QWidget* part) { return !ui.screens->shows(part); });
     return parts;
 }
 
@@ -199,7 +202,7 @@ QList<QWidget*> shown(const Elements& ui)
 // text and the categories show several.
 QString nameOf(const Elements& ui, const QWidget* panel)
 {
-    const ScreenReading* s = reading(shownScreen(ui));
+    const ScreenReading* s = reading(ui.screens->current());
     const bool namedByScreen = panel == ui.stage || panel == ui.play.categoryPanel || panel == ui.intro.panel
         || panel == ui.farewell.panel;
     return s && namedByScreen ? QString::fromUtf8(s->name) : QString();

@@ -7,6 +7,7 @@
 #include "panels.h"
 #include "highscores.h"
 #include "soundsetting.h"
+#include "screenstate.h"
 
 // The window's load event: the intro panel first, the welcome screen complete beneath it.
 void Kolibrix::StartUp()
@@ -25,21 +26,15 @@ void Kolibrix::StartUp()
     highscores_->load();
     showHighscores(ui.highscore, *highscores_);
 
-    ui.welcome.titles[static_cast<std::size_t>(random_.below(8))]->show();
+    title_ = random_.below(8);
     ui.welcome.greeting->setCaption(Layout::WelcomeTexts[static_cast<std::size_t>(random_.below(8))]);
 
     for (QTimer* timer : {ui.timers.transition, ui.timers.clock, ui.timers.endScreen, ui.timers.farewell})
         timer->stop();
     ui.play.categoryPanel->resizeTwips(ui.play.categoryPanel->twipsWidth(), Panels::WelcomeHeight);
-    for (Line* line : ui.play.answerFrames)
-        line->hide();
-    for (Label* label : {ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin, ui.play.categoryName, ui.play.roundNumber})
-        label->hide();
-    ui.play.categoryPanel->show();
+    ui.screens->show(Screen::Welcome); // beneath the intro
     ui.play.categoryPanel->moveTwips(ui.play.categoryPanel->twipsLeft(), Panels::Top);
     ui.play.categoryPanel->moveTwips(0, Panels::Top);
     ui.newGame.panel->moveTwips(ui.newGame.panel->twipsLeft(), Panels::Top);
     ui.newGame.panel->moveTwips(0, Panels::Top);
-    for (Label* field : ui.play.answerFields)
-        field->hide();
 }

@@ -15,7 +15,7 @@ protected:
     FarewellTest()
     {
         ui.timers.intro->stop();
-        ui.intro.panel->hide(); // the intro is over
+        ui.screens->close(Screen::Intro); // the intro is over
     }
     TestWindow w;
     Elements& ui = w.ui;

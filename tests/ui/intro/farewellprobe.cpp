@@ -40,7 +40,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const bool duringF8 = argc > 1 && std::strcmp(argv[1], "f8") == 0;
     TestWindow w;
-    w.ui.intro.panel->hide(); // the intro is over
+    w.ui.screens->close(Screen::Intro); // the intro is over
     ShowWatch watch;
     w.window->installEventFilter(&watch);
 

@@ -16,7 +16,7 @@ struct GamePlay : ::testing::Test {
 
     void SetUp() override
     {
-        ui.intro.panel->hide(); // the intro is over
+        ui.screens->close(Screen::Intro); // the intro is over
         w.fakes.cues.played.clear();
     }
 

@@ -179,7 +179,7 @@ struct Case {
 const Case NothingCases[] = {
     {"welcome screen", [](KeysTest&) {},
      {{Qt::Key_1, {}}, {Qt::Key_4, Qt::KeypadModifier}, {Qt::Key_J, {}}, {Qt::Key_Escape, {}}, {Qt::Key_Space, {}}, {Qt::Key_Return, Qt::ControlModifier}}},
-    {"intro over the welcome screen", [](KeysTest& t) { t.ui.intro.panel->show(); },
+    {"intro over the welcome screen", [](KeysTest& t) { t.ui.screens->show(Screen::Intro); },
      {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_1, {}}, {Qt::Key_Escape, {}}}},
     {"farewell", [](KeysTest& t) {
          t.w.window->farewell().ExitClicked();

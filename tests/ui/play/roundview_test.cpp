@@ -51,9 +51,7 @@ TEST_F(RoundFlowTest, OkShowsRoundOnesCategoryPanelAndStartsTheTransition)
     EXPECT_EQ(ui.timers.clock->interval(), 100); // a tick every tenth of a second, on time
     EXPECT_EQ(ui.timers.clock->timerType(), Qt::PreciseTimer);
     EXPECT_EQ(game.transitionStep(), 0);
-    for (QWidget* shown : std::initializer_list<QWidget*>{ui.play.questionText, ui.play.roundCaption, ui.play.roundNumber, ui.play.pointsToWinCaption, ui.play.pointsToWin,
-                                                          ui.play.timeBar, ui.play.timeBarBack, ui.play.answerFields[0], ui.play.answerFields[3]})
-        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    // What the question's screen shows: the screen table's test.
 }
 
 TEST_F(RoundFlowTest, RightAnswerShowsRichtigAndTheNextRoundFollowsInThreeTicks)
@@ -194,14 +192,7 @@ TEST_F(RoundFlowTest, EndScreenBringsBackTheMenuWithNochMal)
     playRightUntil(3);
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[3]));
     w.window->rounds().EndScreenTick();
-    for (Image* shown : {ui.welcome.endButton, ui.welcome.rulesButton, ui.welcome.highscoreButton, ui.welcome.infoButton, ui.welcome.playAgainButton})
-        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
-    EXPECT_FALSE(ui.welcome.startButton->isVisible());
-    EXPECT_FALSE(ui.play.balloons->isVisible()); // no balloons before round 20
-    EXPECT_TRUE(ui.play.wrongVerdict->isVisible());  // "Falsch" stays
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.play.answerFields[0], ui.play.playerName, ui.play.scoreText, ui.play.scoreCaption, ui.play.answerFrames[0],
-                                                           ui.play.answerFrames[15], ui.play.timeBar, ui.play.timeBarBack, ui.play.pointsToWinCaption, ui.play.pointsToWin})
-        EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
+    EXPECT_TRUE(ui.welcome.playAgainButton->isVisible()); // the rest of the end screen: the screen table's test
     EXPECT_TRUE(ui.timers.endScreen->isActive()); // keeps repeating until "Noch mal"
 
     // The high-score panel opens over the end screen and closes onto the same screen.

@@ -43,7 +43,7 @@ struct ReadingTheReview : ::testing::TestWithParam<bool> {
 
     void SetUp() override
     {
-        ui.intro.panel->hide();
+        ui.screens->close(Screen::Intro);
         if (fullScreen()) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().size(), QSize(1920, 1080)) << "run on the 1920 x 1080 screen";
             press(Qt::Key_F8);

@@ -64,7 +64,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Player player;
     player.folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    player.ui.intro.panel->hide();
+    player.ui.screens->close(Screen::Intro);
 
     player.start();
     player.right(23);

@@ -48,7 +48,7 @@ TEST_F(FullScreenTest, F8SwitchesThereAndBackWithAnyModifier)
 
 TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
 {
-    ui.intro.panel->hide();
+    ui.screens->close(Screen::Intro);
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     ui.newGame.nameBox->setFocus();
     QTest::keyClick(ui.newGame.nameBox, Qt::Key_F8);
@@ -72,7 +72,7 @@ TEST_F(FullScreenTest, ANestedF8SeesTheFlagAsItStands)
 
 TEST_F(FullScreenTest, TheQuestionClockGoesOnThroughTheSwitch)
 {
-    ui.intro.panel->hide();
+    ui.screens->close(Screen::Intro);
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
     w.window->game().transitionTick();

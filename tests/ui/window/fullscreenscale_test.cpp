@@ -44,7 +44,7 @@ struct FullScreenScale : ::testing::Test {
     void SetUp() override
     {
         ASSERT_NE(screen, nullptr) << "run on a screen of the table";
-        ui.intro.panel->hide();
+        ui.screens->close(Screen::Intro);
         QTest::keyClick(w.window.get(), Qt::Key_F8);
         ASSERT_EQ(w.window->fullScreen().FullScreen(), 1);
     }

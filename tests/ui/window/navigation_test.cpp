@@ -10,7 +10,7 @@ namespace {
 struct NavigationTest : ::testing::Test {
     TestWindow w;
     Elements& ui = w.ui;
-    void SetUp() override { ui.intro.panel->hide(); }
+    void SetUp() override { ui.screens->close(Screen::Intro); }
     bool shown(QWidget* e) const { return e->isVisible(); }
     QPointF place(const Element* e) const { return {e->twipsLeft(), e->twipsTop()}; }
 };
@@ -18,10 +18,7 @@ struct NavigationTest : ::testing::Test {
 TEST_F(NavigationTest, StartOpensTheNewGamePanelAndHidesTheMenu)
 {
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
-    EXPECT_FALSE(shown(ui.play.categoryPanel));
-    EXPECT_TRUE(shown(ui.newGame.panel));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.welcome.highscoreButton, ui.welcome.rulesButton, ui.welcome.endButton, ui.welcome.infoButton})
-        EXPECT_FALSE(shown(hidden)) << hidden->objectName().toStdString();
+    EXPECT_TRUE(shown(ui.newGame.panel)); // the rest of the screen: the screen table's test
     // No way back but OK: nothing else of the window can be clicked beneath the panel.
     EXPECT_FALSE(clickLikePlayer(ui.welcome.startButton));
 }

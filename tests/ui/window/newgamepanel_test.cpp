@@ -16,7 +16,7 @@ struct NewGamePanelTest : ::testing::Test {
     Elements& ui = w.ui;
     void SetUp() override
     {
-        ui.intro.panel->hide();
+        ui.screens->close(Screen::Intro);
         ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
         ui.newGame.nameBox->setFocus();
         ui.newGame.nameBox->setCursorPosition(7);

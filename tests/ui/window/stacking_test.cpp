@@ -20,7 +20,7 @@ TEST(Stacking, TheIntroPanelCoversEverything)
 TEST(Stacking, TheWelcomePanelCoversThePlayScreenButNotTheMenu)
 {
     TestWindow w;
-    w.ui.intro.panel->hide();
+    w.ui.screens->close(Screen::Intro);
     EXPECT_TRUE(coveredBy(w.ui.play.questionText, w.ui.play.categoryPanel)); // shown, but beneath the panel
     for (QWidget* button : std::initializer_list<QWidget*>{w.ui.welcome.startButton, w.ui.welcome.endButton, w.ui.welcome.rulesButton, w.ui.welcome.highscoreButton, w.ui.welcome.infoButton})
         EXPECT_TRUE(reaches(button)) << button->objectName().toStdString();
@@ -35,7 +35,7 @@ TEST(Stacking, TheWelcomePanelCoversThePlayScreenButNotTheMenu)
 TEST(Stacking, AnOpenPanelCoversTheMenuRow)
 {
     TestWindow w;
-    w.ui.intro.panel->hide();
+    w.ui.screens->close(Screen::Intro);
     ASSERT_TRUE(clickLikePlayer(w.ui.welcome.rulesButton));
     EXPECT_TRUE(coveredBy(w.ui.welcome.startButton, w.ui.rules.panel));
     EXPECT_TRUE(coveredBy(w.ui.welcome.endButton, w.ui.rules.panel));
@@ -65,7 +65,7 @@ TEST(Stacking, PanelsLieInTheirOrderAboveTheTimeBar)
 TEST(Stacking, PicturesAndTheTextBoxLieAboveTheLabelsOfTheirPanel)
 {
     TestWindow w;
-    w.ui.intro.panel->hide();
+    w.ui.screens->close(Screen::Intro);
     ASSERT_TRUE(clickLikePlayer(w.ui.welcome.startButton));
     EXPECT_TRUE(reaches(w.ui.newGame.nameBox));
     EXPECT_TRUE(reaches(w.ui.newGame.soundBox));

@@ -55,13 +55,7 @@ TEST(StartUp, EndsWithTheIntroOverAFinishedWelcomeScreen)
     EXPECT_EQ(ui.play.categoryPanel->twipsHeight(), 3735);
     EXPECT_TRUE(ui.play.categoryPanel->isVisibleTo(&window));
     EXPECT_EQ(QPointF(ui.newGame.panel->twipsLeft(), ui.newGame.panel->twipsTop()), QPointF(0, 1680));
-    EXPECT_FALSE(ui.newGame.panel->isVisibleTo(&window));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{ui.play.answerFrames[0], ui.play.answerFrames[8], ui.play.answerFrames[15], ui.play.roundCaption, ui.play.categoryCaption, ui.play.pointsToWinCaption, ui.play.pointsToWin,
-                                                           ui.play.categoryName, ui.play.roundNumber, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3],
-                                                           ui.welcome.playAgainButton, ui.play.leftJoker, ui.play.rightJoker, ui.play.timeBar, ui.play.timeBarBack})
-        EXPECT_FALSE(hidden->isVisibleTo(&window)) << hidden->objectName().toStdString();
-    for (QWidget* shown : std::initializer_list<QWidget*>{ui.welcome.startButton, ui.welcome.endButton, ui.welcome.rulesButton, ui.welcome.highscoreButton, ui.welcome.infoButton, ui.welcome.f8Hint, ui.play.stripe})
-        EXPECT_TRUE(shown->isVisibleTo(&window)) << shown->objectName().toStdString();
+    // What else the intro and the welcome screen beneath it show: the screen table's test.
     EXPECT_GT(shownTitle(ui), 0);
     EXPECT_GT(welcomeText(ui), 0);
     for (Label* points : ui.highscore.points)

@@ -1,0 +1,16 @@
+#pragma once
+// What the game's state adds to a screen: which title band, the round's category picture, the
+// answers and jokers still there, the ticks and crosses given, how the last game ended.
+#include <array>
+
+struct ScreenFacts {
+    int title = -1;                      // 0 to 7, drawn at start-up; none before
+    int round = 1;                       // 1 to 20
+    bool gameKept = false;               // a game has been played: its Rückblick can be opened
+    bool won = false;                    // the last game was won
+    bool timedOut = false;               // the last question's time ran out
+    std::array<bool, 4> answerLeft{true, true, true, true}; // A to D: not taken away by a joker
+    std::array<bool, 2> jokerLeft{true, true};              // left, right
+    std::array<bool, 4> verdictMark{};   // by place: a tick or cross beside the answer
+    bool historyProblem = false;         // the statistics tell that the history cannot be kept
+};

@@ -1,0 +1,261 @@
+#include "screentable.h"
+
+namespace {
+
+enum class Part {
+    Title,            // the title band drawn at start-up
+    CategoryPanel,    // the panel of the welcome text and of each round's category
+    F8Hint,
+    Menu,             // "Highscore", "Start", "INFO", "Regeln", "Ende"
+    EndMenu,          // "Ende", "Regeln", "Highscore", "INFO", "Noch mal", "Rückblick"
+    ReviewButton,
+    RoundPicture,     // the category picture of the round
+    MaxPoints,        // "Maximale Punktzahl:" and the points
+    RoundNumber,      // "Runde" and the number
+    CategoryName,     // "Kategorie:" and the name
+    PointsToWin,      // "zu gewinnende Punkte:" and the points
+    QuestionText,
+    TimeBar,          // the banner and its coloured back
+    AnswersLeft,      // the answers no joker has taken away
+    AnswerFrames,     // the frames round the four places, with their keys
+    VerdictMarks,     // the ticks and crosses given
+    JokersLeft,
+    PlayerAndScore,   // the name, "Punkte:" and the score
+    RightVerdict,     // "Richtig"
+    WrongVerdict,     // "Falsch"
+    Rosette,
+    Balloons,
+    NewGamePanel,
+    HighscorePanel,
+    HighscoreButton,
+    RulesPanel,
+    InfoPanel,
+    ReviewPanel,
+    StatisticsPanel,
+    HistoryNotice,    // the line that tells the history cannot be kept
+    ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
+    IntroPanel,
+    FarewellPanel,
+};
+
+using When = bool (*)(const ScreenFacts&);
+bool always(const ScreenFacts&) { return true; }
+bool beforeFirstGame(const ScreenFacts& f) { return !f.gameKept; }
+bool afterAGame(const ScreenFacts& f) { return f.gameKept; }
+bool afterARound(const ScreenFacts& f) { return f.round > 1; }
+bool lost(const ScreenFacts& f) { return !f.won; }
+bool won(const ScreenFacts& f) { return f.won; }
+bool inTime(const ScreenFacts& f) { return !f.timedOut; }
+bool lastRound(const ScreenFacts& f) { return f.round == 20; }
+bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
+
+struct Row {
+    Screen screen;
+    Part part;
+    When when = always;
+};
+
+// Panels show only their own parts: what they open over stays beneath them as it was.
+const Row Rows[] = {
+    {Screen::Welcome, Part::Title},
+    {Screen::Welcome, Part::CategoryPanel},
+    {Screen::Welcome, Part::F8Hint, beforeFirstGame},
+    {Screen::Welcome, Part::Menu},
+    {Screen::Welcome, Part::ReviewButton, afterAGame}, // from the end of a game until the next "OK"
+
+    {Screen::NewGame, Part::Title},
+    {Screen::NewGame, Part::NewGamePanel},
+
+    {Screen::BetweenRounds, Part::Title},
+    {Screen::BetweenRounds, Part::CategoryPanel},
+    {Screen::BetweenRounds, Part::RoundPicture},
+    {Screen::BetweenRounds, Part::MaxPoints},
+    {Screen::BetweenRounds, Part::AnswersLeft},
+    {Screen::BetweenRounds, Part::AnswerFrames},
+    {Screen::BetweenRounds, Part::JokersLeft},
+    {Screen::BetweenRounds, Part::PlayerAndScore},
+    {Screen::BetweenRounds, Part::RightVerdict, afterARound}, // "Richtig" stays until the next question
+
+    {Screen::Question, Part::Title},
+    {Screen::Question, Part::RoundNumber},
+    {Screen::Question, Part::CategoryName},
+    {Screen::Question, Part::PointsToWin},
+    {Screen::Question, Part::QuestionText},
+    {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
+    {Screen::Question, Part::AnswersLeft},
+    {Screen::Question, Part::AnswerFrames},
+    {Screen::Question, Part::VerdictMarks},
+    {Screen::Question, Part::JokersLeft},
+    {Screen::Question, Part::PlayerAndScore},
+
+    {Screen::Answered, Part::Title},
+    {Screen::Answered, Part::RoundNumber},
+    {Screen::Answered, Part::CategoryName},
+    {Screen::Answered, Part::PointsToWin},
+    {Screen::Answered, Part::TimeBar},
+    {Screen::Answered, Part::AnswersLeft},
+    {Screen::Answered, Part::AnswerFrames},
+    {Screen::Answered, Part::VerdictMarks},
+    {Screen::Answered, Part::JokersLeft},
+    {Screen::Answered, Part::PlayerAndScore},
+    {Screen::Answered, Part::RightVerdict},
+
+    {Screen::GameLost, Part::Title},
+    {Screen::GameLost, Part::RoundNumber},
+    {Screen::GameLost, Part::CategoryName},
+    {Screen::GameLost, Part::PointsToWin},
+    {Screen::GameLost, Part::TimeBar, inTime},
+    {Screen::GameLost, Part::AnswersLeft},
+    {Screen::GameLost, Part::AnswerFrames},
+    {Screen::GameLost, Part::VerdictMarks},
+    {Screen::GameLost, Part::PlayerAndScore},
+    {Screen::GameLost, Part::WrongVerdict},
+
+    {Screen::GameWon, Part::Title},
+    {Screen::GameWon, Part::CategoryName},
+    {Screen::GameWon, Part::QuestionText}, // the winner's message
+    {Screen::GameWon, Part::TimeBar},
+    {Screen::GameWon, Part::AnswersLeft},
+    {Screen::GameWon, Part::AnswerFrames},
+    {Screen::GameWon, Part::VerdictMarks},
+    {Screen::GameWon, Part::PlayerAndScore},
+    {Screen::GameWon, Part::Rosette},
+
+    {Screen::EndOfGame, Part::Title},
+    {Screen::EndOfGame, Part::EndMenu},
+    {Screen::EndOfGame, Part::CategoryName},
+    {Screen::EndOfGame, Part::RoundNumber, lost},
+    {Screen::EndOfGame, Part::WrongVerdict, lost},
+    {Screen::EndOfGame, Part::QuestionText, won},
+    {Screen::EndOfGame, Part::Rosette, won},
+    {Screen::EndOfGame, Part::Balloons, lastRound},
+
+    {Screen::Highscore, Part::HighscorePanel},
+    {Screen::Rules, Part::RulesPanel},
+    {Screen::Info, Part::InfoPanel},
+    {Screen::Review, Part::ReviewPanel},
+    {Screen::Statistics, Part::StatisticsPanel},
+    {Screen::Statistics, Part::HistoryNotice, historyProblem},
+    {Screen::ClearingHistory, Part::ClearQuestion},
+    {Screen::Intro, Part::IntroPanel},
+    {Screen::Farewell, Part::FarewellPanel},
+};
+
+// What a panel takes away from the screen beneath it.
+const Row TakenAway[] = {
+    {Screen::Highscore, Part::HighscoreButton},
+    {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
+};
+
+template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
+
+QList<QWidget*> playParts(const PlayScreen& p, Part part)
+{
+    switch (part) {
+    case Part::RoundPicture: return list(p.categoryPictures);
+    case Part::MaxPoints: return {p.maxPointsCaption, p.maxPoints};
+    case Part::RoundNumber: return {p.roundCaption, p.roundNumber};
+    case Part::CategoryName: return {p.categoryCaption, p.categoryName};
+    case Part::PointsToWin: return {p.pointsToWinCaption, p.pointsToWin};
+    case Part::QuestionText: return {p.questionText};
+    case Part::TimeBar: return {p.timeBar, p.timeBarBack};
+    case Part::AnswersLeft: return list(p.answerFields);
+    case Part::AnswerFrames: return list(p.answerFrames) << list(p.placeKeys);
+    case Part::VerdictMarks: return list(p.verdictMarks);
+    case Part::JokersLeft: return {p.leftJoker, p.rightJoker};
+    case Part::PlayerAndScore: return {p.playerName, p.scoreCaption, p.scoreText};
+    case Part::RightVerdict: return {p.rightVerdict};
+    case Part::WrongVerdict: return {p.wrongVerdict};
+    case Part::Rosette: return {p.rosette};
+    case Part::Balloons: return {p.balloons};
+    default: return {};
+    }
+}
+
+// Every element of the part, whether the game's state shows it or not.
+QList<QWidget*> partElements(const Elements& ui, Part part)
+{
+    const WelcomeScreen& w = ui.welcome;
+    switch (part) {
+    case Part::Title: return list(w.titles);
+    case Part::CategoryPanel: return {ui.play.categoryPanel};
+    case Part::F8Hint: return {w.f8Hint};
+    case Part::Menu: return {w.highscoreButton, w.startButton, w.infoButton, w.rulesButton, w.endButton};
+    case Part::EndMenu: return {w.endButton, w.rulesButton, w.highscoreButton, w.infoButton, w.playAgainButton, w.reviewButton};
+    case Part::ReviewButton: return {w.reviewButton};
+    case Part::NewGamePanel: return {ui.newGame.panel};
+    case Part::HighscorePanel: return {ui.highscore.panel};
+    case Part::HighscoreButton: return {w.highscoreButton};
+    case Part::RulesPanel: return {ui.rules.panel};
+    case Part::InfoPanel: return {ui.info.panel};
+    case Part::ReviewPanel: return {ui.review.panel};
+    case Part::StatisticsPanel: return {ui.statistics.panel};
+    case Part::HistoryNotice: return {ui.statistics.notice};
+    case Part::ClearQuestion: return {ui.statistics.confirmation};
+    case Part::IntroPanel: return {ui.intro.panel};
+    case Part::FarewellPanel: return {ui.farewell.panel};
+    default: return playParts(ui.play, part);
+    }
+}
+
+// Of a part with one element for each title, round, answer, joker or place: whether the game's
+// state shows the element at that index.
+bool chosen(Part part, qsizetype index, const ScreenFacts& f)
+{
+    const auto at = [index](const auto& flags) { return flags[std::size_t(index)]; };
+    switch (part) {
+    case Part::Title: return index == f.title;
+    case Part::RoundPicture: return index == f.round - 1;
+    case Part::AnswersLeft: return at(f.answerLeft);
+    case Part::JokersLeft: return at(f.jokerLeft);
+    case Part::VerdictMarks: return at(f.verdictMark);
+    default: return true;
+    }
+}
+
+void collect(const Elements& ui, const Row& row, const ScreenFacts& facts, QSet<QWidget*>& into)
+{
+    if (!row.when(facts))
+        return;
+    const QList<QWidget*> parts = partElements(ui, row.part);
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        if (chosen(row.part, i, facts))
+            into.insert(parts[i]);
+}
+
+} // namespace
+
+namespace ScreenTable {
+
+QList<QWidget*> elements(const Elements& ui)
+{
+    QList<QWidget*> all;
+    for (const Row& row : Rows)
+        for (QWidget* part : partElements(ui, row.part))
+            if (!all.contains(part))
+                all << part;
+    return all;
+}
+
+QSet<QWidget*> shownOn(const Elements& ui, Screen beneath, const QList<Screen>& panels, const ScreenFacts& facts)
+{
+    QSet<QWidget*> shown;
+    for (const Row& row : Rows)
+        if (row.screen == beneath)
+            collect(ui, row, facts, shown);
+    for (Screen panel : panels) {
+        for (const Row& row : TakenAway) {
+            if (row.screen != panel)
+                continue;
+            QSet<QWidget*> gone;
+            collect(ui, row, facts, gone);
+            shown.subtract(gone);
+        }
+        for (const Row& row : Rows)
+            if (row.screen == panel)
+                collect(ui, row, facts, shown);
+    }
+    return shown;
+}
+
+} // namespace ScreenTable
