@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     runFor(20000, [&] { return !window.ui.intro.panel->isVisible(); });
     const int afterIntro = peakMiB();
 
-    window.navigation().StartClicked();
-    window.rounds().StartGame();
+    window.navigation().openNewGame();
+    window.rounds().startGame();
     int rounds = 0;
     while (window.game().phase() != Game::Phase::Over) {
         for (int i = 0; i < 5 && !window.game().questionOpen(); ++i) {

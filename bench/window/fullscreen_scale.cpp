@@ -88,8 +88,8 @@ int main(int argc, char* argv[])
     window.ui.timers.intro->stop();
     window.showCentred();
     paintNow();
-    window.navigation().StartClicked();
-    window.rounds().StartGame();
+    window.navigation().openNewGame();
+    window.rounds().startGame();
     for (int i = 0; i < 3 && !window.game().questionOpen(); ++i)
         window.game().transitionTick();
     window.ui.timers.clock->stop(); // the benchmark ticks the clock itself
@@ -98,11 +98,11 @@ int main(int argc, char* argv[])
     const Results windowed = measureMode(window, bench.random, window.ui.intro.panel, window.ui.intro.logo);
     std::vector<double> switches;
     for (int i = 0; i < 5; ++i) {
-        switches.push_back(ms([&] { window.fullScreen().ToggleFullScreen(); paintNow(); }));
-        window.fullScreen().ToggleFullScreen();
+        switches.push_back(ms([&] { window.fullScreen().toggle(); paintNow(); }));
+        window.fullScreen().toggle();
         paintNow();
     }
-    window.fullScreen().ToggleFullScreen();
+    window.fullScreen().toggle();
     paintNow();
     window.ui.timers.clock->stop();
     const Results full = measureMode(window, bench.random, window.ui.farewell.panel, window.ui.farewell.logo);

@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     window.ui.intro.panel->hide();
     window.showCentred();
     window.ui.newGame.soundBox->setChecked(true);
-    window.rounds().StartGame();
+    window.rounds().startGame();
     window.game().transitionTick(); // the question is shown, Timer2 runs
 
     QElapsedTimer wall;

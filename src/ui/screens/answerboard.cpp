@@ -41,7 +41,7 @@ void AnswerBoard::markPlaceOf(Game::Answer answer, Picture mark)
     }
 }
 
-void AnswerBoard::HighlightAnswer(Label* field)
+void AnswerBoard::highlight(Label* field)
 {
     if (game_.answerLocked())
         return;
@@ -49,7 +49,7 @@ void AnswerBoard::HighlightAnswer(Label* field)
         f->setBackColor(bgrColor(f == field ? Colours::AnswerHover : Colours::AnswerNormal));
 }
 
-void AnswerBoard::ClearHighlight()
+void AnswerBoard::clearHighlight()
 {
     if (game_.answerLocked())
         return;

@@ -2,16 +2,10 @@
 // The answer board as the player sees it: the four fields in the layout the game drew, the
 // highlight under the pointer, the colours of the verdict, and whether the jokers take clicks.
 // Which of its parts are shown is the screen's business.
+#include "colours.h"
 #include "elements.h"
 #include "game.h"
 #include <QPointF>
-
-namespace Colours {
-constexpr std::uint32_t AnswerNormal = 0x00404040;
-constexpr std::uint32_t AnswerHover = 0x0080C0FF;
-constexpr std::uint32_t Green = 0x0000FF00;
-constexpr std::uint32_t Red = 0x000000FF;
-}
 
 class AnswerBoard {
 public:
@@ -26,8 +20,8 @@ public:
 
     // The pointer: over a field it lights that one, over the background it lights none, while
     // the answer is not locked.
-    void HighlightAnswer(Label* field);
-    void ClearHighlight();
+    void highlight(Label* field);
+    void clearHighlight();
     // The verdict colours, and beside the field a tick for the right answer, a cross for a wrong one.
     void showVerdict(Game::Answer answer);
     void showRightAnswer();

@@ -1,4 +1,5 @@
 #include "barchart.h"
+#include "colours.h"
 #include <QLocale>
 #include <QPainter>
 #include <algorithm>
@@ -6,7 +7,7 @@
 
 namespace {
 // The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
-const QColor Yellow(255, 255, 0), Orange(255, 128, 0), Red(255, 0, 0);
+const QColor Yellow(255, 255, 0), Orange = Colours::Orange, Red(255, 0, 0);
 const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
 
 // The scale's top: four even steps of 1, 2, 2.5 or 5 times a power of ten, so its numbers read

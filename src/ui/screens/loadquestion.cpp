@@ -2,7 +2,7 @@
 #include "elements.h"
 #include "questionbank.h"
 
-void LoadQuestion(PlayScreen& play, int QuestionNumber)
+void loadQuestion(PlayScreen& play, int QuestionNumber)
 {
     const QuestionEntry* entry = QuestionBank::find(QuestionNumber);
     if (!entry)

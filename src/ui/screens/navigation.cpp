@@ -1,4 +1,5 @@
 #include "navigation.h"
+#include "colours.h"
 #include "panels.h"
 #include "screenstate.h"
 #include "units.h"
@@ -40,23 +41,23 @@ Navigation::Navigation(Elements& ui, LinkOpener& links)
     ui_.newGame.nameBox->installEventFilter(this);
 }
 
-void Navigation::StartClicked()
+void Navigation::openNewGame()
 {
     ui_.screens->show(Screen::NewGame);
     ui_.newGame.nameBox->setFocus(); // the name is typed straight away, Enter is "OK"
 }
 
-void Navigation::RulesClicked() { openPanel(ui_.rules.panel, Screen::Rules); }
+void Navigation::openRules() { openPanel(ui_.rules.panel, Screen::Rules); }
 
-void Navigation::RulesBackClicked() { ui_.screens->close(Screen::Rules); }
+void Navigation::closeRules() { ui_.screens->close(Screen::Rules); }
 
-void Navigation::HighscoreClicked() { openPanel(ui_.highscore.panel, Screen::Highscore); }
+void Navigation::openHighscores() { openPanel(ui_.highscore.panel, Screen::Highscore); }
 
-void Navigation::HighscoreBackClicked() { ui_.screens->close(Screen::Highscore); }
+void Navigation::closeHighscores() { ui_.screens->close(Screen::Highscore); }
 
-void Navigation::InfoClicked() { openPanel(ui_.info.panel, Screen::Info); }
+void Navigation::openInfo() { openPanel(ui_.info.panel, Screen::Info); }
 
-void Navigation::InfoBackClicked() { ui_.screens->close(Screen::Info); }
+void Navigation::closeInfo() { ui_.screens->close(Screen::Info); }
 
 void Navigation::openPanel(Frame* panel, Screen screen)
 {
@@ -64,15 +65,15 @@ void Navigation::openPanel(Frame* panel, Screen screen)
     ui_.screens->show(screen);
 }
 
-void Navigation::HomepageHovered() { ui_.info.homepageLink->setForeColor(bgrColor(Colours::LinkHover)); }
+void Navigation::lightHomepageLink() { ui_.info.homepageLink->setForeColor(bgrColor(Colours::LinkHover)); }
 
-void Navigation::HomepageLeftFor() { ui_.info.homepageLink->setForeColor(linkColour_); }
+void Navigation::dimHomepageLink() { ui_.info.homepageLink->setForeColor(linkColour_); }
 
-void Navigation::HomepageClicked() { links_.openUrl(Maker::HomepageUrl); }
+void Navigation::openHomepage() { links_.openUrl(Maker::HomepageUrl); }
 
-void Navigation::MailClicked() { links_.openUrl(QStringLiteral("mailto:") + Maker::MailAddress); }
+void Navigation::writeMail() { links_.openUrl(QStringLiteral("mailto:") + Maker::MailAddress); }
 
-void Navigation::ClearNamePlaceholder()
+void Navigation::clearNamePlaceholder()
 {
     if (ui_.newGame.nameBox->text() == NamePlaceholder)
         ui_.newGame.nameBox->clear();
@@ -82,9 +83,9 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui_.newGame.nameBox) {
         if (isLeftPress(event) || commitsText(event))
-            ClearNamePlaceholder();
+            clearNamePlaceholder();
         else if (event->type() == QEvent::KeyPress && producesCharacter(static_cast<QKeyEvent*>(event)))
-            ClearNamePlaceholder();
+            clearNamePlaceholder();
     }
     return false;
 }

@@ -11,21 +11,21 @@ class Navigation : public QObject {
 public:
     Navigation(Elements& ui, LinkOpener& links);
 
-    void StartClicked();         // the start button
-    void RulesClicked();         // "Regeln"
-    void RulesBackClicked();     // "zurück" on the rules
-    void HighscoreClicked();     // "Highscore"
-    void HighscoreBackClicked(); // "zurück" on the high scores
-    void InfoClicked();          // "INFO"
-    void InfoBackClicked();      // "zurück" on the info panel
+    void openNewGame();         // the start button
+    void openRules();         // "Regeln"
+    void closeRules();     // "zurück" on the rules
+    void openHighscores();     // "Highscore"
+    void closeHighscores(); // "zurück" on the high scores
+    void openInfo();          // "INFO"
+    void closeInfo();      // "zurück" on the info panel
 
-    void HomepageHovered();      // pointer over the homepage link
-    void HomepageLeftFor();      // pointer over the info panel, its heading, the text above the link, logo or "zurück"
-    void HomepageClicked();      // the homepage link
-    void MailClicked();          // the mail link
+    void lightHomepageLink();      // pointer over the homepage link
+    void dimHomepageLink();      // pointer over the info panel, its heading, the text above the link, logo or "zurück"
+    void openHomepage();      // the homepage link
+    void writeMail();          // the mail link
 
     // A click or a character typed into the name box first clears the placeholder.
-    void ClearNamePlaceholder();
+    void clearNamePlaceholder();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +37,3 @@ private:
     LinkOpener& links_;
     QColor linkColour_; // the homepage link's own colour, as laid out
 };
-
-namespace Colours {
-constexpr std::uint32_t LinkHover = 0x00FF0000;
-}

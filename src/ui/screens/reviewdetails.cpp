@@ -1,17 +1,13 @@
 #include "reviewdetails.h"
 #include "answerlayouts.h"
 #include "artwork.h"
+#include "colours.h"
 #include "label.h"
 #include "reviewrow.h"
 #include "reviewwords.h"
 #include <QPainter>
 
 namespace {
-const QColor CaptionColour(255, 128, 0);
-const QColor NoteColour(192, 192, 192);
-const QColor FieldColour(64, 64, 64);       // the answer fields of the play screen
-const QColor FrameColour(255, 128, 0);      // and their frames
-const QColor RightColour(140, 235, 140);
 const QColor GoneColour(128, 128, 128);
 const QColor GoneFieldColour(24, 24, 24);
 constexpr qreal LineShare = 210.0 / 9135.0; // as in the list above
@@ -88,8 +84,8 @@ void ReviewDetails::paintAnswer(QPainter& p, int place)
     const int answer = answerAt(place);
     const bool gone = round_->removed[std::size_t(answer)];
     const bool given = round_->chosen == answer;
-    p.fillRect(box, gone ? GoneFieldColour : FieldColour);
-    p.setPen(QPen(gone ? GoneColour : FrameColour, std::max(1.0, line / 14)));
+    p.fillRect(box, gone ? GoneFieldColour : Colours::FieldGrey);
+    p.setPen(QPen(gone ? GoneColour : Colours::Orange, std::max(1.0, line / 14)));
     p.drawRect(box);
     QFont font = ReviewRow::lineFont(this->font(), line, given);
     font.setStrikeOut(gone);
@@ -97,7 +93,7 @@ void ReviewDetails::paintAnswer(QPainter& p, int place)
     const QRectF room = box.adjusted(line, 0, -line, 0);
     WrappedText& text = answerTexts_[std::size_t(place)];
     const qreal h = text.layOut(round_->answers[std::size_t(answer)], font, room.width(), Qt::AlignHCenter);
-    p.setPen(gone ? GoneColour : answer == 0 ? RightColour : Qt::white);
+    p.setPen(gone ? GoneColour : answer == 0 ? Colours::RightAnswer : Qt::white);
     text.draw(p, QPointF(room.left(), box.center().y() - h / 2));
     if (answer != 0 && !given)
         return;
@@ -111,14 +107,14 @@ void ReviewDetails::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal line = lineHeight();
-    p.setPen(QPen(FrameColour, std::max(1.0, line / 14)));
+    p.setPen(QPen(Colours::Orange, std::max(1.0, line / 14)));
     p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
     const qreal wordsWidth = width() * (AnswersLeft - 0.02);
     const qreal top = line * 0.3;
-    p.setPen(CaptionColour);
+    p.setPen(Colours::Orange);
     const qreal captionHeight = captionText_.layOut(caption_, ReviewRow::lineFont(font(), line, true), wordsWidth, Qt::AlignLeft);
     captionText_.draw(p, QPointF(0, top));
-    p.setPen(NoteColour);
+    p.setPen(Colours::Figures);
     noteText_.layOut(note_, ReviewRow::lineFont(font(), line), wordsWidth, Qt::AlignLeft);
     noteText_.draw(p, QPointF(0, top + captionHeight));
     if (!round_)

@@ -1,4 +1,5 @@
 #include "reviewlist.h"
+#include "colours.h"
 #include "reviewscrollbar.h"
 #include <QPainter>
 #include <QWheelEvent>
@@ -161,6 +162,6 @@ void ReviewList::paintEvent(QPaintEvent*)
     p.setPen(Qt::white);
     for (const ReviewColumnLook& look : ReviewColumns)
         p.drawText(ReviewRow::cellRect(look.column, line), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));
-    p.setPen(QPen(QColor(255, 128, 0), qMax(1.0, line.height() / 14)));
+    p.setPen(QPen(Colours::Orange, qMax(1.0, line.height() / 14)));
     p.drawLine(QPointF(0, line.bottom() - 0.5), QPointF(width(), line.bottom() - 0.5));
 }

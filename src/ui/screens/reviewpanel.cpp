@@ -8,7 +8,7 @@ ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
     connect(ui_.review.rounds, &ReviewList::chosenChanged, this, &ReviewPanel::showChosenRound);
 }
 
-void ReviewPanel::ReviewClicked() { showRounds(game_.record()); }
+void ReviewPanel::open() { showRounds(game_.record()); }
 
 void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
 {
@@ -20,7 +20,7 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
 
 bool ReviewPanel::isOpen() const { return ui_.screens->isOpen(Screen::Review); }
 
-void ReviewPanel::ReviewBackClicked() { ui_.screens->close(Screen::Review); }
+void ReviewPanel::close() { ui_.screens->close(Screen::Review); }
 
 // The list shows the rounds it was given in their order.
 void ReviewPanel::showChosenRound(int index)

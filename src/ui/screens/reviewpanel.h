@@ -12,8 +12,8 @@ class ReviewPanel : public QObject {
 public:
     ReviewPanel(Elements& ui, const Game& game);
 
-    void ReviewClicked();     // "Rückblick"
-    void ReviewBackClicked(); // "zurück" on the look back
+    void open();     // "Rückblick"
+    void close(); // "zurück" on the look back
     // The look back on these rounds: the last game's, or a past game's from the statistics.
     void showRounds(const std::vector<RoundRecord>& rounds);
     bool isOpen() const;

@@ -1,5 +1,6 @@
 #include "reviewrow.h"
 #include "artwork.h"
+#include "colours.h"
 #include "label.h"
 #include "reviewwords.h"
 #include "tenths.h"
@@ -8,24 +9,18 @@
 #include <QPainter>
 
 namespace {
-const QColor CategoryColour(255, 128, 0);   // the orange of the game's headings
-const QColor TextColour(255, 255, 255);
-const QColor RightColour(140, 235, 140);
-const QColor FigureColour(192, 192, 192);
 const QColor JokerColour(200, 150, 255);
 const QColor StripeColour(34, 34, 34);
-const QColor ChosenColour(64, 64, 64);      // the grey of an answer field
-const QColor FrameColour(255, 128, 0);      // the orange of the answer frames
 
 QColor colourOf(ReviewColumn column)
 {
     switch (column) {
-    case ReviewColumn::Category: return CategoryColour;
+    case ReviewColumn::Category: return Colours::Orange;
     case ReviewColumn::Question:
-    case ReviewColumn::Chosen: return TextColour;
-    case ReviewColumn::Right: return RightColour;
+    case ReviewColumn::Chosen: return Colours::Text;
+    case ReviewColumn::Right: return Colours::RightAnswer;
     case ReviewColumn::Joker: return JokerColour;
-    default: return FigureColour;
+    default: return Colours::Figures;
     }
 }
 }
@@ -147,8 +142,8 @@ void ReviewRow::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     if (chosen_) {
         const qreal frame = std::max(1.0, lineHeight_ / 10);
-        p.fillRect(rect(), ChosenColour);
-        p.setPen(QPen(FrameColour, frame));
+        p.fillRect(rect(), Colours::FieldGrey);
+        p.setPen(QPen(Colours::Orange, frame));
         p.drawRect(QRectF(rect()).adjusted(frame / 2, frame / 2, -frame / 2, -frame / 2));
     } else if (striped_) {
         p.fillRect(rect(), StripeColour);
@@ -156,7 +151,7 @@ void ReviewRow::paintEvent(QPaintEvent*)
     paintMark(p);
     for (const ReviewColumnLook& look : ReviewColumns) {
         const bool noAnswer = record_.timedOut() && look.column == ReviewColumn::Chosen;
-        p.setPen(noAnswer ? FigureColour : colourOf(look.column));
+        p.setPen(noAnswer ? Colours::Figures : colourOf(look.column));
         cells_[std::size_t(look.column)].draw(p, QPointF(textRect(look.column).left(), textTop()));
     }
 }

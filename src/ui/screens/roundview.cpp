@@ -47,17 +47,17 @@ void RoundView::connectGame()
     connect(&game_, &Game::cleared, this, &RoundView::showCleared);
 }
 
-void RoundView::StartGame() { game_.start(ui_.newGame.nameBox->text()); }
+void RoundView::startGame() { game_.start(ui_.newGame.nameBox->text()); }
 
-void RoundView::AnswerClicked(Label* field)
+void RoundView::answerWith(Label* field)
 {
     const auto found = std::find(play_.answerFields.begin(), play_.answerFields.end(), field);
     game_.answer(Game::Answer(found - play_.answerFields.begin()));
 }
 
-void RoundView::JokerClicked(Image* joker) { game_.useJoker(joker == play_.leftJoker ? Game::Left : Game::Right); }
+void RoundView::useJoker(Image* joker) { game_.useJoker(joker == play_.leftJoker ? Game::Left : Game::Right); }
 
-void RoundView::PlayAgain() { game_.playAgain(); }
+void RoundView::playAgain() { game_.playAgain(); }
 
 // The transition runs on its way to a question, the clock while the question's clock runs, the
 // end screen's timer from the end of a game until "Noch mal".
@@ -86,7 +86,7 @@ void RoundView::showStart()
     play_.playerName->setCaption(game_.player());
     ui_.welcome.greeting->setCaption(QStringLiteral("Kategorie:"));
     play_.maxPoints->setCaption(QString::fromUtf8(RoundTable::row(1).MaxPointsText));
-    LoadQuestion(play_, game_.questionNumber());
+    loadQuestion(play_, game_.questionNumber());
     play_.categoryName->setCaption(RoundTable::category(1));
     board_.setJokersUsable();
     board_.applyLayout(game_.layout());
@@ -98,7 +98,7 @@ void RoundView::showRoundSetUp()
     board_.setJokersUsable();
     bar_.reset();
     board_.resetFields();
-    LoadQuestion(play_, game_.questionNumber());
+    loadQuestion(play_, game_.questionNumber());
     play_.pointsToWin->setCaption(Tenths::display(game_.pointsToWin()));
     play_.roundNumber->setCaption(QString::number(round));
     play_.categoryName->setCaption(RoundTable::category(round));
@@ -149,7 +149,7 @@ void RoundView::showGameWon()
     forgetCategoryPicture(game_.round());
 }
 
-void RoundView::EndScreenTick() { ui_.screens->show(Screen::EndOfGame); }
+void RoundView::endScreenTick() { ui_.screens->show(Screen::EndOfGame); }
 
 void RoundView::showCleared()
 {

@@ -15,11 +15,11 @@ class RoundView : public QObject {
 public:
     RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const Highscores& highscores);
 
-    void StartGame();                  // "OK"
-    void AnswerClicked(Label* field);
-    void JokerClicked(Image* joker);
-    void PlayAgain();                  // "Noch mal"
-    void EndScreenTick();              // the end screen's timer: the menu comes back
+    void startGame();                  // "OK"
+    void answerWith(Label* field);
+    void useJoker(Image* joker);
+    void playAgain();                  // "Noch mal"
+    void endScreenTick();              // the end screen's timer: the menu comes back
 
     static const QString NextTryText;
     static const std::array<QString, 3> WinMessages; // by jokers left: 0, 1, 2

@@ -20,25 +20,25 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
         if (w && w->window() == ui_.window) {
             // Taken here, before the focused element: no element of the window uses F8, and a key
             // left to travel up through the parents would reach this filter once per parent.
-            ToggleFullScreen();
+            toggle();
             return true;
         }
     }
     return false;
 }
 
-void FullScreenSwitch::ToggleFullScreen()
+void FullScreenSwitch::toggle()
 {
     QWidget* window = ui_.window;
-    const QRect intended = FullScreen_ == 0 ? enterFullScreen() : returnToWindow();
-    const int mode = FullScreen_;
+    const QRect intended = mode_ == 0 ? enterFullScreen() : returnToWindow();
+    const int mode = mode_;
     LetPendingEventsRun();
     prepareWindowBuffer(window);
     window->show();
     LetPendingEventsRun();
     // Leaving or entering a window state, the window system may hand back the geometry it had
     // before; the mode this switch chose keeps its own, unless a nested F8 has chosen another.
-    if (FullScreen_ == mode && window->geometry() != intended)
+    if (mode_ == mode && window->geometry() != intended)
         window->setGeometry(intended);
 }
 
@@ -61,7 +61,7 @@ QRect FullScreenSwitch::enterFullScreen()
     const double windowHeight = screen.height() * TwipsPerPixel / scale;
     stage->moveTwips(windowWidth / 2 - stage->twipsWidth() / 2, stage->twipsTop());
     stage->moveTwips(stage->twipsLeft(), windowHeight / 2 - stage->twipsHeight() / 2);
-    FullScreen_ = 1;
+    mode_ = 1;
     // A borderless window maximised covers the whole screen, panels included.
     window->setWindowState(window->windowState() | Qt::WindowFullScreen);
     return screen;
@@ -81,6 +81,6 @@ QRect FullScreenSwitch::returnToWindow()
     intended.moveTopLeft(centredOnWorkArea(*window->screen(), intended.size()));
     window->move(intended.left(), window->y());
     window->move(intended.left(), intended.top());
-    FullScreen_ = 0;
+    mode_ = 0;
     return intended;
 }

@@ -11,8 +11,8 @@ public:
     explicit FullScreenSwitch(Elements& ui);
     // Start-up switches key preview on.
     void switchKeyPreviewOn();
-    void ToggleFullScreen();
-    int FullScreen() const { return FullScreen_; } // 0 window, 1 full screen
+    void toggle();
+    int mode() const { return mode_; } // 0 window, 1 full screen
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -23,5 +23,5 @@ private:
     QRect returnToWindow();
 
     Elements& ui_;
-    int FullScreen_ = 0;
+    int mode_ = 0;
 };

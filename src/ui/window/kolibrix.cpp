@@ -78,7 +78,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
 
     ui.screens->show(Screen::Intro);
     intro_->Start(); // the intro runs from the creation of the window
-    StartUp();
+    startUp();
     // The window keeps the keys itself until the player tabs to a part: no button is marked when
     // the window opens or comes back to the front.
     setFocus();
@@ -92,35 +92,35 @@ void Kolibrix::wire()
     auto onMove = [this](Element* e, auto handler) { connect(e, &Element::pointerMoved, this, handler); };
 
     Navigation* nav = navigation_.get();
-    onClick(ui.welcome.startButton, [nav] { nav->StartClicked(); });
-    onClick(ui.welcome.rulesButton, [nav] { nav->RulesClicked(); });
-    onClick(ui.rules.backButton, [nav] { nav->RulesBackClicked(); });
+    onClick(ui.welcome.startButton, [nav] { nav->openNewGame(); });
+    onClick(ui.welcome.rulesButton, [nav] { nav->openRules(); });
+    onClick(ui.rules.backButton, [nav] { nav->closeRules(); });
     onClick(ui.welcome.highscoreButton, [this, nav] {
         // Another window may have entered a game meanwhile.
         highscores_->load();
         showHighscores(ui.highscore, *highscores_);
-        nav->HighscoreClicked();
+        nav->openHighscores();
     });
-    onClick(ui.highscore.backButton, [nav] { nav->HighscoreBackClicked(); });
-    onClick(ui.welcome.infoButton, [nav] { nav->InfoClicked(); });
-    onClick(ui.info.backButton, [nav] { nav->InfoBackClicked(); });
-    onClick(ui.info.homepageLink, [nav] { nav->HomepageClicked(); });
-    onClick(ui.info.mailLink, [nav] { nav->MailClicked(); });
-    onMove(ui.info.homepageLink, [nav] { nav->HomepageHovered(); });
+    onClick(ui.highscore.backButton, [nav] { nav->closeHighscores(); });
+    onClick(ui.welcome.infoButton, [nav] { nav->openInfo(); });
+    onClick(ui.info.backButton, [nav] { nav->closeInfo(); });
+    onClick(ui.info.homepageLink, [nav] { nav->openHomepage(); });
+    onClick(ui.info.mailLink, [nav] { nav->writeMail(); });
+    onMove(ui.info.homepageLink, [nav] { nav->lightHomepageLink(); });
     for (Element* e : std::initializer_list<Element*>{ui.info.panel, ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton})
-        onMove(e, [nav] { nav->HomepageLeftFor(); });
+        onMove(e, [nav] { nav->dimHomepageLink(); });
 
     RoundView* rounds = rounds_.get();
-    onClick(ui.newGame.okButton, [rounds] { rounds->StartGame(); });
-    onClick(ui.welcome.playAgainButton, [rounds] { rounds->PlayAgain(); });
+    onClick(ui.newGame.okButton, [rounds] { rounds->startGame(); });
+    onClick(ui.welcome.playAgainButton, [rounds] { rounds->playAgain(); });
     for (Label* field : ui.play.answerFields)
-        onClick(field, [rounds, field] { rounds->AnswerClicked(field); });
+        onClick(field, [rounds, field] { rounds->answerWith(field); });
     for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
-        onClick(joker, [rounds, joker] { rounds->JokerClicked(joker); });
+        onClick(joker, [rounds, joker] { rounds->useJoker(joker); });
     onClick(ui.welcome.endButton, [this] { farewell_->ExitClicked(); });
     ReviewPanel* review = review_.get();
-    onClick(ui.welcome.reviewButton, [review] { review->ReviewClicked(); });
-    onClick(ui.review.backButton, [review] { review->ReviewBackClicked(); });
+    onClick(ui.welcome.reviewButton, [review] { review->open(); });
+    onClick(ui.review.backButton, [review] { review->close(); });
     StatisticsPanel* statistics = statistics_.get();
     onClick(ui.highscore.statisticsButton, [statistics] { statistics->open(); });
     onClick(ui.statistics.backButton, [statistics] { statistics->close(); });
@@ -130,15 +130,15 @@ void Kolibrix::wire()
 
     AnswerBoard* board = board_.get();
     for (Label* field : ui.play.answerFields)
-        onMove(field, [board, field] { board->HighlightAnswer(field); });
+        onMove(field, [board, field] { board->highlight(field); });
     for (Image* title : ui.welcome.titles)
-        onMove(title, [board] { board->ClearHighlight(); });
+        onMove(title, [board] { board->clearHighlight(); });
     for (Element* e : std::initializer_list<Element*>{ui.play.questionText, ui.play.timeBar, ui.play.timeBarBack, ui.stage})
-        onMove(e, [board] { board->ClearHighlight(); });
+        onMove(e, [board] { board->clearHighlight(); });
 
     connect(ui.timers.transition, &QTimer::timeout, game_.get(), &Game::transitionTick);
     connect(ui.timers.clock, &QTimer::timeout, game_.get(), &Game::tick);
-    connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::EndScreenTick);
+    connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::endScreenTick);
     connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->IntroTimerTicked(); });
     connect(ui.timers.farewell, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
 }
@@ -165,7 +165,7 @@ ScreenFacts Kolibrix::screenFacts() const
 
 void Kolibrix::mouseMoveEvent(QMouseEvent*)
 {
-    board_->ClearHighlight();
+    board_->clearHighlight();
 }
 
 bool Kolibrix::focusNextPrevChild(bool next)

@@ -57,7 +57,7 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    void StartUp();
+    void startUp();
     void wire();
     ScreenFacts screenFacts() const;
 

@@ -68,7 +68,7 @@ PlayKeys::PlayKeys(Elements& ui, AnswerBoard& board, const KeyboardFocus& focus)
 
 void PlayKeys::switchOn() { qApp->installEventFilter(this); }
 
-bool PlayKeys::KeyPressed(int key, Qt::KeyboardModifiers modifiers)
+bool PlayKeys::pressKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!plain(modifiers))
         return false;
@@ -102,15 +102,15 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
     if (!w || w->window() != ui_.window)
         return false;
     // Held down, the keys that move through the Rückblick's rounds go on moving.
-    if (MovedThroughRounds(key->key(), key->modifiers()))
+    if (moveThroughRounds(key->key(), key->modifiers()))
         return true;
     // Any other key held down counts once: its repeats would answer the next question too.
     if (key->isAutoRepeat())
         return false;
-    return KeyPressed(key->key(), key->modifiers());
+    return pressKey(key->key(), key->modifiers());
 }
 
-bool PlayKeys::MovedThroughRounds(int key, Qt::KeyboardModifiers modifiers)
+bool PlayKeys::moveThroughRounds(int key, Qt::KeyboardModifiers modifiers)
 {
     return plain(modifiers) && ui_.screens->current() == Screen::Review && ui_.review.rounds->takeKey(key);
 }

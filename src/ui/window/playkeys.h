@@ -17,9 +17,9 @@ public:
     // Start-up switches the keys on together with key preview.
     void switchOn();
     // Returns true when the key belongs to the screen shown (pressed or, blocked, ignored).
-    bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers);
     // The arrows, Page Up and Down, Home and End on the Rückblick: they move through its rounds.
-    bool MovedThroughRounds(int key, Qt::KeyboardModifiers modifiers);
+    bool moveThroughRounds(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,7 +10,7 @@
 #include "screenstate.h"
 
 // The window's load event: the intro panel first, the welcome screen complete beneath it.
-void Kolibrix::StartUp()
+void Kolibrix::startUp()
 {
     ui.intro.panel->moveTwips(ui.intro.panel->twipsLeft(), 0);
     ui.intro.panel->moveTwips(0, 0);

@@ -96,7 +96,7 @@ TEST_F(ScreenReaderTest, EveryScreenReadsOnlyNamedParts)
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
     holdTimers();
     check("wrong answer");
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     check("end of game");
     ASSERT_TRUE(clickLikePlayer(ui.welcome.reviewButton));
     check("Rückblick");
@@ -134,7 +134,7 @@ TEST_F(ScreenReaderTest, TheNoticesComeAsTheGameGoesOn)
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[2]));
     holdTimers();
     heardOneMore();
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
     startGame();
     showQuestionHeld();

@@ -110,12 +110,12 @@ TEST_F(AnswerBoardTest, AJokerAfterTheGameDoesNothing)
     startGame();
     showQuestion();
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
-    w.window->rounds().JokerClicked(ui.play.leftJoker); // the end screen
+    w.window->rounds().useJoker(ui.play.leftJoker); // the end screen
     EXPECT_EQ(game.jokersLeft(), 2);
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
     ASSERT_FALSE(game.answerLocked());
-    w.window->rounds().JokerClicked(ui.play.leftJoker);
+    w.window->rounds().useJoker(ui.play.leftJoker);
     EXPECT_EQ(game.jokersLeft(), 2);
     EXPECT_TRUE(ui.play.rightJoker->isEnabled());
     for (Game::Answer answer : {Game::B, Game::C, Game::D})

@@ -23,7 +23,7 @@ TEST_F(DoubleClickTest, ADoubleClickOnNochMalDoesNotAlsoPressStartBeneathIt)
     startGame();
     showQuestion();
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // lost
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     ASSERT_TRUE(ui.welcome.playAgainButton->isVisible());
 
     QWidget* window = w.window.get();

@@ -41,7 +41,7 @@ struct KeysTest : GamePlay {
         startGame();
         showQuestion();
         ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
-        w.window->rounds().EndScreenTick();
+        w.window->rounds().endScreenTick();
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(KeysTest, KeysOfTheMenuPressTheirButtons)
     showQuestion();
     press(keyOf(ui.play.answerFields[2]));
     EXPECT_EQ(game.phase(), Game::Phase::Over);
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     press(Qt::Key_Return); // "Noch mal"
     EXPECT_TRUE(ui.welcome.startButton->isVisible());
     EXPECT_FALSE(ui.welcome.playAgainButton->isVisible());
@@ -282,11 +282,11 @@ TEST_F(KeysTest, F8StillSwitchesFromTheNameBoxAndDuringAQuestion)
     press(Qt::Key_Return);
     ui.newGame.nameBox->setFocus();
     press(Qt::Key_F8);
-    EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
+    EXPECT_EQ(w.window->fullScreen().mode(), 1);
     press(Qt::Key_Return);
     showQuestion();
     press(Qt::Key_F8, Qt::ShiftModifier);
-    EXPECT_EQ(w.window->fullScreen().FullScreen(), 0);
+    EXPECT_EQ(w.window->fullScreen().mode(), 0);
     EXPECT_TRUE(game.questionOpen());
 }
 

@@ -36,7 +36,7 @@ TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 {
     for (int number : {1, 20, 21, 40, 41, 200, 201, 380, 381, 400}) {
         SCOPED_TRACE(number);
-        LoadQuestion(ui.play, number);
+        loadQuestion(ui.play, number);
         ASSERT_EQ(QuestionBank::find(number)->Number, number);
         EXPECT_EQ(fieldTexts(), entryTexts(number));
     }
@@ -44,11 +44,11 @@ TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 
 TEST_F(LoadQuestionTest, FirstAndLastEntryWordForWord)
 {
-    LoadQuestion(ui.play, 1);
+    loadQuestion(ui.play, 1);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet?"),
         QStringLiteral("Drehbuch"), QStringLiteral("Comic"), QStringLiteral("Schiebbuch"), QStringLiteral("Bilderbuch")}));
-    LoadQuestion(ui.play, 400);
+    loadQuestion(ui.play, 400);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wann fand 1961 eine Mondfinsternis statt?"),
         QStringLiteral("26. August"), QStringLiteral("30. Dezember"), QStringLiteral("10. Februar"), QStringLiteral("6. September")}));
@@ -58,21 +58,21 @@ TEST_F(LoadQuestionTest, NumbersOutsideTheBankChangeNoField)
 {
     const QStringList designTexts = fieldTexts();
     for (int outside : {0, 401, -1, 32767}) {
-        LoadQuestion(ui.play, outside);
+        loadQuestion(ui.play, outside);
         EXPECT_EQ(fieldTexts(), designTexts) << outside << " before any question";
     }
-    LoadQuestion(ui.play, 150);
+    loadQuestion(ui.play, 150);
     for (int outside : {0, 401, -1, 32767}) {
-        LoadQuestion(ui.play, outside);
+        loadQuestion(ui.play, outside);
         EXPECT_EQ(fieldTexts(), entryTexts(150)) << outside << " after question 150";
     }
 }
 
 TEST_F(LoadQuestionTest, TheSameNumberTwiceLeavesTheSameTexts)
 {
-    LoadQuestion(ui.play, 167);
+    loadQuestion(ui.play, 167);
     const QStringList once = fieldTexts();
-    LoadQuestion(ui.play, 167);
+    loadQuestion(ui.play, 167);
     EXPECT_EQ(fieldTexts(), once);
     EXPECT_EQ(once, entryTexts(167));
 }
@@ -88,7 +88,7 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
     for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]})
         before.push_back(look(field));
 
-    LoadQuestion(ui.play, 222);
+    loadQuestion(ui.play, 222);
 
     std::size_t i = 0;
     for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]}) {
@@ -104,7 +104,7 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
 TEST_F(LoadQuestionTest, LabelaHoldsTheRightAnswerWhereverTheLayoutPutsIt)
 {
     for (int number : {2, 222, 399}) {
-        LoadQuestion(ui.play, number);
+        loadQuestion(ui.play, number);
         for (int layout = 1; layout <= 8; ++layout) {
             board.applyLayout(layout);
             const QPointF slot = AnswerBoard::slotPlace(AnswerLayouts::slotOf(layout, 0));
@@ -138,7 +138,7 @@ TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
         if (QStringList{e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD}.join(u'\n').contains(QStringLiteral("&&")))
             entry = &e;
     ASSERT_NE(entry, nullptr);
-    LoadQuestion(ui.play, entry->Number);
+    loadQuestion(ui.play, entry->Number);
 
     Label* field = nullptr;
     for (Label* f : ui.play.answerFields)

@@ -178,7 +178,7 @@ TEST_P(WonGame, ScoreBonusAndMessageFollowTheJokersLeft)
     EXPECT_EQ(w.fakes.cues.played.count(Cue::Right), 19);
     EXPECT_EQ(ui.highscore.points[0]->caption(), QString::number(c.score));
 
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     EXPECT_TRUE(ui.play.balloons->isVisible()); // balloons in round 20
     EXPECT_TRUE(ui.welcome.playAgainButton->isVisible());
 }
@@ -191,14 +191,14 @@ TEST_F(RoundFlowTest, EndScreenBringsBackTheMenuWithNochMal)
     startGame();
     playRightUntil(3);
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[3]));
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     EXPECT_TRUE(ui.welcome.playAgainButton->isVisible()); // the rest of the end screen: the screen table's test
     EXPECT_TRUE(ui.timers.endScreen->isActive()); // keeps repeating until "Noch mal"
 
     // The high-score panel opens over the end screen and closes onto the same screen.
     ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
     EXPECT_FALSE(ui.welcome.highscoreButton->isVisible());
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.highscore.backButton));
     EXPECT_TRUE(ui.welcome.highscoreButton->isVisible());
     EXPECT_TRUE(ui.welcome.playAgainButton->isVisible());
@@ -209,7 +209,7 @@ TEST_F(RoundFlowTest, GameLostInRoundTwentyShowsTheBalloonsToo)
     startGame();
     playRightUntil(20);
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     EXPECT_TRUE(ui.play.balloons->isVisible());
 }
 
@@ -293,7 +293,7 @@ TEST_P(PlayAgain, NochMalThenOkStartsClean)
         break;
     }
     ASSERT_FALSE(game.running());
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
     EXPECT_EQ(w.fakes.screenSaver.calls.back(), false);
     EXPECT_EQ(ui.welcome.greeting->caption(), QStringLiteral("Dein Nächster Versuch. Tja das Quiz ist schwer, nicht wahr?"));

@@ -24,7 +24,7 @@ struct ScreenTable : GamePlay {
     }
     void endScreen()
     {
-        w.window->rounds().EndScreenTick();
+        w.window->rounds().endScreenTick();
         holdTimers();
     }
     void winGame()

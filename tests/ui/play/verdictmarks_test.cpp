@@ -55,7 +55,7 @@ TEST_F(VerdictMarksTest, EachPlaceShowsItsKeyAtTheFramesOuterTopLeftCornerDuring
             EXPECT_FALSE(k.intersects(fieldBox(f))) << f->objectName().toStdString();
     }
     ASSERT_TRUE(clickLikePlayer(field(1)));
-    w.window->rounds().EndScreenTick();
+    w.window->rounds().endScreenTick();
     for (Label* key : ui.play.placeKeys)
         EXPECT_FALSE(key->isVisible());
 }
@@ -83,7 +83,7 @@ TEST_F(VerdictMarksTest, AWrongAnswerGetsACrossAndTheRightOneATickUntilTheEndScr
         for (const Image* mark : ui.play.verdictMarks)
             for (const Label* f : ui.play.answerFields)
                 EXPECT_FALSE(box(mark).intersects(fieldBox(f))) << "a mark covers " << f->objectName().toStdString();
-        w.window->rounds().EndScreenTick();
+        w.window->rounds().endScreenTick();
         EXPECT_FALSE(field(0)->isVisible());
         EXPECT_TRUE(marksShown().empty());
         ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
@@ -116,7 +116,7 @@ TEST_F(VerdictMarksTest, AfterNochMalNoMarkIsLeft)
     startGame();
     showQuestion();
     ASSERT_TRUE(clickLikePlayer(field(2)));
-    w.window->rounds().PlayAgain();
+    w.window->rounds().playAgain();
     for (const Image* mark : ui.play.verdictMarks)
         EXPECT_FALSE(mark->isVisible());
 }

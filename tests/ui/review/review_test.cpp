@@ -15,7 +15,7 @@ namespace {
 struct Review : GamePlay {
     Image* button() const { return ui.welcome.reviewButton; }
     bool open() const { return ui.review.panel->isVisible(); }
-    void endScreen() { w.window->rounds().EndScreenTick(); }
+    void endScreen() { w.window->rounds().endScreenTick(); }
     void pressR(QWidget* where, Qt::KeyboardModifiers mod = Qt::NoModifier) { QTest::keyClick(where, Qt::Key_R, mod); }
 
     // What a player saw of a round: the question and the answers as the fields showed them.

@@ -50,7 +50,7 @@ struct ReadingTheReview : ::testing::TestWithParam<bool> {
             ASSERT_EQ(w.window->geometry(), QRect(0, 0, 1920, 1080));
         }
         ASSERT_NO_FATAL_FAILURE(winWithJokersInRounds5And16());
-        w.window->rounds().EndScreenTick();
+        w.window->rounds().endScreenTick();
         press(Qt::Key_R);
         ASSERT_TRUE(ui.review.panel->isVisible());
         ASSERT_EQ(list()->rowsShown(), 20);

@@ -49,7 +49,7 @@ struct Player {
     }
     void endScreen(const QString& name)
     {
-        w.window->rounds().EndScreenTick();
+        w.window->rounds().endScreenTick();
         save(name);
         clickLikePlayer(ui.welcome.reviewButton);
     }

@@ -13,7 +13,7 @@ struct FullScreenTest : ::testing::Test {
     QRect screen() const { return w.window->screen()->geometry(); }
     void expectFullScreen()
     {
-        EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
+        EXPECT_EQ(w.window->fullScreen().mode(), 1);
         EXPECT_EQ(w.window->size(), screen().size());
         EXPECT_TRUE(w.window->isVisible());
         // The stage sits in the middle, on black, enlarged (the screen sizes of the scale's own
@@ -26,7 +26,7 @@ struct FullScreenTest : ::testing::Test {
     }
     void expectWindowMode()
     {
-        EXPECT_EQ(w.window->fullScreen().FullScreen(), 0);
+        EXPECT_EQ(w.window->fullScreen().mode(), 0);
         EXPECT_EQ(w.window->size(), QSize(634, 459));
         EXPECT_TRUE(w.window->isVisible());
         EXPECT_EQ(QPointF(ui.stage->twipsLeft(), ui.stage->twipsTop()), QPointF(0, 0));
@@ -52,7 +52,7 @@ TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     ui.newGame.nameBox->setFocus();
     QTest::keyClick(ui.newGame.nameBox, Qt::Key_F8);
-    EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
+    EXPECT_EQ(w.window->fullScreen().mode(), 1);
     EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("No Name")); // F8 types no character
 }
 
@@ -60,12 +60,12 @@ TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
 TEST_F(FullScreenTest, ANestedF8SeesTheFlagAsItStands)
 {
     QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
-    w.window->fullScreen().ToggleFullScreen();
+    w.window->fullScreen().toggle();
     // The nested switch came before the flag was set, so it switched to full screen once more.
     expectFullScreen();
 
     QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
-    w.window->fullScreen().ToggleFullScreen();
+    w.window->fullScreen().toggle();
     // On the way back the flag is 0 before events run: the nested F8 goes to full screen again.
     expectFullScreen();
 }

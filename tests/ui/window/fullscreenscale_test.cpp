@@ -46,7 +46,7 @@ struct FullScreenScale : ::testing::Test {
         ASSERT_NE(screen, nullptr) << "run on a screen of the table";
         ui.screens->close(Screen::Intro);
         QTest::keyClick(w.window.get(), Qt::Key_F8);
-        ASSERT_EQ(w.window->fullScreen().FullScreen(), 1);
+        ASSERT_EQ(w.window->fullScreen().mode(), 1);
     }
     // Where the player sees the point (x, y) of the stage, in twips.
     QPoint onScreen(double x, double y) const
@@ -70,8 +70,8 @@ struct FullScreenScale : ::testing::Test {
     }
     void openQuestion()
     {
-        w.window->navigation().StartClicked();
-        w.window->rounds().StartGame();
+        w.window->navigation().openNewGame();
+        w.window->rounds().startGame();
         for (int i = 0; i < 3 && !game.questionOpen(); ++i)
             game.transitionTick();
         ASSERT_TRUE(game.questionOpen());
@@ -104,7 +104,7 @@ const HitCase Hits[] = {
      [](FullScreenScale& t) { return t.ui.newGame.panel->isVisible(); }},
     {"Regeln opens the rules", {}, 7680 + 690, 5520 + 247.5, true,
      [](FullScreenScale& t) { return t.ui.rules.panel->isVisible(); }},
-    {"the name box clears its placeholder", [](FullScreenScale& t) { t.w.window->navigation().StartClicked(); },
+    {"the name box clears its placeholder", [](FullScreenScale& t) { t.w.window->navigation().openNewGame(); },
      5400 + 1867.5, 1680 + 3120 + 187.5, true, [](FullScreenScale& t) { return t.ui.newGame.nameBox->text().isEmpty(); }},
     {"the top-left answer answers", [](FullScreenScale& t) { t.openQuestion(); }, 600 + 1567.5, 4320 + 187.5, true,
      [](FullScreenScale& t) { return !t.game.questionOpen(); }},
@@ -117,7 +117,7 @@ const HitCase Hits[] = {
                  return field->backColor() == QColor(0xFF, 0xC0, 0x80);
          return false;
      }},
-    {"the homepage link lights up", [](FullScreenScale& t) { t.w.window->navigation().InfoClicked(); },
+    {"the homepage link lights up", [](FullScreenScale& t) { t.w.window->navigation().openInfo(); },
      3360 + 2047.5, 1680 + 3720 + 187.5, false,
      [](FullScreenScale& t) { return t.ui.info.homepageLink->foreColor() == QColor(0x00, 0x00, 0xFF); }},
 };

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
                    question(t);
                    ASSERT_TRUE(clickLikePlayer(t.ui.play.answerFields[1]));
                    t.holdTimers();
-                   t.w.window->rounds().EndScreenTick();
+                   t.w.window->rounds().endScreenTick();
                },
                {"Highscore", "Noch mal", "Rückblick", "INFO", "Regeln", "Ende"}},
     ScreenTabs{"rules", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.rulesButton)); }, {"zurück"}},

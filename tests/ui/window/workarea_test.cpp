@@ -24,9 +24,9 @@ TEST(WorkArea, StartUpAndTheReturnFromFullScreenShareItsCentre)
     EXPECT_TRUE(near(atStart, WorkArea.center())) << ::testing::PrintToString(atStart);
 
     QTest::keyClick(w.window.get(), Qt::Key_F8);
-    ASSERT_EQ(w.window->fullScreen().FullScreen(), 1);
+    ASSERT_EQ(w.window->fullScreen().mode(), 1);
     QTest::keyClick(w.window.get(), Qt::Key_F8);
-    ASSERT_EQ(w.window->fullScreen().FullScreen(), 0);
+    ASSERT_EQ(w.window->fullScreen().mode(), 0);
     QTest::qWait(100);
     const QPoint afterFullScreen = w.window->geometry().center();
     EXPECT_TRUE(near(afterFullScreen, WorkArea.center())) << ::testing::PrintToString(afterFullScreen);
