@@ -2,7 +2,7 @@
 // runs it under Xvfb at 3840 x 2160): a clock tick and a hover, each until painted and handed to
 // the X server, the block dissolve of an intro picture, the switch to full screen, and the peak
 // memory after each mode.
-#include "dissolve.h"
+#include "blockdissolve.h"
 #include "fullscreen.h"
 #include "benchwindow.h"
 #include "navigation.h"
@@ -10,6 +10,7 @@
 #include "stagescale.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,13 @@ Results measureMode(Kolibrix& window, Random& random, Frame* panel, PictureBox* 
     panel->show();
     picture->show();
     paintNow();
-    r.dissolve = ms([&] { Ausblenden(*picture, 4, 160, random); });
+    BlockDissolve dissolve(random);
+    QEventLoop untilDissolved;
+    QObject::connect(&dissolve, &BlockDissolve::finished, &untilDissolved, &QEventLoop::quit);
+    r.dissolve = ms([&] {
+        dissolve.start(*picture, 4, 160);
+        untilDissolved.exec();
+    });
     panel->hide();
     paintNow();
 
@@ -98,11 +105,11 @@ int main(int argc, char* argv[])
     const Results windowed = measureMode(window, bench.random, window.ui.intro.panel, window.ui.intro.logo);
     std::vector<double> switches;
     for (int i = 0; i < 5; ++i) {
-        switches.push_back(ms([&] { window.fullScreen().ToggleFullScreen(); paintNow(); }));
-        window.fullScreen().ToggleFullScreen();
+        switches.push_back(ms([&] { window.fullScreen().toggle(); paintNow(); }));
+        window.fullScreen().toggle();
         paintNow();
     }
-    window.fullScreen().ToggleFullScreen();
+    window.fullScreen().toggle();
     paintNow();
     window.ui.timers.clock->stop();
     const Results full = measureMode(window, bench.random, window.ui.farewell.panel, window.ui.farewell.logo);

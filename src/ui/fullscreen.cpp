@@ -1,12 +1,12 @@
 #include "fullscreen.h"
 #include "centring.h"
-#include "events.h"
 #include "stagescale.h"
 #include "units.h"
 #include "windowbuffer.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 FullScreenSwitch::FullScreenSwitch(Elements& ui) : ui_(ui) {}
 
@@ -19,24 +19,28 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
         if (w && w->window() == ui_.window) {
             // Taken here, before the focused element: no element of the window uses F8, and a key
             // left to travel up through the parents would reach this filter once per parent.
-            ToggleFullScreen();
+            toggle();
             return true;
         }
     }
     return false;
 }
 
-void FullScreenSwitch::ToggleFullScreen()
+void FullScreenSwitch::toggle()
 {
     QWidget* window = ui_.window;
     const QRect intended = FullScreen_ == 0 ? enterFullScreen() : returnToWindow();
-    const int mode = FullScreen_;
-    LetPendingEventsRun();
     prepareWindowBuffer(window);
     window->show();
-    LetPendingEventsRun();
-    // Leaving or entering a window state, the window system may hand back the geometry it had
-    // before; the mode this switch chose keeps its own, unless a nested F8 has chosen another.
+    // Leaving or entering a window state, the window system may answer with the geometry the
+    // window had before, and it answers through the event loop: the check comes after it.
+    QTimer::singleShot(0, this, [this, mode = FullScreen_, intended] { keepGeometry(mode, intended); });
+}
+
+// The mode this switch chose keeps its own geometry, unless another F8 has chosen another mode.
+void FullScreenSwitch::keepGeometry(int mode, const QRect& intended)
+{
+    QWidget* window = ui_.window;
     if (FullScreen_ == mode && window->geometry() != intended)
         window->setGeometry(intended);
 }
@@ -50,7 +54,6 @@ QRect FullScreenSwitch::enterFullScreen()
     window->resize(screen.width(), screen.height());
     window->move(window->x(), screen.y());
     window->move(screen.x(), screen.y());
-    LetPendingEventsRun();
     // The whole stage grows evenly to the largest size that fits the screen; the window is then
     // measured in the stage's enlarged twips, so the stage is centred as it stands.
     const double scale = StageScale::fitting(screen.size());

@@ -11,7 +11,9 @@ public:
     explicit FullScreenSwitch(Elements& ui);
     // Start-up switches key preview on.
     void switchKeyPreviewOn();
-    void ToggleFullScreen();
+    // Switches between window and full screen. The window is shown in its new mode when this
+    // returns; what the window system answers is checked once the event loop has passed it on.
+    void toggle();
     int FullScreen() const { return FullScreen_; } // 0 window, 1 full screen
 
     static constexpr double WindowWidth = 9510, WindowHeight = 6885; // after a return from full screen
@@ -23,6 +25,7 @@ private:
     // Each returns the geometry the window is meant to have in its new mode.
     QRect enterFullScreen();
     QRect returnToWindow();
+    void keepGeometry(int mode, const QRect& intended);
 
     Elements& ui_;
     int FullScreen_ = 0;

@@ -1,5 +1,4 @@
 #include "kolibrix.h"
-#include "events.h"
 #include "fullscreen.h"
 #include "playkeys.h"
 #include "highscorepanel.h"
@@ -14,7 +13,6 @@ void Kolibrix::StartUp()
     ui.intro.panel->Move(ui.intro.panel->Left(), 0);
     ui.intro.panel->Move(0, 0);
     services_.cues.PlayCue(Cue::Intro);
-    LetPendingEventsRun();
     ui.stage->Move(ui.stage->Left(), 0);
     ui.stage->Move(0, 0);
     fullScreen_->switchKeyPreviewOn();

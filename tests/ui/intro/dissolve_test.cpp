@@ -1,9 +1,13 @@
-// The block dissolve: its grid, the order of its cells, and what it leaves on a picture element.
-#include "dissolve.h"
+// The block dissolve: its grid, the order of its cells, its frames on the event loop, and what it
+// leaves on a picture element.
+#include "blockdissolve.h"
 #include "dissolvestyles.h"
 #include "stagescale.h"
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -63,31 +67,29 @@ TEST(DissolveGrid, CentredBoxesStartAtHalfTheBlocksHalvesToEven)
 
 // --- The order of the cells -------------------------------------------------------------------
 
-// Writes what a dissolve does as text: a painted cell as "c,r", any other box as
-// "[x1 y1 x2 y2]", a pass of pending events as "|".
-class TraceCanvas : public DissolveCanvas {
-public:
-    explicit TraceCanvas(const DissolveGrid& grid) : grid_(grid) {}
-    void FillBox(const DissolveBox& b) override
+// Writes a dissolve's steps as text: a painted cell as "c,r", any other box as
+// "[x1 y1 x2 y2]", a pause as "|".
+struct Trace {
+    Trace(const DissolveSteps& steps, const DissolveGrid& grid)
     {
-        boxes.push_back(b);
-        const int c = int(b.x1) / grid_.cellWidth(), r = int(b.y1) / grid_.cellHeight();
-        const bool isCell = b.x1 == c * grid_.cellWidth() && b.y1 == r * grid_.cellHeight() && grid_.cell(c, r) == b;
-        trace += isCell ? std::to_string(c) + "," + std::to_string(r)
-                        : "[" + std::to_string(int(b.x1)) + " " + std::to_string(int(b.y1)) + " " +
-                              std::to_string(int(b.x2)) + " " + std::to_string(int(b.y2)) + "]";
+        for (const DissolveStep& step : steps) {
+            if (step.kind == DissolveStep::Pause) {
+                text += "|";
+                ++pauses;
+                continue;
+            }
+            const DissolveBox& b = step.box;
+            boxes.push_back(b);
+            const int c = int(b.x1) / grid.cellWidth(), r = int(b.y1) / grid.cellHeight();
+            const bool isCell = b.x1 == c * grid.cellWidth() && b.y1 == r * grid.cellHeight() && grid.cell(c, r) == b;
+            text += isCell ? std::to_string(c) + "," + std::to_string(r)
+                           : "[" + std::to_string(int(b.x1)) + " " + std::to_string(int(b.y1)) + " " +
+                                 std::to_string(int(b.x2)) + " " + std::to_string(int(b.y2)) + "]";
+        }
     }
-    void LetPendingEventsRun() override
-    {
-        trace += "|";
-        ++passes;
-    }
-    std::string trace;
+    std::string text;
     std::vector<DissolveBox> boxes;
-    int passes = 0;
-
-private:
-    DissolveGrid grid_;
+    int pauses = 0;
 };
 
 std::function<double()> noRandom()
@@ -98,7 +100,7 @@ std::function<double()> noRandom()
     };
 }
 
-// Blocks 3 is clamped to 5: six rows and six columns, with a pass after every cell and after
+// Blocks 3 is clamped to 5: six rows and six columns, with a pause after every cell and after
 // every row or column. Cells at -1 lie outside the element.
 struct OrderCase {
     int stil;
@@ -110,9 +112,7 @@ class DissolveOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(DissolveOrderTest, PaintsTheCellsOfItsStyleInOrder)
 {
     const DissolveGrid grid(100, 50, 3); // cells 20 x 10
-    TraceCanvas canvas(grid);
-    runDissolveStyle(GetParam().stil, grid, canvas, noRandom());
-    EXPECT_EQ(canvas.trace, GetParam().trace);
+    EXPECT_EQ(Trace(dissolveSteps(GetParam().stil, grid, noRandom()), grid).text, GetParam().trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
     OrderCase{3,
         "4,0|4,1|4,2|4,3|4,4|4,5||" "3,0|3,1|3,2|3,3|3,4|3,5||" "2,0|2,1|2,2|2,3|2,4|2,5||"
         "1,0|1,1|1,2|1,3|1,4|1,5||" "0,0|0,1|0,2|0,3|0,4|0,5||" "-1,0|-1,1|-1,2|-1,3|-1,4|-1,5||"},
-    // Style 5: six passes before each of the boxes k = 2, 1, 0, none after the last.
+    // Style 5: six pauses before each of the boxes k = 2, 1, 0, none after the last.
     OrderCase{5, "||||||[40 20 80 40]||||||[20 10 100 50]||||||[0 0 120 60]"},
     OrderCase{6, ""},
     OrderCase{-1, ""}),
@@ -137,13 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
 TEST(DissolveOrder, GrowingBoxWithHundredBlocksPaintsFiftyOneBoxes)
 {
     const DissolveGrid grid(7575, 3495, 100); // cells 76 x 35
-    TraceCanvas canvas(grid);
-    runDissolveStyle(5, grid, canvas, noRandom());
-    ASSERT_EQ(canvas.boxes.size(), 51u);
-    EXPECT_EQ(canvas.boxes.front(), grid.cell(50, 50));
-    EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 101 * 76, 101 * 35}));
-    EXPECT_EQ(canvas.passes, 51 * 101);
-    EXPECT_EQ(canvas.trace.back(), ']'); // nothing runs after the last box
+    const Trace trace(dissolveSteps(5, grid, noRandom()), grid);
+    ASSERT_EQ(trace.boxes.size(), 51u);
+    EXPECT_EQ(trace.boxes.front(), grid.cell(50, 50));
+    EXPECT_EQ(trace.boxes.back(), (DissolveBox{0, 0, 101 * 76, 101 * 35}));
+    EXPECT_EQ(trace.pauses, 51 * 101);
+    EXPECT_EQ(trace.text.back(), ']'); // no pause after the last box
 }
 
 // Hands out prepared numbers in [0, 1); fails the test when the dissolve draws one too many.
@@ -179,11 +178,10 @@ TEST(DissolveOrder, RandomCellsDrawColumnThenRowAndStopAfterBlocksTimesTenMisses
     Script script(draws);
 
     const DissolveGrid grid(100, 50, 5);
-    TraceCanvas canvas(grid);
-    runDissolveStyle(4, grid, canvas, [&script] { return script.next(); });
+    const Trace trace(dissolveSteps(4, grid, [&script] { return script.next(); }), grid);
     EXPECT_EQ(script.used(), draws.size());
-    // Each new cell is followed by a pass; the final box over the whole element is not.
-    EXPECT_EQ(canvas.trace, "1,3|4,0|[0 0 100 50]");
+    // Each new cell is followed by a pause; the final box over the whole element is not.
+    EXPECT_EQ(trace.text, "1,3|4,0|[0 0 100 50]");
 }
 
 TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement)
@@ -191,20 +189,19 @@ TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement
     for (int blocks : {5, 17, 100}) {
         Random random(std::uint64_t(blocks) * 7919);
         const DissolveGrid grid(6015, 3015, blocks);
-        TraceCanvas canvas(grid);
-        runDissolveStyle(4, grid, canvas, [&random] { return random.uniform(); });
+        const Trace trace(dissolveSteps(4, grid, [&random] { return random.uniform(); }), grid);
 
-        ASSERT_FALSE(canvas.boxes.empty());
-        EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 6015, 3015})) << blocks;
+        ASSERT_FALSE(trace.boxes.empty());
+        EXPECT_EQ(trace.boxes.back(), (DissolveBox{0, 0, 6015, 3015})) << blocks;
         std::set<std::pair<int, int>> cells;
-        for (std::size_t i = 0; i + 1 < canvas.boxes.size(); ++i) {
-            const DissolveBox& b = canvas.boxes[i];
+        for (std::size_t i = 0; i + 1 < trace.boxes.size(); ++i) {
+            const DissolveBox& b = trace.boxes[i];
             const int c = int(b.x1) / grid.cellWidth(), r = int(b.y1) / grid.cellHeight();
             EXPECT_EQ(b, grid.cell(c, r));
             EXPECT_TRUE(c >= 0 && c < grid.blocks() && r >= 0 && r < grid.blocks()) << c << "," << r;
             EXPECT_TRUE(cells.insert({c, r}).second) << "painted twice: " << c << "," << r;
         }
-        EXPECT_EQ(canvas.passes, int(cells.size())) << blocks;
+        EXPECT_EQ(trace.pauses, int(cells.size())) << blocks;
         // A run of blocks * 10 misses is very unlikely before most cells are painted.
         EXPECT_GT(cells.size(), std::size_t(grid.blocks() * grid.blocks()) * 9 / 10) << blocks;
     }
@@ -226,6 +223,17 @@ std::unique_ptr<PictureBox> knownPicture(double width, double height, const QCol
     pic->setBackColor(back);
     pic->setForeColor(Drawing);
     return pic;
+}
+
+// Runs a dissolve through the event loop until it says it has finished; false if it has not
+// within ten seconds.
+bool dissolveToTheEnd(PictureBox& pic, int style, int blocks, Random& random)
+{
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+    if (!dissolve.start(pic, style, blocks))
+        return false;
+    return QTest::qWaitFor([&] { return finished.count() > 0; }, 10000) && finished.count() == 1;
 }
 
 // The pixels of the picture that do not show the colour.
@@ -252,7 +260,7 @@ TEST_P(DissolvePixelsTest, PaintsTheBackColourOverThePictureAndRestoresTheDrawin
     const PixelCase c = GetParam();
     auto pic = knownPicture(6015, 3015);
     Random random(11);
-    Ausblenden(*pic, std::int16_t(c.stil), 100, random);
+    ASSERT_TRUE(dissolveToTheEnd(*pic, c.stil, 100, random));
 
     EXPECT_EQ(pic->ForeColor(), Drawing);
     const QImage image = pic->rendered();
@@ -306,7 +314,7 @@ TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
     for (int stil : {6, -1, 32767}) {
         auto pic = knownPicture(1500, 750);
         Random random(1);
-        Ausblenden(*pic, std::int16_t(stil), 5, random);
+        ASSERT_TRUE(dissolveToTheEnd(*pic, stil, 5, random)) << stil;
         EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << stil;
         EXPECT_EQ(pic->ForeColor(), Drawing) << stil;
     }
@@ -317,39 +325,152 @@ TEST(DissolvePixels, WhatIsPaintedStaysPaintedAcrossRepaints)
     auto pic = knownPicture(1500, 750);
     pic->show();
     Random random(2);
-    Ausblenden(*pic, 0, 5, random);
+    ASSERT_TRUE(dissolveToTheEnd(*pic, 0, 5, random));
     pic->repaint();
     EXPECT_EQ(pixelsNotOf(pic->grab().toImage(), Back), 0);
 }
 
-// A dissolve on a second element, started while the first lets events run, paints only its own
-// element in its own back colour and leaves the first one's dissolve to finish undisturbed.
-TEST(DissolvePixels, NestedDissolveOnAnotherElementLeavesTheFirstIntact)
+// A dissolve on a second element, started while the first runs, paints only its own element in
+// its own back colour and leaves the first one's dissolve to finish undisturbed.
+TEST(DissolvePixels, ADissolveOnAnotherElementMeanwhileLeavesTheFirstIntact)
 {
     auto first = knownPicture(1500, 750);
     auto second = knownPicture(1500, 750, Qt::darkGreen);
     second->setForeColor(Qt::yellow);
     Random random(5);
+    BlockDissolve firstDissolve(random), secondDissolve(random);
+    QSignalSpy firstFinished(&firstDissolve, &BlockDissolve::finished);
+    QSignalSpy secondFinished(&secondDissolve, &BlockDissolve::finished);
 
-    bool nestedRan = false;
-    QColor firstDrawingColourMeanwhile;
-    int firstPaintedMeanwhile = -1;
-    QTimer::singleShot(0, [&] {
-        nestedRan = true;
-        firstDrawingColourMeanwhile = first->ForeColor();
-        firstPaintedMeanwhile = 1500 / 15 * 750 / 15 - pixelsNotOf(first->rendered(), Back);
-        Ausblenden(*second, 2, 5, random);
-    });
-    Ausblenden(*first, 0, 5, random);
+    ASSERT_TRUE(firstDissolve.start(*first, 0, 100)); // 101 x 101 cells of 15 x 8 twips: several frames
+    const int cells = 1500 / 15 * 750 / 15;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelsNotOf(first->rendered(), Back) < cells; }, 5000));
+    const int firstPaintedMeanwhile = cells - pixelsNotOf(first->rendered(), Back);
+    EXPECT_EQ(first->ForeColor(), Back); // during its dissolve it draws in its back colour
+    EXPECT_LT(firstPaintedMeanwhile, cells); // the second came in the middle
+    ASSERT_TRUE(secondDissolve.start(*second, 2, 5));
 
-    ASSERT_TRUE(nestedRan);
-    EXPECT_EQ(firstDrawingColourMeanwhile, Back); // during its dissolve it draws in its back colour
-    EXPECT_GT(firstPaintedMeanwhile, 0);
-    EXPECT_LT(firstPaintedMeanwhile, 100 * 50); // the nested call came in the middle
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstFinished.count() && secondFinished.count(); }, 5000));
     EXPECT_EQ(pixelsNotOf(first->rendered(), Back), 0);
     EXPECT_EQ(pixelsNotOf(second->rendered(), QColor(Qt::darkGreen)), 0);
     EXPECT_EQ(first->ForeColor(), Drawing);
     EXPECT_EQ(second->ForeColor(), QColor(Qt::yellow));
+    EXPECT_EQ(firstFinished.count(), 1);
+    EXPECT_EQ(secondFinished.count(), 1);
+}
+
+// --- On its timer -----------------------------------------------------------------------------
+
+// start() only prepares: nothing is painted and nothing has finished until the event loop runs.
+// Another start on the same dissolve meanwhile is refused.
+TEST(DissolveFrames, NothingIsPaintedBeforeTheEventLoopRunsThenItFinishesOnce)
+{
+    auto pic = knownPicture(1500, 750);
+    auto other = knownPicture(1500, 750);
+    Random random(3);
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+
+    ASSERT_TRUE(dissolve.start(*pic, 4, 5)); // 5 x 5 cells
+    EXPECT_TRUE(dissolve.isRunning());
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0);
+    EXPECT_EQ(pic->ForeColor(), Back);
+    EXPECT_FALSE(dissolve.start(*other, 0, 5));
+    EXPECT_EQ(other->ForeColor(), Drawing);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 5000));
+    EXPECT_FALSE(dissolve.isRunning());
+    EXPECT_EQ(pixelsNotOf(pic->rendered(), Back), 0);
+    EXPECT_EQ(pic->ForeColor(), Drawing);
+    QTest::qWait(100);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(pixelsNotOf(other->rendered(), Shown), 0); // the refused start painted nothing
+}
+
+// The cells of the picture that show its back colour, by the pixel at each cell's centre; cells
+// of 60 x 30 twips are 4 x 2 pixels.
+std::set<std::pair<int, int>> paintedCells(const PictureBox& pic, int blocks)
+{
+    const QImage image = pic.rendered();
+    std::set<std::pair<int, int>> cells;
+    for (int r = 0; r < blocks; ++r)
+        for (int c = 0; c < blocks; ++c)
+            if (image.pixelColor(c * 4 + 2, r * 2 + 1) == Back)
+                cells.insert({c, r});
+    return cells;
+}
+
+// The cells of the grid in the order in which the style's boxes first cover their centres.
+std::vector<std::pair<int, int>> cellOrder(const DissolveSteps& steps, int blocks)
+{
+    std::vector<std::pair<int, int>> order;
+    std::set<std::pair<int, int>> seen;
+    for (const DissolveStep& step : steps) {
+        if (step.kind != DissolveStep::Paint)
+            continue;
+        for (int r = 0; r < blocks; ++r)
+            for (int c = 0; c < blocks; ++c) {
+                const double x = c * 60 + 30, y = r * 30 + 15;
+                if (x > step.box.x1 && x < step.box.x2 && y > step.box.y1 && y < step.box.y2 && seen.insert({c, r}).second)
+                    order.push_back({c, r});
+            }
+    }
+    return order;
+}
+
+class DissolveFramesTest : public ::testing::TestWithParam<int> {};
+
+// On the element, looked at between the passes of the event loop: what is painted is always the
+// start of the style's own order, and it grows over several frames to the whole picture.
+TEST_P(DissolveFramesTest, PaintsItsStylesOrderAFrameOfCellsAtATime)
+{
+    const int style = GetParam(), blocks = 100;
+    auto pic = knownPicture(6000, 3000); // 100 x 100 cells of 60 x 30 twips
+    Random random(17);
+    Random replay = random;
+    const std::vector<std::pair<int, int>> order =
+        cellOrder(dissolveSteps(style, DissolveGrid(6000, 3000, blocks), [&replay] { return replay.uniform(); }), blocks);
+    ASSERT_EQ(order.size(), std::size_t(blocks * blocks));
+
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+    std::set<std::size_t> seenCounts; // how many cells were painted, each time the loop came round
+    bool inOrder = true;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const auto cells = paintedCells(*pic, blocks);
+        seenCounts.insert(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            inOrder = inOrder && cells.count(order[i]);
+    });
+    look.start();
+    ASSERT_TRUE(dissolve.start(*pic, style, blocks));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 10000));
+    look.stop();
+
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(paintedCells(*pic, blocks).size(), std::size_t(blocks * blocks));
+    const auto between = std::count_if(seenCounts.begin(), seenCounts.end(), [&](std::size_t n) { return n > 0 && n < order.size(); });
+    EXPECT_GE(between, 4) << "the cells came in " << between + 1 << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DissolveFramesTest, ::testing::Values(0, 1, 2, 3, 4, 5),
+                         [](const auto& info) { return stilName(info.param); });
+
+// A dissolve whose element goes away while it runs ends there.
+TEST(DissolveFrames, EndsWhenItsElementGoesAway)
+{
+    auto pic = knownPicture(6000, 3000);
+    Random random(9);
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+    ASSERT_TRUE(dissolve.start(*pic, 0, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelsNotOf(pic->rendered(), Shown) > 0; }, 5000));
+    pic.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 5000));
+    EXPECT_FALSE(dissolve.isRunning());
 }
 
 } // namespace

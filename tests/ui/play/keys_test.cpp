@@ -182,7 +182,7 @@ const Case NothingCases[] = {
     {"intro over the welcome screen", [](KeysTest& t) { t.ui.intro.panel->show(); },
      {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_1, {}}, {Qt::Key_Escape, {}}}},
     {"farewell", [](KeysTest& t) {
-         t.w.window->farewell().ExitClicked();
+         t.w.window->farewell().begin();
          t.ui.timers.farewell->stop(); // the program would end on its tick
      },
      {{Qt::Key_Return, {}}, {Qt::Key_Escape, {}}, {Qt::Key_J, {}}}},
