@@ -116,7 +116,7 @@ TEST_P(FarewellEndsTheProgram, WithStatusZeroAndItsFilesClosed)
     EXPECT_GE(clock.elapsed(), 2000); // the panel shows for two seconds first
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
-    EXPECT_EQ(game.readAllStandardOutput(), QByteArray(GetParam().told));
+    EXPECT_EQ(game.readAllStandardOutput().toStdString(), std::string(GetParam().told));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("kolibrix-verlauf.sqlite"))));
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("*-wal"), QStringLiteral("*-shm")}, QDir::Files), QStringList())
         << "the history was not closed";
