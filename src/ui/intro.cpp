@@ -5,13 +5,13 @@ namespace {
 
 // The intro's steps by their second: the picture that dissolves and the one shown after it. The
 // title is not dissolved; it goes with the panel in the last step, which has no pictures.
-struct IntroStep {
+struct ScheduledStep {
     int second;
     PictureBox* IntroScreen::*dissolving;
     PictureBox* IntroScreen::*following;
 };
 
-constexpr IntroStep Steps[] = {
+constexpr ScheduledStep Steps[] = {
     {4, &IntroScreen::logo, &IntroScreen::presents},
     {7, &IntroScreen::presents, &IntroScreen::slogan},
     {10, &IntroScreen::slogan, &IntroScreen::gameTitle},
@@ -54,7 +54,7 @@ void Intro::step()
 void Intro::runWaitingSteps()
 {
     while (!isDissolving() && !waitingSteps_.empty()) {
-        const IntroStep& next = Steps[waitingSteps_.front()];
+        const ScheduledStep& next = Steps[waitingSteps_.front()];
         waitingSteps_.pop_front();
         if (!next.dissolving) {
             endIntro();

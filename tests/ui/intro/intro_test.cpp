@@ -2,8 +2,10 @@
 // stepped directly, and seconds that come while a dissolve runs.
 #include "intro.h"
 #include "artwork.h"
+#include "fullscreen.h"
 #include "dissolved.h"
 #include "testwindow.h"
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -125,6 +127,22 @@ TEST_F(IntroTest, ThePanelGoesOnlyWhenNoDissolveRunsOnIt)
     EXPECT_EQ(shownPicture(), 6);
     EXPECT_FALSE(ui.intro.panel->isVisible());
     EXPECT_FALSE(ui.timers.intro->isActive());
+}
+
+// F8 while a picture dissolves: the window switches at once and the dissolve goes on to its end
+// at the new size.
+TEST_F(IntroTest, F8DuringADissolveSwitchesAndTheDissolveGoesOn)
+{
+    stepTo(4);
+    ASSERT_TRUE(intro.isDissolving());
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    EXPECT_EQ(w.window->fullScreen().FullScreen(), 1);
+    EXPECT_TRUE(intro.isDissolving());
+    EXPECT_FALSE(dissolved(ui.intro.logo));
+    letDissolvesEnd();
+    EXPECT_TRUE(dissolved(ui.intro.logo));
+    EXPECT_EQ(shownPicture(), 4);
+    EXPECT_EQ(w.window->size(), w.window->screen()->geometry().size());
 }
 
 // The worst case: every step comes due during the logo's dissolve. They still run in their
