@@ -31,15 +31,23 @@ bool BlockDissolve::start(PictureBox& picture, int style, int blocks)
 
 void BlockDissolve::paintFrame()
 {
+    if (!picture_) {
+        finish();
+        return;
+    }
+    // One repaint of the element for the whole frame: hundreds of cells, each asking for a
+    // repaint of its own, cost more in bookkeeping than a repaint of the whole element.
+    picture_->setUpdatesEnabled(false);
     int pauses = 0;
-    while (picture_ && next_ < steps_.size() && pauses < PausesPerFrame) {
+    while (next_ < steps_.size() && pauses < PausesPerFrame) {
         const DissolveStep& step = steps_[next_++];
         if (step.kind == DissolveStep::Pause)
             ++pauses;
         else
             picture_->FillBox(step.box.x1, step.box.y1, step.box.x2, step.box.y2);
     }
-    if (!picture_ || next_ == steps_.size())
+    picture_->setUpdatesEnabled(true); // and the element is repainted
+    if (next_ == steps_.size())
         finish();
 }
 
