@@ -2,6 +2,7 @@
 // style's order, and dissolves of two elements side by side.
 #include "blockdissolve.h"
 #include "knownpicture.h"
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +142,26 @@ TEST_P(DissolveFramesTest, PaintsItsStylesOrderAFrameOfCellsAtATime)
 
 INSTANTIATE_TEST_SUITE_P(Styles, DissolveFramesTest, ::testing::Values(0, 1, 2, 3, 4, 5),
                          [](const auto& info) { return stilName(info.param); });
+
+// What reaches the screen: the shown element is repainted as its cells are painted, and shows its
+// back colour all over once the dissolve has finished.
+TEST(DissolveFrames, TheScreenShowsTheCellsAsTheyArePainted)
+{
+    auto pic = knownPicture(1500, 750);
+    pic->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pic.get()));
+    const auto onScreen = [&pic] { return pic->screen()->grabWindow(pic->winId()).toImage(); };
+    ASSERT_EQ(pixelsNotOf(onScreen(), Shown), 0);
+    Random random(4);
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+    ASSERT_TRUE(dissolve.start(*pic, 0, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pixelsNotOf(onScreen(), Shown) > 0; }, 5000));
+    EXPECT_EQ(finished.count(), 0) << "the screen showed nothing before the end";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0; }, 5000));
+    QTest::qWait(50);
+    EXPECT_EQ(pixelsNotOf(onScreen(), Back), 0);
+}
 
 // A dissolve whose element goes away while it runs ends there.
 TEST(DissolveFrames, EndsWhenItsElementGoesAway)
