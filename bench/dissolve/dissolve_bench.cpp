@@ -1,20 +1,24 @@
 // How long the intro's random dissolve (style 4, 100 x 100 cells) takes on Picture3 of the shown
-// window, with the real event loop running after every cell, and how many cells it paints.
-#include "dissolve.h"
-#include "dissolvestyles.h"
+// window, frame by frame on its timer with the real event loop running between the frames, and
+// how many cells it paints.
+#include "blockdissolve.h"
 #include "benchwindow.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
-// Counts the boxes of a dissolve without painting, for a replay with the same random numbers.
-struct CountingCanvas : DissolveCanvas {
-    void fillBox(const DissolveBox&) override { ++boxes; }
-    void LetPendingEventsRun() override { ++passes; }
-    int boxes = 0, passes = 0;
+// Counts the repaints of an element: how often the player sees the dissolve move on.
+struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
 };
 
 void runEventLoopFor(int ms)
@@ -38,21 +42,28 @@ int main(int argc, char* argv[])
 
     std::printf("style-4 dissolve of Picture3 (7575 x 3495 twips, Blocks 160 -> 100 x 100 cells), "
                 "platform %s\n", qPrintable(QGuiApplication::platformName()));
+    PictureBox& logo = *window.ui.intro.logo;
+    BlockDissolve dissolve(random);
+    PaintCount repaints;
+    logo.installEventFilter(&repaints);
     double worst = 0;
     for (int run = 1; run <= runs; ++run) {
         Random replay = random; // the same numbers, to count what the dissolve painted
+        QEventLoop untilDissolved;
+        QObject::connect(&dissolve, &BlockDissolve::finished, &untilDissolved, &QEventLoop::quit);
+        repaints.paints = 0;
         QElapsedTimer timer;
         timer.start();
-        Ausblenden(*window.ui.intro.logo, 4, 160, random);
+        dissolve.start(logo, 4, 160);
+        untilDissolved.exec();
         const double seconds = timer.nsecsElapsed() / 1e9;
         worst = std::max(worst, seconds);
 
-        CountingCanvas counted;
-        const DissolveGrid grid(window.ui.intro.logo->scaleWidth(), window.ui.intro.logo->scaleHeight(), 160);
-        runDissolveStyle(4, grid, counted, [&replay] { return replay.uniform(); });
-        std::printf("run %d: %.3f s, %d cells painted one by one (%d passes of the event loop) "
-                    "+ the final box, %.1f us per cell\n",
-                    run, seconds, counted.boxes - 1, counted.passes, seconds * 1e6 / (counted.boxes - 1));
+        const DissolveGrid grid(logo.scaleWidth(), logo.scaleHeight(), 160);
+        const DissolveSteps steps = dissolveSteps(4, grid, [&replay] { return replay.uniform(); });
+        const auto cells = std::count_if(steps.begin(), steps.end(), [](const DissolveStep& s) { return s.kind == DissolveStep::Paint; }) - 1;
+        std::printf("run %d: %.3f s, %ld cells painted + the final box, shown in %d repaints\n",
+                    run, seconds, long(cells), repaints.paints);
     }
     std::printf("slowest run: %.3f s (limit 1 s)\n", worst);
     return worst <= 1.0 ? 0 : 1;

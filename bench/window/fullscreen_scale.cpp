@@ -2,7 +2,7 @@
 // runs it under Xvfb at 3840 x 2160): a clock tick and a hover, each until painted and handed to
 // the X server, the block dissolve of an intro picture, the switch to full screen, and the peak
 // memory after each mode.
-#include "dissolve.h"
+#include "blockdissolve.h"
 #include "fullscreen.h"
 #include "benchwindow.h"
 #include "navigation.h"
@@ -10,6 +10,7 @@
 #include "stagescale.h"
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,13 @@ Results measureMode(Kolibrix& window, Random& random, Frame* panel, PictureBox* 
     panel->show();
     picture->show();
     paintNow();
-    r.dissolve = ms([&] { Ausblenden(*picture, 4, 160, random); });
+    BlockDissolve dissolve(random);
+    QEventLoop untilDissolved;
+    QObject::connect(&dissolve, &BlockDissolve::finished, &untilDissolved, &QEventLoop::quit);
+    r.dissolve = ms([&] {
+        dissolve.start(*picture, 4, 160);
+        untilDissolved.exec();
+    });
     panel->hide();
     paintNow();
 

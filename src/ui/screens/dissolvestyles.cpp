@@ -1,59 +1,71 @@
 #include "dissolvestyles.h"
-#include <cstdint>
-#include <vector>
 
 namespace {
 
-void paintCell(DissolveCanvas& canvas, const DissolveGrid& grid, int c, int r)
-{
-    canvas.fillBox(grid.cell(c, r));
-    canvas.LetPendingEventsRun();
-}
+// Collects the steps of one style.
+class StepList {
+public:
+    explicit StepList(const DissolveGrid& grid) : grid_(grid) {}
+    void paint(const DissolveBox& box) { steps_.push_back({DissolveStep::Paint, box}); }
+    void pause() { steps_.push_back({DissolveStep::Pause, {}}); }
+    // A cell is painted and followed by a pause, so each one can reach the screen.
+    void paintCell(int c, int r)
+    {
+        paint(grid_.cell(c, r));
+        pause();
+    }
+    const DissolveGrid& grid() const { return grid_; }
+    DissolveSteps take() { return std::move(steps_); }
+
+private:
+    const DissolveGrid& grid_;
+    DissolveSteps steps_;
+};
 
 // Styles 0..3 run both loops over blocks + 1 values: 0 to blocks inclusive.
-void rowsTopDown(const DissolveGrid& grid, DissolveCanvas& canvas)
+void rowsTopDown(StepList& s)
 {
-    for (int r = 0; r <= grid.blocks(); ++r) {
-        for (int c = 0; c <= grid.blocks(); ++c)
-            paintCell(canvas, grid, c, r);
-        canvas.LetPendingEventsRun();
+    for (int r = 0; r <= s.grid().blocks(); ++r) {
+        for (int c = 0; c <= s.grid().blocks(); ++c)
+            s.paintCell(c, r);
+        s.pause();
     }
 }
 
 // From row blocks - 1 up to row -1, each row from column -1 on.
-void rowsBottomUp(const DissolveGrid& grid, DissolveCanvas& canvas)
+void rowsBottomUp(StepList& s)
 {
-    for (int r = grid.blocks(); r >= 0; --r) {
-        for (int c = 0; c <= grid.blocks(); ++c)
-            paintCell(canvas, grid, c - 1, r - 1);
-        canvas.LetPendingEventsRun();
+    for (int r = s.grid().blocks(); r >= 0; --r) {
+        for (int c = 0; c <= s.grid().blocks(); ++c)
+            s.paintCell(c - 1, r - 1);
+        s.pause();
     }
 }
 
-void columnsLeftToRight(const DissolveGrid& grid, DissolveCanvas& canvas)
+void columnsLeftToRight(StepList& s)
 {
-    for (int c = 0; c <= grid.blocks(); ++c) {
-        for (int r = 0; r <= grid.blocks(); ++r)
-            paintCell(canvas, grid, c, r);
-        canvas.LetPendingEventsRun();
+    for (int c = 0; c <= s.grid().blocks(); ++c) {
+        for (int r = 0; r <= s.grid().blocks(); ++r)
+            s.paintCell(c, r);
+        s.pause();
     }
 }
 
 // From column blocks - 1 to column -1.
-void columnsRightToLeft(const DissolveGrid& grid, DissolveCanvas& canvas)
+void columnsRightToLeft(StepList& s)
 {
-    for (int c = grid.blocks(); c >= 0; --c) {
-        for (int r = 0; r <= grid.blocks(); ++r)
-            paintCell(canvas, grid, c - 1, r);
-        canvas.LetPendingEventsRun();
+    for (int c = s.grid().blocks(); c >= 0; --c) {
+        for (int r = 0; r <= s.grid().blocks(); ++r)
+            s.paintCell(c - 1, r);
+        s.pause();
     }
 }
 
 // Random cells, each at most once, until blocks * 10 draws in a row hit painted cells; then one
 // box over the whole element covers whatever is left.
-void randomCells(const DissolveGrid& grid, DissolveCanvas& canvas, const std::function<double()>& uniform)
+void randomCells(StepList& s, const std::function<double()>& uniform)
 {
-    const int blocks = grid.blocks();
+    const int blocks = s.grid().blocks();
     std::vector<std::uint8_t> painted((blocks + 1) * (blocks + 1), 0);
     std::int16_t misses = 0;
     for (;;) {
@@ -63,37 +75,37 @@ void randomCells(const DissolveGrid& grid, DissolveCanvas& canvas, const std::fu
         if (cell == 0) {
             cell = 1;
             misses = 0;
-            paintCell(canvas, grid, x, y);
+            s.paintCell(x, y);
         } else if (++misses == blocks * 10) {
             break;
         }
     }
-    canvas.fillBox(grid.whole());
+    s.paint(s.grid().whole());
 }
 
-// Centred boxes growing by one cell on every side, with a pause of blocks + 1 passes of the
-// event loop before each.
-void growingBox(const DissolveGrid& grid, DissolveCanvas& canvas)
+// Centred boxes growing by one cell on every side, each after a wait of blocks + 1 pauses.
+void growingBox(StepList& s)
 {
-    for (int k = grid.firstCentredBox(); k >= 0; --k) {
-        for (int pass = 0; pass <= grid.blocks(); ++pass)
-            canvas.LetPendingEventsRun();
-        canvas.fillBox(grid.centredBox(k));
+    for (int k = s.grid().firstCentredBox(); k >= 0; --k) {
+        for (int pass = 0; pass <= s.grid().blocks(); ++pass)
+            s.pause();
+        s.paint(s.grid().centredBox(k));
     }
 }
 
 } // namespace
 
-void runDissolveStyle(int stil, const DissolveGrid& grid, DissolveCanvas& canvas,
-                      const std::function<double()>& uniform)
+DissolveSteps dissolveSteps(int stil, const DissolveGrid& grid, const std::function<double()>& uniform)
 {
+    StepList steps(grid);
     switch (stil) {
-    case 0: rowsTopDown(grid, canvas); break;
-    case 1: rowsBottomUp(grid, canvas); break;
-    case 2: columnsLeftToRight(grid, canvas); break;
-    case 3: columnsRightToLeft(grid, canvas); break;
-    case 4: randomCells(grid, canvas, uniform); break;
-    case 5: growingBox(grid, canvas); break;
+    case 0: rowsTopDown(steps); break;
+    case 1: rowsBottomUp(steps); break;
+    case 2: columnsLeftToRight(steps); break;
+    case 3: columnsRightToLeft(steps); break;
+    case 4: randomCells(steps, uniform); break;
+    case 5: growingBox(steps); break;
     default: break; // any other style paints nothing
     }
+    return steps.take();
 }

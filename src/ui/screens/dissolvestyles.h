@@ -1,19 +1,22 @@
 #pragma once
-// The six orders in which a block dissolve paints its cells, free of widgets: they paint through
-// a small canvas that the picture element (or a test's recorder) stands behind.
+// The six orders in which a block dissolve paints its cells, free of widgets and of time: each
+// style writes its boxes, and the pauses between them, as a list of steps that the dissolve then
+// plays frame by frame.
 #include "dissolvegrid.h"
+#include <cstdint>
 #include <functional>
+#include <vector>
 
-class DissolveCanvas {
-public:
-    virtual ~DissolveCanvas() = default;
-    // Paints the filled box in the drawing colour.
-    virtual void fillBox(const DissolveBox& box) = 0;
-    // Lets the waiting events run once: the dissolve yields here.
-    virtual void LetPendingEventsRun() = 0;
+struct DissolveStep {
+    // Paint: the box is painted in the drawing colour. Pause: a break in the painting, where the
+    // window may show what is painted and handle what the player does.
+    enum Kind : std::uint8_t { Paint, Pause };
+    Kind kind;
+    DissolveBox box; // the box of a Paint step
 };
 
-// Runs style stil (0..5) on the grid; any other style paints nothing. uniform() gives the
-// random numbers of style 4, each uniform in [0, 1).
-void runDissolveStyle(int stil, const DissolveGrid& grid, DissolveCanvas& canvas,
-                      const std::function<double()>& uniform);
+using DissolveSteps = std::vector<DissolveStep>;
+
+// The steps of style stil (0..5) on the grid; any other style has none. uniform() gives the
+// random numbers of style 4, each uniform in [0, 1), all drawn here.
+DissolveSteps dissolveSteps(int stil, const DissolveGrid& grid, const std::function<double()>& uniform);

@@ -1,14 +1,19 @@
 #include "farewell.h"
-#include "dissolve.h"
 #include "panels.h"
 #include "screenstate.h"
 
-Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
-    : ui_(ui), screenSaver_(screenSaver), random_(random), endProgram_(std::move(endProgram))
-{
+namespace {
+// The logo dissolves as the intro's pictures do: random cells, 160 blocks, so 100 x 100.
+constexpr int DissolveStyle = 4, DissolveBlocks = 160;
 }
 
-void Farewell::ExitClicked()
+Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
+    : ui_(ui), screenSaver_(screenSaver), dissolve_(random), endProgram_(std::move(endProgram))
+{
+    connect(&dissolve_, &BlockDissolve::finished, this, &Farewell::logoDissolved);
+}
+
+void Farewell::begin()
 {
     screenSaver_.setScreenSaverRunning(false);
     ui_.farewell.panel->moveTwips(0, Panels::Top);
@@ -17,11 +22,16 @@ void Farewell::ExitClicked()
 }
 
 // The farewell timer goes on ticking while the logo dissolves; those later ticks only count.
-void Farewell::FarewellTick()
+void Farewell::tick()
 {
-    farewellStep_ += 1;
-    if (farewellStep_ != 1)
+    ticks_ += 1;
+    if (ticks_ != 1)
         return;
-    Ausblenden(*ui_.farewell.logo, 4, 160, random_);
+    dissolve_.start(*ui_.farewell.logo, DissolveStyle, DissolveBlocks);
+}
+
+void Farewell::logoDissolved()
+{
+    ui_.timers.farewell->stop();
     endProgram_(); // nothing is saved: the score file was written when the last game ended
 }

@@ -1,81 +1,87 @@
 #include "intro.h"
 #include "artwork.h"
-#include "dissolve.h"
 #include "screenstate.h"
 
-Intro::Intro(Elements& ui, Random& random) : ui_(ui), random_(random)
+namespace {
+
+// The intro's steps by their second: the picture that dissolves and the one shown after it. The
+// title is not dissolved; it goes with the panel in the last step, which has no pictures.
+struct ScheduledStep {
+    int second;
+    PictureBox* IntroScreen::*dissolving;
+    PictureBox* IntroScreen::*following;
+};
+
+constexpr ScheduledStep Steps[] = {
+    {4, &IntroScreen::logo, &IntroScreen::presents},
+    {7, &IntroScreen::presents, &IntroScreen::slogan},
+    {10, &IntroScreen::slogan, &IntroScreen::gameTitle},
+    {14, nullptr, nullptr},
+};
+
+// The intro's dissolves: random cells, 160 blocks, which is 100 x 100 cells.
+constexpr int DissolveStyle = 4, DissolveBlocks = 160;
+
+} // namespace
+
+Intro::Intro(Elements& ui, Random& random) : ui_(ui), dissolve_(random)
 {
     clock_.start();
-    stepsDue_.setSingleShot(true);
-    stepsDue_.setInterval(0);
-    QObject::connect(&stepsDue_, &QTimer::timeout, &stepsDue_, [this] { stepsDueNow(); });
+    connect(&dissolve_, &BlockDissolve::finished, this, &Intro::pictureDissolved);
 }
 
-void Intro::Start()
+void Intro::start()
 {
     clock_.start();
     ui_.timers.intro->start();
 }
 
-// Qt delivers no tick of a timer while that timer's own handler runs: a dissolve started inside
-// a tick of the intro timer would stop the intro's clock until it ended. So a step runs outside the tick;
-// while a dissolve runs, a tick only counts, and the steps that come due wait for it.
-void Intro::IntroTimerTicked()
-{
-    if (stepRunning_)
-        stepsDueNow();
-    else
-        stepsDue_.start();
-}
-
-void Intro::stepsDueNow()
+void Intro::tick()
 {
     const int secondsSinceStart = qRound(clock_.elapsed() / 1000.0);
-    while (introStep_ < secondsSinceStart)
-        IntroTick();
+    while (second_ < secondsSinceStart)
+        step();
 }
 
-void Intro::IntroTick()
+void Intro::step()
 {
-    introStep_ += 1;
-    IntroStepChanged();
+    second_ += 1;
+    for (std::size_t row = 0; row < std::size(Steps); ++row)
+        if (Steps[row].second == second_)
+            waitingSteps_.push_back(row);
+    runWaitingSteps();
 }
 
-void Intro::IntroStepChanged()
+void Intro::runWaitingSteps()
 {
-    const int step = introStep_;
-    if (step != 4 && step != 7 && step != 10 && step != 14)
-        return;
-    waitingSteps_.push_back(step);
-    if (stepRunning_)
-        return; // called from inside a running dissolve: the outer call runs it afterwards
-    stepRunning_ = true;
-    while (!waitingSteps_.empty()) {
-        const int next = waitingSteps_.front();
+    while (!isDissolving() && !waitingSteps_.empty()) {
+        const ScheduledStep& next = Steps[waitingSteps_.front()];
         waitingSteps_.pop_front();
-        runStep(next);
+        if (!next.dissolving) {
+            endIntro();
+            continue;
+        }
+        dissolving_ = ui_.intro.*next.dissolving;
+        following_ = ui_.intro.*next.following;
+        dissolve_.start(*dissolving_, DissolveStyle, DissolveBlocks);
     }
-    stepRunning_ = false;
 }
 
-void Intro::runStep(int step)
+// A picture the intro has dissolved is not shown again until the farewell: its painted copy is
+// let go at once, which at full screen on a 4K screen is up to 10 MB.
+void Intro::pictureDissolved()
 {
-    // A picture the intro has dissolved is not shown again until the farewell: its painted copy
-    // is let go at once, which at full screen on a 4K screen is up to 10 MB.
-    auto dissolveInto = [this](PictureBox* from, PictureBox* to) {
-        Ausblenden(*from, 4, 160, random_);
-        to->show();
-        from->hide();
-        Artwork::forget(from->picture());
-    };
-    switch (step) {
-    case 4: dissolveInto(ui_.intro.logo, ui_.intro.presents); break;
-    case 7: dissolveInto(ui_.intro.presents, ui_.intro.slogan); break;
-    case 10: dissolveInto(ui_.intro.slogan, ui_.intro.gameTitle); break;
-    case 14:
-        ui_.timers.intro->stop();
-        ui_.screens->close(Screen::Intro);
-        Artwork::forget(ui_.intro.gameTitle->picture());
-        break;
-    }
+    PictureBox* to = following_;
+    PictureBox* from = dissolving_;
+    to->show();
+    from->hide();
+    Artwork::forget(from->picture());
+    runWaitingSteps();
+}
+
+void Intro::endIntro()
+{
+    ui_.timers.intro->stop();
+    ui_.screens->close(Screen::Intro);
+    Artwork::forget(ui_.intro.gameTitle->picture());
 }

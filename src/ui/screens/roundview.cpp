@@ -1,6 +1,5 @@
 #include "roundview.h"
 #include "artwork.h"
-#include "events.h"
 #include "highscorepanel.h"
 #include "loadquestion.h"
 #include "panels.h"
@@ -115,14 +114,13 @@ void RoundView::showTick()
     bar_.showTick(game_.ticks());
 }
 
-// The cue starts, and the events that waited meanwhile run once: the question is closed by now,
-// so no click, joker or tick among them changes it.
+// The cue starts and the handler returns. The question is closed by now, so no click, joker or
+// tick that comes after it changes the question: the game judges each by its phase.
 void RoundView::playOutcome(Game::Outcome outcome)
 {
     static const QString cues[] = {Cue::Right, Cue::Wrong, Cue::Finish};
     if (ui_.newGame.soundBox->isChecked())
         services_.cues.playCue(cues[static_cast<int>(outcome)]);
-    LetPendingEventsRun();
 }
 
 void RoundView::showRoundWon()

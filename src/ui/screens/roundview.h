@@ -1,7 +1,7 @@
 #pragma once
 // The play screen from "OK" to "Noch mal": it hands the player's clicks to the game and shows
 // what the game says changed, in the game's order. The game's timers run while the game's
-// phase wants them; a known outcome plays its cue and then lets waiting events run once.
+// phase wants them; a known outcome plays its cue.
 #include "answerboard.h"
 #include "elements.h"
 #include "game.h"

@@ -1,6 +1,5 @@
 #include "fullscreen.h"
 #include "centring.h"
-#include "events.h"
 #include "stagescaling.h"
 #include "windowsizes.h"
 #include "units.h"
@@ -8,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 FullScreenSwitch::FullScreenSwitch(Elements& ui) : ui_(ui) {}
 
@@ -31,13 +31,17 @@ void FullScreenSwitch::toggle()
 {
     QWidget* window = ui_.window;
     const QRect intended = mode_ == 0 ? enterFullScreen() : returnToWindow();
-    const int mode = mode_;
-    LetPendingEventsRun();
     prepareWindowBuffer(window);
     window->show();
-    LetPendingEventsRun();
-    // Leaving or entering a window state, the window system may hand back the geometry it had
-    // before; the mode this switch chose keeps its own, unless a nested F8 has chosen another.
+    // Leaving or entering a window state, the window system may answer with the geometry the
+    // window had before, and it answers through the event loop: the check comes after it.
+    QTimer::singleShot(0, this, [this, mode = mode_, intended] { keepGeometry(mode, intended); });
+}
+
+// The mode this switch chose keeps its own geometry, unless another F8 has chosen another mode.
+void FullScreenSwitch::keepGeometry(int mode, const QRect& intended)
+{
+    QWidget* window = ui_.window;
     if (mode_ == mode && window->geometry() != intended)
         window->setGeometry(intended);
 }
@@ -51,7 +55,6 @@ QRect FullScreenSwitch::enterFullScreen()
     window->resize(screen.width(), screen.height());
     window->move(window->x(), screen.y());
     window->move(screen.x(), screen.y());
-    LetPendingEventsRun();
     // The whole stage grows evenly to the largest size that fits the screen; the window is then
     // measured in the stage's enlarged twips, so the stage is centred as it stands.
     const double scale = StageScaling::fitting(screen.size());

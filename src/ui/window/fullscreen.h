@@ -11,6 +11,8 @@ public:
     explicit FullScreenSwitch(Elements& ui);
     // Start-up switches key preview on.
     void switchKeyPreviewOn();
+    // Switches between window and full screen. The window is shown in its new mode when this
+    // returns; what the window system answers is checked once the event loop has passed it on.
     void toggle();
     int mode() const { return mode_; } // 0 window, 1 full screen
 
@@ -21,6 +23,7 @@ private:
     // Each returns the geometry the window is meant to have in its new mode.
     QRect enterFullScreen();
     QRect returnToWindow();
+    void keepGeometry(int mode, const QRect& intended);
 
     Elements& ui_;
     int mode_ = 0;

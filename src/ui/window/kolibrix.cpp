@@ -1,7 +1,6 @@
 #include "kolibrix.h"
 #include "artwork.h"
 #include "centring.h"
-#include "endprogram.h"
 #include "farewell.h"
 #include "fullscreen.h"
 #include "intro.h"
@@ -66,7 +65,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
-    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { EndProgram(); });
+    farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { QCoreApplication::exit(0); });
     notices_ = std::make_unique<GameNotices>(ui, *game_, *highscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
     statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_);
@@ -77,7 +76,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
                                           [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
 
     ui.screens->show(Screen::Intro);
-    intro_->Start(); // the intro runs from the creation of the window
+    intro_->start(); // the intro runs from the creation of the window
     startUp();
     // The window keeps the keys itself until the player tabs to a part: no button is marked when
     // the window opens or comes back to the front.
@@ -117,7 +116,7 @@ void Kolibrix::wire()
         onClick(field, [rounds, field] { rounds->answerWith(field); });
     for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
         onClick(joker, [rounds, joker] { rounds->useJoker(joker); });
-    onClick(ui.welcome.endButton, [this] { farewell_->ExitClicked(); });
+    onClick(ui.welcome.endButton, [this] { farewell_->begin(); });
     ReviewPanel* review = review_.get();
     onClick(ui.welcome.reviewButton, [review] { review->open(); });
     onClick(ui.review.backButton, [review] { review->close(); });
@@ -139,8 +138,8 @@ void Kolibrix::wire()
     connect(ui.timers.transition, &QTimer::timeout, game_.get(), &Game::transitionTick);
     connect(ui.timers.clock, &QTimer::timeout, game_.get(), &Game::tick);
     connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::endScreenTick);
-    connect(ui.timers.intro, &QTimer::timeout, this, [this] { intro_->IntroTimerTicked(); });
-    connect(ui.timers.farewell, &QTimer::timeout, this, [this] { farewell_->FarewellTick(); });
+    connect(ui.timers.intro, &QTimer::timeout, intro_.get(), &Intro::tick);
+    connect(ui.timers.farewell, &QTimer::timeout, farewell_.get(), &Farewell::tick);
 }
 
 // What the game's state adds to the screen shown.

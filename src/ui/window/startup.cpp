@@ -1,5 +1,4 @@
 #include "kolibrix.h"
-#include "events.h"
 #include "fullscreen.h"
 #include "playkeys.h"
 #include "highscorepanel.h"
@@ -15,7 +14,6 @@ void Kolibrix::startUp()
     ui.intro.panel->moveTwips(ui.intro.panel->twipsLeft(), 0);
     ui.intro.panel->moveTwips(0, 0);
     services_.cues.playCue(Cue::Intro);
-    LetPendingEventsRun();
     ui.stage->moveTwips(ui.stage->twipsLeft(), 0);
     ui.stage->moveTwips(0, 0);
     fullScreen_->switchKeyPreviewOn();

@@ -1,8 +1,11 @@
 // The block dissolve: its grid, the order of its cells, and what it leaves on a picture element.
-#include "dissolve.h"
+#include "blockdissolve.h"
 #include "dissolvestyles.h"
+#include "knownpicture.h"
+#include "stagescale.h"
 #include "stagescaling.h"
-#include <QTimer>
+#include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -10,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string stilName(int stil) { return stil < 0 ? "Stil_minus" + std::to_string(-stil) : "Stil" + std::to_string(stil); }
 
 // --- The grid ---------------------------------------------------------------------------------
 
@@ -63,31 +64,29 @@ TEST(DissolveGrid, CentredBoxesStartAtHalfTheBlocksHalvesToEven)
 
 // --- The order of the cells -------------------------------------------------------------------
 
-// Writes what a dissolve does as text: a painted cell as "c,r", any other box as
-// "[x1 y1 x2 y2]", a pass of pending events as "|".
-class TraceCanvas : public DissolveCanvas {
-public:
-    explicit TraceCanvas(const DissolveGrid& grid) : grid_(grid) {}
-    void fillBox(const DissolveBox& b) override
+// Writes a dissolve's steps as text: a painted cell as "c,r", any other box as
+// "[x1 y1 x2 y2]", a pause as "|".
+struct Trace {
+    Trace(const DissolveSteps& steps, const DissolveGrid& grid)
     {
-        boxes.push_back(b);
-        const int c = int(b.x1) / grid_.cellWidth(), r = int(b.y1) / grid_.cellHeight();
-        const bool isCell = b.x1 == c * grid_.cellWidth() && b.y1 == r * grid_.cellHeight() && grid_.cell(c, r) == b;
-        trace += isCell ? std::to_string(c) + "," + std::to_string(r)
-                        : "[" + std::to_string(int(b.x1)) + " " + std::to_string(int(b.y1)) + " " +
-                              std::to_string(int(b.x2)) + " " + std::to_string(int(b.y2)) + "]";
+        for (const DissolveStep& step : steps) {
+            if (step.kind == DissolveStep::Pause) {
+                text += "|";
+                ++pauses;
+                continue;
+            }
+            const DissolveBox& b = step.box;
+            boxes.push_back(b);
+            const int c = int(b.x1) / grid.cellWidth(), r = int(b.y1) / grid.cellHeight();
+            const bool isCell = b.x1 == c * grid.cellWidth() && b.y1 == r * grid.cellHeight() && grid.cell(c, r) == b;
+            text += isCell ? std::to_string(c) + "," + std::to_string(r)
+                           : "[" + std::to_string(int(b.x1)) + " " + std::to_string(int(b.y1)) + " " +
+                                 std::to_string(int(b.x2)) + " " + std::to_string(int(b.y2)) + "]";
+        }
     }
-    void LetPendingEventsRun() override
-    {
-        trace += "|";
-        ++passes;
-    }
-    std::string trace;
+    std::string text;
     std::vector<DissolveBox> boxes;
-    int passes = 0;
-
-private:
-    DissolveGrid grid_;
+    int pauses = 0;
 };
 
 std::function<double()> noRandom()
@@ -98,7 +97,7 @@ std::function<double()> noRandom()
     };
 }
 
-// Blocks 3 is clamped to 5: six rows and six columns, with a pass after every cell and after
+// Blocks 3 is clamped to 5: six rows and six columns, with a pause after every cell and after
 // every row or column. Cells at -1 lie outside the element.
 struct OrderCase {
     int stil;
@@ -110,9 +109,7 @@ class DissolveOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(DissolveOrderTest, PaintsTheCellsOfItsStyleInOrder)
 {
     const DissolveGrid grid(100, 50, 3); // cells 20 x 10
-    TraceCanvas canvas(grid);
-    runDissolveStyle(GetParam().stil, grid, canvas, noRandom());
-    EXPECT_EQ(canvas.trace, GetParam().trace);
+    EXPECT_EQ(Trace(dissolveSteps(GetParam().stil, grid, noRandom()), grid).text, GetParam().trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
@@ -128,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
     OrderCase{3,
         "4,0|4,1|4,2|4,3|4,4|4,5||" "3,0|3,1|3,2|3,3|3,4|3,5||" "2,0|2,1|2,2|2,3|2,4|2,5||"
         "1,0|1,1|1,2|1,3|1,4|1,5||" "0,0|0,1|0,2|0,3|0,4|0,5||" "-1,0|-1,1|-1,2|-1,3|-1,4|-1,5||"},
-    // Style 5: six passes before each of the boxes k = 2, 1, 0, none after the last.
+    // Style 5: six pauses before each of the boxes k = 2, 1, 0, none after the last.
     OrderCase{5, "||||||[40 20 80 40]||||||[20 10 100 50]||||||[0 0 120 60]"},
     OrderCase{6, ""},
     OrderCase{-1, ""}),
@@ -137,13 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
 TEST(DissolveOrder, GrowingBoxWithHundredBlocksPaintsFiftyOneBoxes)
 {
     const DissolveGrid grid(7575, 3495, 100); // cells 76 x 35
-    TraceCanvas canvas(grid);
-    runDissolveStyle(5, grid, canvas, noRandom());
-    ASSERT_EQ(canvas.boxes.size(), 51u);
-    EXPECT_EQ(canvas.boxes.front(), grid.cell(50, 50));
-    EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 101 * 76, 101 * 35}));
-    EXPECT_EQ(canvas.passes, 51 * 101);
-    EXPECT_EQ(canvas.trace.back(), ']'); // nothing runs after the last box
+    const Trace trace(dissolveSteps(5, grid, noRandom()), grid);
+    ASSERT_EQ(trace.boxes.size(), 51u);
+    EXPECT_EQ(trace.boxes.front(), grid.cell(50, 50));
+    EXPECT_EQ(trace.boxes.back(), (DissolveBox{0, 0, 101 * 76, 101 * 35}));
+    EXPECT_EQ(trace.pauses, 51 * 101);
+    EXPECT_EQ(trace.text.back(), ']'); // no pause after the last box
 }
 
 // Hands out prepared numbers in [0, 1); fails the test when the dissolve draws one too many.
@@ -179,11 +175,10 @@ TEST(DissolveOrder, RandomCellsDrawColumnThenRowAndStopAfterBlocksTimesTenMisses
     Script script(draws);
 
     const DissolveGrid grid(100, 50, 5);
-    TraceCanvas canvas(grid);
-    runDissolveStyle(4, grid, canvas, [&script] { return script.next(); });
+    const Trace trace(dissolveSteps(4, grid, [&script] { return script.next(); }), grid);
     EXPECT_EQ(script.used(), draws.size());
-    // Each new cell is followed by a pass; the final box over the whole element is not.
-    EXPECT_EQ(canvas.trace, "1,3|4,0|[0 0 100 50]");
+    // Each new cell is followed by a pause; the final box over the whole element is not.
+    EXPECT_EQ(trace.text, "1,3|4,0|[0 0 100 50]");
 }
 
 TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement)
@@ -191,20 +186,19 @@ TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement
     for (int blocks : {5, 17, 100}) {
         Random random(std::uint64_t(blocks) * 7919);
         const DissolveGrid grid(6015, 3015, blocks);
-        TraceCanvas canvas(grid);
-        runDissolveStyle(4, grid, canvas, [&random] { return random.uniform(); });
+        const Trace trace(dissolveSteps(4, grid, [&random] { return random.uniform(); }), grid);
 
-        ASSERT_FALSE(canvas.boxes.empty());
-        EXPECT_EQ(canvas.boxes.back(), (DissolveBox{0, 0, 6015, 3015})) << blocks;
+        ASSERT_FALSE(trace.boxes.empty());
+        EXPECT_EQ(trace.boxes.back(), (DissolveBox{0, 0, 6015, 3015})) << blocks;
         std::set<std::pair<int, int>> cells;
-        for (std::size_t i = 0; i + 1 < canvas.boxes.size(); ++i) {
-            const DissolveBox& b = canvas.boxes[i];
+        for (std::size_t i = 0; i + 1 < trace.boxes.size(); ++i) {
+            const DissolveBox& b = trace.boxes[i];
             const int c = int(b.x1) / grid.cellWidth(), r = int(b.y1) / grid.cellHeight();
             EXPECT_EQ(b, grid.cell(c, r));
             EXPECT_TRUE(c >= 0 && c < grid.blocks() && r >= 0 && r < grid.blocks()) << c << "," << r;
             EXPECT_TRUE(cells.insert({c, r}).second) << "painted twice: " << c << "," << r;
         }
-        EXPECT_EQ(canvas.passes, int(cells.size())) << blocks;
+        EXPECT_EQ(trace.pauses, int(cells.size())) << blocks;
         // A run of blocks * 10 misses is very unlikely before most cells are painted.
         EXPECT_GT(cells.size(), std::size_t(grid.blocks() * grid.blocks()) * 9 / 10) << blocks;
     }
@@ -212,30 +206,15 @@ TEST(DissolveOrder, RandomCellsPaintEachCellOnceInsideTheGridThenTheWholeElement
 
 // --- On a picture element ---------------------------------------------------------------------
 
-const QColor Shown(Qt::white);   // the picture
-const QColor Back(0, 0, 128);    // the element's back colour
-const QColor Drawing(Qt::red);   // the drawing colour before and after the dissolve
-
-// A picture element whose whole picture is white, with a red drawing colour.
-std::unique_ptr<PictureBox> knownPicture(double width, double height, const QColor& back = Back)
+// Runs a dissolve through the event loop until it says it has finished; false if it has not
+// within ten seconds.
+bool dissolveToTheEnd(PictureBox& pic, int style, int blocks, Random& random)
 {
-    auto pic = std::make_unique<PictureBox>(nullptr);
-    pic->resizeTwips(width, height);
-    pic->setForeColor(Shown);
-    pic->fillBox(0, 0, width, height);
-    pic->setBackColor(back);
-    pic->setForeColor(Drawing);
-    return pic;
-}
-
-// The pixels of the picture that do not show the colour.
-int pixelsNotOf(const QImage& image, const QColor& colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) != colour;
-    return n;
+    BlockDissolve dissolve(random);
+    QSignalSpy finished(&dissolve, &BlockDissolve::finished);
+    if (!dissolve.start(pic, style, blocks))
+        return false;
+    return QTest::qWaitFor([&] { return finished.count() > 0; }, 10000) && finished.count() == 1;
 }
 
 struct PixelCase {
@@ -252,7 +231,7 @@ TEST_P(DissolvePixelsTest, PaintsTheBackColourOverThePictureAndRestoresTheDrawin
     const PixelCase c = GetParam();
     auto pic = knownPicture(6015, 3015);
     Random random(11);
-    Ausblenden(*pic, std::int16_t(c.stil), 100, random);
+    ASSERT_TRUE(dissolveToTheEnd(*pic, c.stil, 100, random));
 
     EXPECT_EQ(pic->foreColor(), Drawing);
     const QImage image = pic->rendered();
@@ -306,7 +285,7 @@ TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
     for (int stil : {6, -1, 32767}) {
         auto pic = knownPicture(1500, 750);
         Random random(1);
-        Ausblenden(*pic, std::int16_t(stil), 5, random);
+        ASSERT_TRUE(dissolveToTheEnd(*pic, stil, 5, random)) << stil;
         EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << stil;
         EXPECT_EQ(pic->foreColor(), Drawing) << stil;
     }
@@ -317,39 +296,9 @@ TEST(DissolvePixels, WhatIsPaintedStaysPaintedAcrossRepaints)
     auto pic = knownPicture(1500, 750);
     pic->show();
     Random random(2);
-    Ausblenden(*pic, 0, 5, random);
+    ASSERT_TRUE(dissolveToTheEnd(*pic, 0, 5, random));
     pic->repaint();
     EXPECT_EQ(pixelsNotOf(pic->grab().toImage(), Back), 0);
-}
-
-// A dissolve on a second element, started while the first lets events run, paints only its own
-// element in its own back colour and leaves the first one's dissolve to finish undisturbed.
-TEST(DissolvePixels, NestedDissolveOnAnotherElementLeavesTheFirstIntact)
-{
-    auto first = knownPicture(1500, 750);
-    auto second = knownPicture(1500, 750, Qt::darkGreen);
-    second->setForeColor(Qt::yellow);
-    Random random(5);
-
-    bool nestedRan = false;
-    QColor firstDrawingColourMeanwhile;
-    int firstPaintedMeanwhile = -1;
-    QTimer::singleShot(0, [&] {
-        nestedRan = true;
-        firstDrawingColourMeanwhile = first->foreColor();
-        firstPaintedMeanwhile = 1500 / 15 * 750 / 15 - pixelsNotOf(first->rendered(), Back);
-        Ausblenden(*second, 2, 5, random);
-    });
-    Ausblenden(*first, 0, 5, random);
-
-    ASSERT_TRUE(nestedRan);
-    EXPECT_EQ(firstDrawingColourMeanwhile, Back); // during its dissolve it draws in its back colour
-    EXPECT_GT(firstPaintedMeanwhile, 0);
-    EXPECT_LT(firstPaintedMeanwhile, 100 * 50); // the nested call came in the middle
-    EXPECT_EQ(pixelsNotOf(first->rendered(), Back), 0);
-    EXPECT_EQ(pixelsNotOf(second->rendered(), QColor(Qt::darkGreen)), 0);
-    EXPECT_EQ(first->foreColor(), Drawing);
-    EXPECT_EQ(second->foreColor(), QColor(Qt::yellow));
 }
 
 } // namespace

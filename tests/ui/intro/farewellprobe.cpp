@@ -1,10 +1,17 @@
-// The game's window ending through its farewell, in a process of its own, so that a test can see
-// what happens after the end. It tells on its output: "ende" when "Ende" has been clicked, "shown"
-// whenever the window is shown after that, "returned" if the event loop ever returns.
-// With the argument "f8", the farewell's tick falls due while F8 switches to full screen.
+// The game's window ending through its farewell, in a process of its own, built as main() builds
+// it, so that a test can see how the program ends. Its score file and history live in the folder
+// given first. It tells on its output: "history open" while the history has its write-ahead log,
+// "ende" when "Ende" has been clicked, "shown" whenever the window is shown after that, "quit"
+// when the application is asked to quit, "returned" when the event loop returns. With the second
+// argument "f8", F8 is pressed while the logo dissolves. The status is the event loop's.
 #include "farewell.h"
-#include "testwindow.h"
+#include "fakeservices.h"
+#include "gamehistory.h"
+#include "kolibrix.h"
+#include "screenstate.h"
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -38,24 +45,32 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool duringF8 = argc > 1 && std::strcmp(argv[1], "f8") == 0;
-    TestWindow w;
-    w.ui.screens->close(Screen::Intro); // the intro is over
-    ShowWatch watch;
-    w.window->installEventFilter(&watch);
+    if (argc < 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const bool duringF8 = argc > 2 && std::strcmp(argv[2], "f8") == 0;
+    FakeServices fakes;
+    Random random(1);
+    Kolibrix window(fakes.services, random, folder.filePath(QStringLiteral("VKKolibrix.vkx")));
+    window.ui.timers.intro->stop();
+    window.ui.screens->close(Screen::Intro); // the intro is over
+    window.showCentred();
+    if (window.history().open() == HistoryFile::State::Writable && window.history().players().isEmpty()
+        && QFile::exists(folder.filePath(GameHistory::FileName + QStringLiteral("-wal"))))
+        tell("history open");
 
+    ShowWatch watch;
+    window.installEventFilter(&watch);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { tell("quit"); });
+    if (duringF8) // right after the farewell's first tick, while the logo dissolves
+        QObject::connect(window.ui.timers.farewell, &QTimer::timeout, &window,
+                         [&window] { QTimer::singleShot(50, &window, [&window] { QTest::keyClick(&window, Qt::Key_F8); }); });
     QTimer::singleShot(0, [&] {
-        if (!clickLikePlayer(w.ui.welcome.endButton))
-            std::_Exit(5);
+        window.ui.welcome.endButton->click();
         tell("ende");
         watch.afterEnde = true;
-        if (duringF8) {
-            w.ui.timers.farewell->stop(); // its tick comes from here instead, in the middle of the switch
-            QTimer::singleShot(0, [&w] { w.window->farewell().FarewellTick(); });
-            QTest::keyClick(w.window.get(), Qt::Key_F8);
-        }
     });
     const int status = QApplication::exec();
     tell("returned");
-    return status == 0 ? 3 : 4;
+    return status;
 }

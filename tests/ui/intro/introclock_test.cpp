@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -20,14 +21,21 @@ TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
     constexpr qint64 SlowUntil = 9000; // ms of the intro: the logo's dissolve lasts at least until then
 
     QElapsedTimer sinceStart;
-    // The slow display: while the logo dissolves, every pass of events takes a millisecond.
-    QTimer slowDisplay;
-    slowDisplay.setInterval(0);
-    QObject::connect(&slowDisplay, &QTimer::timeout, [&] {
-        const bool logoDissolving = intro.IntroStep() >= 4 && !ui.intro.presents->isVisibleTo(ui.intro.panel);
-        if (logoDissolving && sinceStart.elapsed() < SlowUntil)
-            QThread::msleep(1);
-    });
+    // The slow display: while the logo dissolves, every repaint of it takes half a second.
+    struct SlowDisplay : QObject {
+        std::function<bool()> slow;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && slow())
+                QThread::msleep(500);
+            return false;
+        }
+    } slowDisplay;
+    slowDisplay.slow = [&] {
+        const bool logoDissolving = intro.second() >= 4 && !ui.intro.presents->isVisibleTo(ui.intro.panel);
+        return logoDissolving && sinceStart.elapsed() < SlowUntil;
+    };
+    ui.intro.logo->installEventFilter(&slowDisplay);
     // When the player sees each picture come, and the panel go (ms of the intro).
     qint64 shown4 = -1, shown5 = -1, shown6 = -1, panelGone = -1;
     int stepWhenGone = -1;
@@ -43,13 +51,12 @@ TEST(IntroOnItsClock, StepsComeAtTheirSecondWhileASlowDissolveRuns)
         seen(shown5, ui.intro.slogan->isVisibleTo(ui.intro.panel));
         seen(shown6, ui.intro.gameTitle->isVisibleTo(ui.intro.panel));
         if (panelGone < 0 && !ui.intro.panel->isVisible())
-            stepWhenGone = intro.IntroStep();
+            stepWhenGone = intro.second();
         seen(panelGone, !ui.intro.panel->isVisible());
     });
 
     sinceStart.start();
-    intro.Start();
-    slowDisplay.start();
+    intro.start();
     watch.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return panelGone >= 0; }, 30000));
     std::cout << "logo dissolved by " << shown4 << " ms, \"präsentiert\" by " << shown5 << " ms, slogan by "

@@ -48,5 +48,7 @@ struct GamePlay : ::testing::Test {
             showQuestion();
         }
     }
+    // The events that waited meanwhile run now, after the handler that was running has returned.
+    static void runWaitingEvents() { QCoreApplication::processEvents(); }
     bool isColour(Label* field, std::uint32_t bgr) const { return field->backColor() == bgrColor(bgr); }
 };

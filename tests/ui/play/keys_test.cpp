@@ -182,7 +182,7 @@ const Case NothingCases[] = {
     {"intro over the welcome screen", [](KeysTest& t) { t.ui.screens->show(Screen::Intro); },
      {{Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_1, {}}, {Qt::Key_Escape, {}}}},
     {"farewell", [](KeysTest& t) {
-         t.w.window->farewell().ExitClicked();
+         t.w.window->farewell().begin();
          t.ui.timers.farewell->stop(); // the program would end on its tick
      },
      {{Qt::Key_Return, {}}, {Qt::Key_Escape, {}}, {Qt::Key_J, {}}}},
@@ -256,7 +256,7 @@ TEST_F(KeysTest, AKeyHeldDownAnswersOnce)
     EXPECT_EQ(everythingShown(ui, game), before);
 }
 
-// The outcome lets waiting events run once; keys among them are held back as clicks are.
+// Keys that wait while an outcome plays come afterwards and are held back as clicks are.
 TEST_F(KeysTest, KeysWaitingDuringAnOutcomeChangeNothing)
 {
     startGame();
@@ -267,6 +267,8 @@ TEST_F(KeysTest, KeysWaitingDuringAnOutcomeChangeNothing)
         QCoreApplication::postEvent(ui.window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
 
     press(keyOf(ui.play.answerFields[0]));
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Right});
+    runWaitingEvents();
     EXPECT_EQ(game.round(), 2);
     EXPECT_EQ(game.score(), points);
     EXPECT_FALSE(ui.play.wrongVerdict->isVisible());

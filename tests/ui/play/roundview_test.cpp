@@ -213,7 +213,8 @@ TEST_F(RoundFlowTest, GameLostInRoundTwentyShowsTheBalloonsToo)
     EXPECT_TRUE(ui.play.balloons->isVisible());
 }
 
-// The outcome lets pending events run once; what is waiting then must not touch the question.
+// The outcome plays its cue and returns; what was waiting meanwhile comes afterwards and must
+// not touch the question.
 TEST_F(RoundFlowTest, EventsPendingDuringAnOutcomeChangeNothing)
 {
     startGame();
@@ -232,6 +233,8 @@ TEST_F(RoundFlowTest, EventsPendingDuringAnOutcomeChangeNothing)
     QCoreApplication::postEvent(ui.timers.clock, new QTimerEvent(clockTimer));
 
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Right}); // the cue came with the outcome
+    runWaitingEvents();
     EXPECT_EQ(game.round(), 2);
     EXPECT_EQ(game.score(), points); // no tick took points off before they were credited
     EXPECT_FALSE(ui.play.wrongVerdict->isVisible());
@@ -251,6 +254,9 @@ TEST_F(RoundFlowTest, ALostGameIsEnteredOnceEvenWithASecondClickWaiting)
     QCoreApplication::postEvent(ui.play.answerFields[0], new QMouseEvent(QEvent::MouseButtonRelease, centre, ui.play.answerFields[0]->mapToGlobal(centre),
                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
+    EXPECT_TRUE(ui.play.wrongVerdict->isVisible());
+    runWaitingEvents();
     EXPECT_EQ(w.fakes.cues.played, QStringList{Cue::Wrong});
     EXPECT_EQ(ui.highscore.names[0]->caption(), QStringLiteral("Cem"));
     EXPECT_NE(ui.highscore.names[1]->caption(), QStringLiteral("Cem"));

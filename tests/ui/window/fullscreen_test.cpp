@@ -56,17 +56,23 @@ TEST_F(FullScreenTest, TheWindowSeesF8BeforeTheFocusedNameBox)
     EXPECT_EQ(ui.newGame.nameBox->text(), QStringLiteral("No Name")); // F8 types no character
 }
 
-// A second F8 waiting while the window switches runs inside the switch and sees the flag as it stands.
-TEST_F(FullScreenTest, ANestedF8SeesTheFlagAsItStands)
+// A second F8 that was waiting when the window switched comes before the switch's last step,
+// which waits for the window system. It sees the mode as it stands and switches back; the first
+// switch's last step then leaves the geometry of the second alone.
+TEST_F(FullScreenTest, ASecondF8BeforeTheSwitchHasSettledSeesTheModeAsItStands)
 {
     QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
     w.window->fullScreen().toggle();
-    // The nested switch came before the flag was set, so it switched to full screen once more.
-    expectFullScreen();
+    EXPECT_EQ(w.window->fullScreen().mode(), 1);
+    QTest::qWait(50);
+    expectWindowMode();
 
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    QTest::qWait(50);
     QCoreApplication::postEvent(w.window.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_F8, Qt::NoModifier));
     w.window->fullScreen().toggle();
-    // On the way back the flag is 0 before events run: the nested F8 goes to full screen again.
+    EXPECT_EQ(w.window->fullScreen().mode(), 0);
+    QTest::qWait(50);
     expectFullScreen();
 }
 

@@ -1,7 +1,0 @@
-#include "events.h"
-#include <QCoreApplication>
-
-void LetPendingEventsRun()
-{
-    QCoreApplication::processEvents();
-}
