@@ -37,6 +37,9 @@ public:
     static constexpr int Rounds = 20;
     static constexpr int TimeOutTicks = 300;      // 30 seconds in tenths
     static constexpr int JokerBonusTenths = 2500; // 250 points for every joker left at the win
+    // The pace of the game: transitionTick() between rounds, tick() while a question is open.
+    static constexpr int TransitionIntervalMs = 1400;
+    static constexpr int ClockIntervalMs = 100; // a tenth of a second
 
     Game(Random& random, QObject* parent = nullptr);
     // Where the draw learns which questions earlier games asked; none (the default) draws

@@ -13,6 +13,8 @@ public:
     // endProgram asks the event loop to end the program with status 0; the window calls
     // QCoreApplication::exit(0), so main() returns and everything is closed in order.
     Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram);
+    // The farewell panel shows this long before the logo dissolves.
+    static constexpr int TickIntervalMs = 2000;
     // "Ende": the panel shows and the farewell timer starts.
     void begin();
     // Each tick of the farewell timer: the first dissolves the logo, the program ends after it.

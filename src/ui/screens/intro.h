@@ -12,6 +12,8 @@ class Intro : public QObject {
     Q_OBJECT
 public:
     Intro(Elements& ui, Random& random);
+    // The intro's steps are counted in seconds.
+    static constexpr int TickIntervalMs = 1000;
     // The intro's clock starts and the intro timer runs, from the creation of the window.
     void start();
     // Each tick of the intro timer: the intro counts up to the seconds since the start.

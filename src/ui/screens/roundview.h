@@ -14,6 +14,8 @@ class RoundView : public QObject {
     Q_OBJECT
 public:
     RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const Highscores& highscores);
+    // The end of a game stays alone on the screen this long before the menu comes back.
+    static constexpr int EndScreenIntervalMs = 2500;
 
     void startGame();                  // "OK"
     void answerWith(Label* field);

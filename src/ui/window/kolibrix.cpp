@@ -31,16 +31,7 @@
 Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), services_(services), random_(random)
 {
-    setObjectName(QStringLiteral("Kolibrix"));
-    setWindowTitle(QStringLiteral("Das Kolibrix "));
-    setWindowIcon(QIcon(Artwork::pixmap(Picture::Icon, QSize(32, 32))));
-    setAutoFillBackground(true);
-    QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
-    setMouseTracking(true);
-    resize(twipsToPixels(WindowSizes::OpeningWidth), twipsToPixels(WindowSizes::OpeningHeight));
-
+    setUpLook();
     ElementAccessible::install();
     StageScaling::apply(this, 1); // a new window starts in window mode
     Layout::build(this, ui);
@@ -50,6 +41,41 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     ui.info.mailLink->setCursor(hand);
     ui.info.homepageLink->setCursor(hand);
 
+    makeParts(scoreFile);
+    wireMenu();
+    wirePlay();
+    wireTimers();
+    focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
+    keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
+    ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
+                                          [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
+
+    ui.screens->show(Screen::Intro);
+    intro_->start(); // the intro runs from the creation of the window
+    startUp();
+    // The window keeps the keys itself until the player tabs to a part: no button is marked when
+    // the window opens or comes back to the front.
+    setFocus();
+}
+
+Kolibrix::~Kolibrix() = default;
+
+void Kolibrix::setUpLook()
+{
+    setObjectName(QStringLiteral("Kolibrix"));
+    setWindowTitle(QStringLiteral("Das Kolibrix "));
+    setWindowIcon(QIcon(Artwork::pixmap(Picture::Icon, QSize(32, 32))));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setMouseTracking(true);
+    resize(twipsToPixels(WindowSizes::OpeningWidth), twipsToPixels(WindowSizes::OpeningHeight));
+}
+
+// The game and the views that show it, each given what it works on.
+void Kolibrix::makeParts(const QString& scoreFile)
+{
     sound_ = std::make_unique<SoundSetting>(scoreFile);
     connect(ui.newGame.soundBox, &QCheckBox::toggled, this, [this](bool on) { sound_->setSoundOn(on); });
     highscores_ = std::make_unique<Highscores>(scoreFile);
@@ -69,27 +95,21 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     notices_ = std::make_unique<GameNotices>(ui, *game_, *highscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
     statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_);
-    wire();
-    focus_ = std::make_unique<KeyboardFocus>(ui); // after wire(): it reaches what answers a click
-    keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
-    ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
-                                          [this](const QWidget* panel) { return ReadingOrder::nameOf(ui, panel); }});
-
-    ui.screens->show(Screen::Intro);
-    intro_->start(); // the intro runs from the creation of the window
-    startUp();
-    // The window keeps the keys itself until the player tabs to a part: no button is marked when
-    // the window opens or comes back to the front.
-    setFocus();
 }
 
-Kolibrix::~Kolibrix() = default;
-
-void Kolibrix::wire()
+void Kolibrix::onClick(Element* element, std::function<void()> handler)
 {
-    auto onClick = [this](Element* e, auto handler) { connect(e, &Element::clicked, this, handler); };
-    auto onMove = [this](Element* e, auto handler) { connect(e, &Element::pointerMoved, this, handler); };
+    connect(element, &Element::clicked, this, std::move(handler));
+}
 
+void Kolibrix::onMove(Element* element, std::function<void()> handler)
+{
+    connect(element, &Element::pointerMoved, this, std::move(handler));
+}
+
+// The menu, its panels and the links: outside a game.
+void Kolibrix::wireMenu()
+{
     Navigation* nav = navigation_.get();
     onClick(ui.welcome.startButton, [nav] { nav->openNewGame(); });
     onClick(ui.welcome.rulesButton, [nav] { nav->openRules(); });
@@ -108,7 +128,18 @@ void Kolibrix::wire()
     onMove(ui.info.homepageLink, [nav] { nav->lightHomepageLink(); });
     for (Element* e : std::initializer_list<Element*>{ui.info.panel, ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton})
         onMove(e, [nav] { nav->dimHomepageLink(); });
+    onClick(ui.welcome.endButton, [this] { farewell_->begin(); });
+    StatisticsPanel* statistics = statistics_.get();
+    onClick(ui.highscore.statisticsButton, [statistics] { statistics->open(); });
+    onClick(ui.statistics.backButton, [statistics] { statistics->close(); });
+    onClick(ui.statistics.clearButton, [statistics] { statistics->askToClear(); });
+    onClick(ui.statistics.confirmButton, [statistics] { statistics->clearHistory(); });
+    onClick(ui.statistics.cancelButton, [statistics] { statistics->keepHistory(); });
+}
 
+// A game: its buttons, answers and jokers, the pointer over the answers, and the look back.
+void Kolibrix::wirePlay()
+{
     RoundView* rounds = rounds_.get();
     onClick(ui.newGame.okButton, [rounds] { rounds->startGame(); });
     onClick(ui.welcome.playAgainButton, [rounds] { rounds->playAgain(); });
@@ -116,16 +147,9 @@ void Kolibrix::wire()
         onClick(field, [rounds, field] { rounds->answerWith(field); });
     for (Image* joker : {ui.play.leftJoker, ui.play.rightJoker})
         onClick(joker, [rounds, joker] { rounds->useJoker(joker); });
-    onClick(ui.welcome.endButton, [this] { farewell_->begin(); });
     ReviewPanel* review = review_.get();
     onClick(ui.welcome.reviewButton, [review] { review->open(); });
     onClick(ui.review.backButton, [review] { review->close(); });
-    StatisticsPanel* statistics = statistics_.get();
-    onClick(ui.highscore.statisticsButton, [statistics] { statistics->open(); });
-    onClick(ui.statistics.backButton, [statistics] { statistics->close(); });
-    onClick(ui.statistics.clearButton, [statistics] { statistics->askToClear(); });
-    onClick(ui.statistics.confirmButton, [statistics] { statistics->clearHistory(); });
-    onClick(ui.statistics.cancelButton, [statistics] { statistics->keepHistory(); });
 
     AnswerBoard* board = board_.get();
     for (Label* field : ui.play.answerFields)
@@ -134,10 +158,13 @@ void Kolibrix::wire()
         onMove(title, [board] { board->clearHighlight(); });
     for (Element* e : std::initializer_list<Element*>{ui.play.questionText, ui.play.timeBar, ui.play.timeBarBack, ui.stage})
         onMove(e, [board] { board->clearHighlight(); });
+}
 
+void Kolibrix::wireTimers()
+{
     connect(ui.timers.transition, &QTimer::timeout, game_.get(), &Game::transitionTick);
     connect(ui.timers.clock, &QTimer::timeout, game_.get(), &Game::tick);
-    connect(ui.timers.endScreen, &QTimer::timeout, rounds, &RoundView::endScreenTick);
+    connect(ui.timers.endScreen, &QTimer::timeout, rounds_.get(), &RoundView::endScreenTick);
     connect(ui.timers.intro, &QTimer::timeout, intro_.get(), &Intro::tick);
     connect(ui.timers.farewell, &QTimer::timeout, farewell_.get(), &Farewell::tick);
 }

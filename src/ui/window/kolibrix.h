@@ -7,6 +7,7 @@
 #include "services.h"
 #include "game.h"
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class SoundSetting;
@@ -58,7 +59,13 @@ protected:
 
 private:
     void startUp();
-    void wire();
+    void setUpLook();
+    void makeParts(const QString& scoreFile);
+    void onClick(Element* element, std::function<void()> handler);
+    void onMove(Element* element, std::function<void()> handler);
+    void wireMenu();
+    void wirePlay();
+    void wireTimers();
     ScreenFacts screenFacts() const;
 
     Services& services_;

@@ -1,4 +1,8 @@
 #include "layout.h"
+#include "farewell.h"
+#include "game.h"
+#include "intro.h"
+#include "roundview.h"
 #include "soundbox.h"
 #include "soundboxstyle.h"
 #include "stagescaling.h"
@@ -355,12 +359,12 @@ void stack(Elements& ui)
 
 void buildTimers(QWidget* window, Timers& timers)
 {
-    timers.transition = makeTimer(window, "Timer1", 1400);
-    timers.clock = makeTimer(window, "Timer2", 100);
-    timers.clock->setTimerType(Qt::PreciseTimer);
-    timers.endScreen = makeTimer(window, "Timer3", 2500);
-    timers.intro = makeTimer(window, "Timer4", 1000);
-    timers.farewell = makeTimer(window, "Timer5", 2000);
+    timers.transition = makeTimer(window, "Timer1", Game::TransitionIntervalMs);
+    timers.clock = makeTimer(window, "Timer2", Game::ClockIntervalMs);
+    timers.clock->setTimerType(Qt::PreciseTimer); // 300 ticks are 30 s
+    timers.endScreen = makeTimer(window, "Timer3", RoundView::EndScreenIntervalMs);
+    timers.intro = makeTimer(window, "Timer4", Intro::TickIntervalMs);
+    timers.farewell = makeTimer(window, "Timer5", Farewell::TickIntervalMs);
 }
 
 } // namespace
