@@ -2,12 +2,19 @@
 // Services that only remember how they were called.
 #include "services.h"
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class FakeCues : public CuePlayer {
 public:
-    void playCue(const QString& fileName) override { played << fileName; }
+    void playCue(const QString& fileName) override
+    {
+        played << fileName;
+        if (whenPlayed)
+            whenPlayed(fileName);
+    }
     QStringList played;
+    std::function<void(const QString&)> whenPlayed; // looks at the screen at the moment a cue starts
 };
 
 class FakeLinks : public LinkOpener {

@@ -3,6 +3,7 @@
 #include "image.h"
 #include "units.h"
 #include <QMouseEvent>
+#include <algorithm>
 #include <QTimerEvent>
 
 namespace {
@@ -212,6 +213,60 @@ TEST_F(RoundFlowTest, GameLostInRoundTwentyShowsTheBalloonsToo)
     w.window->rounds().endScreenTick();
     EXPECT_TRUE(ui.play.balloons->isVisible());
 }
+
+// What the screen shows at the moment the cue starts: the clicked field already coloured and
+// every field shut, but the verdict, the new score and the end of the game only afterwards.
+struct OutcomeCase {
+    const char* name;
+    int round;        // the round whose question is answered
+    int clicked;      // the field clicked; field 0 holds the right answer
+    QString cue;
+    std::uint32_t clickedColour;
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out) { *out << c.name; }
+
+struct AtTheCue {
+    bool clickedColoured = false, fieldsShut = false, questionShown = false, verdictShown = false;
+    QString score;
+};
+
+class OutcomeOrder : public GamePlay, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeOrder, TheCueComesAfterTheColourAndBeforeTheVerdict)
+{
+    const OutcomeCase c = GetParam();
+    startGame();
+    playRightUntil(c.round);
+    const QString scoreBefore = ui.play.scoreText->caption();
+    AtTheCue seen;
+    w.fakes.cues.whenPlayed = [&](const QString&) {
+        seen.clickedColoured = isColour(ui.play.answerFields[c.clicked], c.clickedColour);
+        seen.fieldsShut = std::none_of(ui.play.answerFields.begin(), ui.play.answerFields.end(),
+                                       [](const Label* field) { return field->isEnabled(); });
+        seen.questionShown = ui.play.questionText->isVisible();
+        seen.verdictShown = ui.play.rightVerdict->isVisible() || ui.play.wrongVerdict->isVisible()
+            || ui.play.rosette->isVisible();
+        seen.score = ui.play.scoreText->caption();
+    };
+    w.fakes.cues.played.clear();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[c.clicked]));
+    w.fakes.cues.whenPlayed = nullptr;
+
+    ASSERT_EQ(w.fakes.cues.played, QStringList{c.cue});
+    EXPECT_TRUE(seen.clickedColoured);
+    EXPECT_TRUE(seen.fieldsShut);
+    EXPECT_TRUE(seen.questionShown);
+    EXPECT_FALSE(seen.verdictShown);
+    EXPECT_EQ(seen.score, scoreBefore);
+    EXPECT_TRUE(ui.play.rightVerdict->isVisible() || ui.play.wrongVerdict->isVisible() || ui.play.rosette->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, OutcomeOrder, ::testing::Values(
+    OutcomeCase{"right", 2, 0, QStringLiteral("richtig.vkx"), 0x0000FF00},
+    OutcomeCase{"wrong", 2, 3, QStringLiteral("falsch.vkx"), 0x000000FF},
+    OutcomeCase{"won", 20, 0, QStringLiteral("fertig.vkx"), 0x0000FF00}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The outcome plays its cue and returns; what was waiting meanwhile comes afterwards and must
 // not touch the question.
