@@ -74,6 +74,7 @@ bool NoticeListener::ready()
 
 QStringList NoticeListener::heard(int count)
 {
-    QTest::qWaitFor([&] { return notices_.size() >= count; }, ReaderTimeoutMs);
+    // What came within the time is returned either way: the test compares it with what it expects.
+    (void)QTest::qWaitFor([&] { return notices_.size() >= count; }, ReaderTimeoutMs);
     return notices_;
 }
