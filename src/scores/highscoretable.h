@@ -26,8 +26,6 @@ public:
     // finite number (an empty one included) counts as 0; it is still shown and kept as written.
     static double pointsValue(const QString& points);
 
-    // The place index that ShiftHighscores leaves vacated and enter fills.
-    std::int16_t PlaceIndex = 0;
     // The place (1 to 5) the last game entered took, or 0 when it stayed out of the table.
     int enteredPlace() const { return enteredPlace_; }
 

@@ -95,16 +95,16 @@ void growingBox(StepList& s)
 
 } // namespace
 
-DissolveSteps dissolveSteps(int stil, const DissolveGrid& grid, const std::function<double()>& uniform)
+DissolveSteps dissolveSteps(int style, const DissolveGrid& grid, const std::function<double()>& uniform)
 {
     StepList steps(grid);
-    switch (stil) {
-    case 0: rowsTopDown(steps); break;
-    case 1: rowsBottomUp(steps); break;
-    case 2: columnsLeftToRight(steps); break;
-    case 3: columnsRightToLeft(steps); break;
-    case 4: randomCells(steps, uniform); break;
-    case 5: growingBox(steps); break;
+    switch (style) {
+    case DissolveStyle::RowsTopDown: rowsTopDown(steps); break;
+    case DissolveStyle::RowsBottomUp: rowsBottomUp(steps); break;
+    case DissolveStyle::ColumnsLeftToRight: columnsLeftToRight(steps); break;
+    case DissolveStyle::ColumnsRightToLeft: columnsRightToLeft(steps); break;
+    case DissolveStyle::RandomCells: randomCells(steps, uniform); break;
+    case DissolveStyle::GrowingBox: growingBox(steps); break;
     default: break; // any other style paints nothing
     }
     return steps.take();

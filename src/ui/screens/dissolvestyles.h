@@ -17,6 +17,11 @@ struct DissolveStep {
 
 using DissolveSteps = std::vector<DissolveStep>;
 
-// The steps of style stil (0..5) on the grid; any other style has none. uniform() gives the
+// The six styles, each named for the order in which it paints the cells.
+namespace DissolveStyle {
+enum : int { RowsTopDown, RowsBottomUp, ColumnsLeftToRight, ColumnsRightToLeft, RandomCells, GrowingBox };
+}
+
+// The steps of the style (0..5) on the grid; any other style has none. uniform() gives the
 // random numbers of style 4, each uniform in [0, 1), all drawn here.
-DissolveSteps dissolveSteps(int stil, const DissolveGrid& grid, const std::function<double()>& uniform);
+DissolveSteps dissolveSteps(int style, const DissolveGrid& grid, const std::function<double()>& uniform);

@@ -4,7 +4,7 @@
 
 namespace {
 // The logo dissolves as the intro's pictures do: random cells, 160 blocks, so 100 x 100.
-constexpr int DissolveStyle = 4, DissolveBlocks = 160;
+constexpr int DissolveBlocks = 160;
 }
 
 Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
@@ -27,7 +27,7 @@ void Farewell::tick()
     ticks_ += 1;
     if (ticks_ != 1)
         return;
-    dissolve_.start(*ui_.farewell.logo, DissolveStyle, DissolveBlocks);
+    dissolve_.start(*ui_.farewell.logo, DissolveStyle::RandomCells, DissolveBlocks);
 }
 
 void Farewell::logoDissolved()

@@ -19,8 +19,8 @@ constexpr ScheduledStep Steps[] = {
     {14, nullptr, nullptr},
 };
 
-// The intro's dissolves: random cells, 160 blocks, which is 100 x 100 cells.
-constexpr int DissolveStyle = 4, DissolveBlocks = 160;
+// The intro's dissolves are in random cells, 160 blocks, which is 100 x 100 cells.
+constexpr int DissolveBlocks = 160;
 
 } // namespace
 
@@ -63,7 +63,7 @@ void Intro::runWaitingSteps()
         }
         dissolving_ = ui_.intro.*next.dissolving;
         following_ = ui_.intro.*next.following;
-        dissolve_.start(*dissolving_, DissolveStyle, DissolveBlocks);
+        dissolve_.start(*dissolving_, DissolveStyle::RandomCells, DissolveBlocks);
     }
 }
 

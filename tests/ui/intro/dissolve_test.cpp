@@ -100,7 +100,7 @@ std::function<double()> noRandom()
 // Blocks 3 is clamped to 5: six rows and six columns, with a pause after every cell and after
 // every row or column. Cells at -1 lie outside the element.
 struct OrderCase {
-    int stil;
+    int style;
     std::string trace;
 };
 
@@ -109,7 +109,7 @@ class DissolveOrderTest : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(DissolveOrderTest, PaintsTheCellsOfItsStyleInOrder)
 {
     const DissolveGrid grid(100, 50, 3); // cells 20 x 10
-    EXPECT_EQ(Trace(dissolveSteps(GetParam().stil, grid, noRandom()), grid).text, GetParam().trace);
+    EXPECT_EQ(Trace(dissolveSteps(GetParam().style, grid, noRandom()), grid).text, GetParam().trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolveOrderTest, ::testing::Values(
     OrderCase{5, "||||||[40 20 80 40]||||||[20 10 100 50]||||||[0 0 120 60]"},
     OrderCase{6, ""},
     OrderCase{-1, ""}),
-    [](const auto& info) { return stilName(info.param.stil); });
+    [](const auto& info) { return styleName(info.param.style); });
 
 TEST(DissolveOrder, GrowingBoxWithHundredBlocksPaintsFiftyOneBoxes)
 {
@@ -218,7 +218,7 @@ bool dissolveToTheEnd(PictureBox& pic, int style, int blocks, Random& random)
 }
 
 struct PixelCase {
-    int stil;
+    int style;
     bool rightStripLeft, bottomStripLeft; // the strips beyond the last whole cell
 };
 
@@ -231,7 +231,7 @@ TEST_P(DissolvePixelsTest, PaintsTheBackColourOverThePictureAndRestoresTheDrawin
     const PixelCase c = GetParam();
     auto pic = knownPicture(6015, 3015);
     Random random(11);
-    ASSERT_TRUE(dissolveToTheEnd(*pic, c.stil, 100, random));
+    ASSERT_TRUE(dissolveToTheEnd(*pic, c.style, 100, random));
 
     EXPECT_EQ(pic->foreColor(), Drawing);
     const QImage image = pic->rendered();
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, DissolvePixelsTest, ::testing::Values(
     PixelCase{3, true, false},   // columns -1 .. 99, rows 0 .. 100
     PixelCase{4, false, false},  // the final box covers them
     PixelCase{5, false, false}),  // the last box reaches 101 cells
-    [](const auto& info) { return stilName(info.param.stil); });
+    [](const auto& info) { return styleName(info.param.style); });
 
 // At a scale a cell covers the pixels whose centres lie in it; a repaint of a small area shows
 // the cells there as a repaint of the whole element does.
@@ -282,12 +282,12 @@ TEST(DissolvePixels, CellsAtAScaleCoverThePixelsWhoseCentresTheyCover)
 
 TEST(DissolvePixels, AStyleOutsideZeroToFivePaintsNothing)
 {
-    for (int stil : {6, -1, 32767}) {
+    for (int style : {6, -1, 32767}) {
         auto pic = knownPicture(1500, 750);
         Random random(1);
-        ASSERT_TRUE(dissolveToTheEnd(*pic, stil, 5, random)) << stil;
-        EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << stil;
-        EXPECT_EQ(pic->foreColor(), Drawing) << stil;
+        ASSERT_TRUE(dissolveToTheEnd(*pic, style, 5, random)) << style;
+        EXPECT_EQ(pixelsNotOf(pic->rendered(), Shown), 0) << style;
+        EXPECT_EQ(pic->foreColor(), Drawing) << style;
     }
 }
 

@@ -141,7 +141,7 @@ TEST_P(DissolveFramesTest, PaintsItsStylesOrderAFrameOfCellsAtATime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DissolveFramesTest, ::testing::Values(0, 1, 2, 3, 4, 5),
-                         [](const auto& info) { return stilName(info.param); });
+                         [](const auto& info) { return styleName(info.param); });
 
 // What reaches the screen: the shown element is repainted as its cells are painted, and shows its
 // back colour all over once the dissolve has finished.

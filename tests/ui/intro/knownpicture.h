@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-inline std::string stilName(int stil) { return stil < 0 ? "Stil_minus" + std::to_string(-stil) : "Stil" + std::to_string(stil); }
+inline std::string styleName(int style) { return style < 0 ? "Style_minus" + std::to_string(-style) : "Style" + std::to_string(style); }
 
 inline const QColor Shown(Qt::white);   // the picture
 inline const QColor Back(0, 0, 128);    // the element's back colour
