@@ -45,8 +45,7 @@ void Element::rescale()
 
 void Element::applyGeometry()
 {
-    using StageScale::pixels;
-    setGeometry(pixels(left_), pixels(top_), pixels(width_), pixels(height_));
+    setGeometry(StageScale::pixels(twipsRect()));
 }
 
 void Element::mousePressEvent(QMouseEvent* e)

@@ -14,6 +14,11 @@ void setFactor(double factor) { factor_ = factor; }
 
 int pixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel * factor_)); }
 
+QRect pixels(const QRectF& twips)
+{
+    return {pixels(twips.left()), pixels(twips.top()), pixels(twips.width()), pixels(twips.height())};
+}
+
 QFont font(const QFont& design)
 {
     QFont scaled = design;

@@ -11,14 +11,16 @@
 // A widget that paints itself takes part by painting in proportion to its own rect(), never in
 // fixed pixels, and by taking its fonts from font(); it is repainted when the factor changes.
 #include <QFont>
+#include <QRect>
 
 namespace StageScale {
 
 double factor();
 void setFactor(double factor);
 
-// Twips to pixels at the present factor.
+// Twips to pixels at the present factor: a length, or a box edge by edge.
 int pixels(double twips);
+QRect pixels(const QRectF& twips);
 // A font of the layout, given at its design size, at the present factor.
 QFont font(const QFont& design);
 

@@ -20,12 +20,6 @@ QHash<QWidget*, PlainPlace>& plainPlaces()
     return places;
 }
 
-QRect pixelRect(const QRectF& twips)
-{
-    using StageScale::pixels;
-    return {pixels(twips.left()), pixels(twips.top()), pixels(twips.width()), pixels(twips.height())};
-}
-
 } // namespace
 
 namespace StageScaling {
@@ -44,7 +38,7 @@ void apply(QWidget* window, double factor)
     for (auto it = plainPlaces().cbegin(); it != plainPlaces().cend(); ++it) {
         if (it.key()->window() != window)
             continue;
-        it.key()->setGeometry(pixelRect(it->twips));
+        it.key()->setGeometry(StageScale::pixels(it->twips));
         it.key()->setFont(StageScale::font(it->design));
     }
     window->update();
@@ -55,7 +49,7 @@ void place(QWidget* widget, const QRectF& twips)
     if (!plainPlaces().contains(widget))
         QObject::connect(widget, &QObject::destroyed, [widget] { plainPlaces().remove(widget); });
     plainPlaces()[widget] = {twips, widget->font()};
-    widget->setGeometry(pixelRect(twips));
+    widget->setGeometry(StageScale::pixels(twips));
     widget->setFont(StageScale::font(widget->font()));
 }
 
