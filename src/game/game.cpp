@@ -1,9 +1,7 @@
 #include "game.h"
 #include "answerlayouts.h"
-#include "questiondraw.h"
 #include "roundtable.h"
 #include "tenths.h"
-#include "questionbank.h"
 #include <algorithm>
 
 Game::Game(Random& random, QObject* parent)
@@ -28,7 +26,7 @@ void Game::start(const QString& player)
     score_ = 0;
     pointsToWin_ = RoundTable::row(1).StartPoints;
     player_ = player;
-    questionNumber_ = QuestionDraw::draw(1, random_.uniform(), asked_);
+    question_ = questionSource().question(1, random_.uniform());
     transitionStep_ = 2; // the first question follows at the next step
     layout_ = random_.below(AnswerLayouts::Count) + 1;
     setPhase(Phase::Preparing);
@@ -54,7 +52,7 @@ void Game::setUpRound()
     jokerThisRound_ = false;
     removed_ = {};
     setPhase(Phase::Preparing);
-    questionNumber_ = QuestionDraw::draw(round_, random_.uniform(), asked_);
+    question_ = questionSource().question(round_, random_.uniform());
     pointsToWin_ = RoundTable::row(round_).StartPoints;
     layout_ = random_.below(AnswerLayouts::Count) + 1;
     emit roundSetUp();
@@ -109,7 +107,7 @@ void Game::useJoker(Side side)
 void Game::playAgain()
 {
     round_ = 1;
-    questionNumber_ = 0;
+    question_ = Question();
     transitionStep_ = 0;
     ticks_ = 0;
     setPhase(Phase::NoGame);
@@ -165,12 +163,11 @@ void Game::recordRound(std::optional<int> chosen)
 {
     RoundRecord r;
     r.round = round_;
-    r.category = RoundTable::category(round_);
-    r.questionNumber = questionNumber_;
-    if (const QuestionEntry* entry = QuestionBank::find(questionNumber_)) {
-        r.question = entry->Question;
-        r.answers = {entry->AnswerA, entry->AnswerB, entry->AnswerC, entry->AnswerD};
-    }
+    r.category = question_.category;
+    r.questionSet = question_.set;
+    r.questionNumber = question_.number;
+    r.question = question_.text;
+    r.answers = question_.answers;
     r.layout = layout_;
     r.chosen = chosen;
     r.jokerUsed = jokerThisRound_;

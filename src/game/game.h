@@ -6,6 +6,7 @@
 // It takes the player's input in the game's own terms (start, answer, useJoker, playAgain) and
 // its time from outside, tick by tick (transitionTick, tick), so it runs without an event loop.
 // It tells what changed through its signals, in the order things happen; the window shows it.
+#include "bankquestions.h"
 #include "questionsasked.h"
 #include "random.h"
 #include "roundrecord.h"
@@ -44,7 +45,11 @@ public:
     Game(Random& random, QObject* parent = nullptr);
     // Where the draw learns which questions earlier games asked; none (the default) draws
     // plainly. Kept, not owned: it must outlive the game or be set back to none.
-    void setQuestionsAsked(QuestionsAsked* asked) { asked_ = asked; }
+    void setQuestionsAsked(QuestionsAsked* asked) { bank_.setQuestionsAsked(asked); }
+    // Where the next game's questions come from: a player's set, or none (the default) for
+    // Kolibrix's own bank. Kept, not owned: it must outlive the game or be set back to none.
+    void setQuestionSource(QuestionSource* source) { source_ = source; }
+    QuestionSource& questionSource() { return source_ ? *source_ : bank_; }
 
     // The player's input.
     void start(const QString& player); // "OK" on the new-game panel
@@ -59,7 +64,9 @@ public:
 
     Phase phase() const { return phase_; }
     int round() const { return round_; }                   // 1 to 20
-    int questionNumber() const { return questionNumber_; } // 0 (none) or 1 to 400
+    int questionNumber() const { return question_.number; } // 0 (none or a set's) or 1 to 400
+    // The round's question, as shown; empty before the first "OK" and after "Noch mal".
+    const Question& question() const { return question_; }
     int layout() const { return layout_; }                 // 1 to 8
     int transitionStep() const { return transitionStep_; } // 0 to 3
     int ticks() const { return ticks_; }                   // tenths since the question opened
@@ -119,10 +126,11 @@ private:
     void recordRound(std::optional<int> chosen);
 
     Random& random_;
-    QuestionsAsked* asked_ = nullptr;
+    BankQuestions bank_;
+    QuestionSource* source_ = nullptr;
     Phase phase_ = Phase::NoGame;
     int round_ = 1;
-    int questionNumber_ = 0;
+    Question question_;
     int layout_ = 1;
     int transitionStep_ = 0;
     int ticks_ = 0;

@@ -7,10 +7,11 @@
 
 struct RoundRecord {
     int round = 0;                     // 1 to 20
-    QString category;
-    int questionNumber = 0;            // 1 to 400
-    QString question;
-    std::array<QString, 4> answers;    // A to D; A is always the right one
+    QString category;                  // as the round showed it
+    QString questionSet;               // the set's name; empty for Kolibrix's own questions
+    int questionNumber = 0;            // 1 to 400 for Kolibrix's own; 0 for a set's question
+    QString question;                  // as shown, plain text
+    std::array<QString, 4> answers;    // A to D as shown, plain text; A is always the right one
     int layout = 0;                    // 1 to 8: where the board showed them; 0 when not known
     std::optional<int> chosen;         // 0 to 3 for A to D; none when the time ran out
     bool jokerUsed = false;

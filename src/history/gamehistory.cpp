@@ -1,5 +1,5 @@
 #include "gamehistory.h"
-#include "questionbank.h"
+#include "bankquestions.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -35,10 +35,9 @@ int removedBits(const std::array<bool, 4>& removed)
 
 void fillFromBank(RoundRecord& r)
 {
-    if (const QuestionEntry* entry = QuestionBank::find(r.questionNumber)) {
-        r.question = entry->Question;
-        r.answers = {entry->AnswerA, entry->AnswerB, entry->AnswerC, entry->AnswerD};
-    }
+    const Question q = BankQuestions::fromBank(r.questionNumber);
+    r.question = q.text;
+    r.answers = q.answers;
 }
 
 } // namespace

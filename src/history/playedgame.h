@@ -14,6 +14,7 @@ struct PlayedGame {
     qint64 id = 0;          // given by the history when stored
     QDateTime when;         // the game's end, in UTC
     QString player;
+    QString questionSet;    // the set played; empty for Kolibrix's own questions
     Outcome outcome = Outcome::Lost;
     int scoreTenths = 0;    // the score with the bonus for jokers left
     int points = 0;         // as entered in the high-score table

@@ -8,7 +8,8 @@ struct GameRecord : CoreGame {
     GameRecord() : CoreGame(11) {}
 
     const RoundRecord& last() const { return game.record().back(); }
-    // The record carries the question it asked, exactly as the bank has it.
+    // The record carries the question it asked, as the bank has it and the player read it
+    // (the bank doubles an "&" for the play screen's labels).
     static void expectQuestionOfItsRound(const RoundRecord& r)
     {
         const int first = 20 * (r.round - 1) + 1;
@@ -16,8 +17,11 @@ struct GameRecord : CoreGame {
         EXPECT_LE(r.questionNumber, first + 19) << r.round;
         const QuestionEntry* entry = QuestionBank::find(r.questionNumber);
         ASSERT_NE(entry, nullptr);
-        EXPECT_EQ(r.question, entry->Question);
-        EXPECT_EQ(r.answers, (std::array<QString, 4>{entry->AnswerA, entry->AnswerB, entry->AnswerC, entry->AnswerD}));
+        const auto read = [](QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("&")); };
+        EXPECT_EQ(r.question, read(entry->Question));
+        EXPECT_EQ(r.answers, (std::array<QString, 4>{read(entry->AnswerA), read(entry->AnswerB), read(entry->AnswerC),
+                                                     read(entry->AnswerD)}));
+        EXPECT_TRUE(r.questionSet.isEmpty());
     }
 };
 

@@ -1,15 +1,13 @@
 #include "loadquestion.h"
 #include "elements.h"
-#include "questionbank.h"
+#include "question.h"
 
-void loadQuestion(PlayScreen& play, int QuestionNumber)
+void loadQuestion(PlayScreen& play, const Question& question)
 {
-    const QuestionEntry* entry = QuestionBank::find(QuestionNumber);
-    if (!entry)
+    if (question.text.isEmpty())
         return;
-    play.questionText->setCaption(entry->Question);
-    play.answerFields[0]->setCaption(entry->AnswerA);
-    play.answerFields[1]->setCaption(entry->AnswerB);
-    play.answerFields[2]->setCaption(entry->AnswerC);
-    play.answerFields[3]->setCaption(entry->AnswerD);
+    play.questionText->setCaption(question.text);
+    play.categoryName->setCaption(question.category);
+    for (std::size_t i = 0; i < 4; ++i)
+        play.answerFields[i]->setCaption(question.answers[i]);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Puts question QuestionNumber of the bank into the question text and its answers into the four
-// answer fields (the right one always into the first). A number outside 1 to 400 changes no field.
+// Puts a round's question into the play screen: its text, its category, and its answers into the
+// four answer fields (the right one always into the first). An empty question changes no field.
 struct PlayScreen;
-void loadQuestion(PlayScreen& play, int QuestionNumber);
+struct Question;
+void loadQuestion(PlayScreen& play, const Question& question);

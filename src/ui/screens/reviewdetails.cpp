@@ -30,8 +30,6 @@ void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
 {
     round_ = round;
     if (round_) {
-        for (QString& answer : round_->answers)
-            answer = Label::withoutAccessKeys(answer);
         caption_ = QStringLiteral("Runde %1 · %2").arg(round_->round).arg(round_->category);
         note_ = verdict(*round_);
         if (round_->jokerUsed)

@@ -30,13 +30,9 @@ ReviewRow::ReviewRow(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-// The bank's texts are written for the play screen's labels, where "&&" shows one "&".
 void ReviewRow::setRecord(const RoundRecord& record)
 {
     record_ = record;
-    record_.question = Label::withoutAccessKeys(record.question);
-    for (QString& answer : record_.answers)
-        answer = Label::withoutAccessKeys(answer);
     setAccessibleName(spokenText());
     update();
 }

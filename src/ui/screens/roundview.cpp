@@ -85,8 +85,7 @@ void RoundView::showStart()
     play_.playerName->setCaption(game_.player());
     ui_.welcome.greeting->setCaption(QStringLiteral("Kategorie:"));
     play_.maxPoints->setCaption(QString::fromUtf8(RoundTable::row(1).MaxPointsText));
-    loadQuestion(play_, game_.questionNumber());
-    play_.categoryName->setCaption(RoundTable::category(1));
+    loadQuestion(play_, game_.question());
     board_.setJokersUsable();
     board_.applyLayout(game_.layout());
 }
@@ -97,10 +96,9 @@ void RoundView::showRoundSetUp()
     board_.setJokersUsable();
     bar_.reset();
     board_.resetFields();
-    loadQuestion(play_, game_.questionNumber());
+    loadQuestion(play_, game_.question());
     play_.pointsToWin->setCaption(Tenths::display(game_.pointsToWin()));
     play_.roundNumber->setCaption(QString::number(round));
-    play_.categoryName->setCaption(RoundTable::category(round));
     play_.maxPoints->setCaption(QString::fromUtf8(RoundTable::row(round).MaxPointsText));
     board_.applyLayout(game_.layout());
     ui_.screens->show(Screen::BetweenRounds);

@@ -1,6 +1,7 @@
 // LoadQuestion on the play screen's real fields, as Layout::build makes them for the window.
 #include "answerboard.h"
 #include "answerlayouts.h"
+#include "bankquestions.h"
 #include "layout.h"
 #include "loadquestion.h"
 #include "questionbank.h"
@@ -19,11 +20,14 @@ protected:
         return {ui.play.questionText->caption(), ui.play.answerFields[0]->caption(), ui.play.answerFields[1]->caption(), ui.play.answerFields[2]->caption(),
                 ui.play.answerFields[3]->caption()};
     }
+    // The entry's texts as they read: the bank doubles an "&" for labels with access keys.
     static QStringList entryTexts(int number)
     {
         const QuestionEntry* e = QuestionBank::find(number);
-        return {e->Question, e->AnswerA, e->AnswerB, e->AnswerC, e->AnswerD};
+        QStringList texts{e->Question, e->AnswerA, e->AnswerB, e->AnswerC, e->AnswerD};
+        return texts.replaceInStrings(QStringLiteral("&&"), QStringLiteral("&"));
     }
+    void load(int number) { loadQuestion(ui.play, BankQuestions::fromBank(number)); }
 
     QWidget window;
     Elements ui;
@@ -36,7 +40,7 @@ TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 {
     for (int number : {1, 20, 21, 40, 41, 200, 201, 380, 381, 400}) {
         SCOPED_TRACE(number);
-        loadQuestion(ui.play, number);
+        load(number);
         ASSERT_EQ(QuestionBank::find(number)->Number, number);
         EXPECT_EQ(fieldTexts(), entryTexts(number));
     }
@@ -44,35 +48,35 @@ TEST_F(LoadQuestionTest, PutsTheEntryIntoTheFiveFieldsAtBothEndsOfBlocks)
 
 TEST_F(LoadQuestionTest, FirstAndLastEntryWordForWord)
 {
-    loadQuestion(ui.play, 1);
+    load(1);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet?"),
         QStringLiteral("Drehbuch"), QStringLiteral("Comic"), QStringLiteral("Schiebbuch"), QStringLiteral("Bilderbuch")}));
-    loadQuestion(ui.play, 400);
+    load(400);
     EXPECT_EQ(fieldTexts(), (QStringList{
         QStringLiteral("Wann fand 1961 eine Mondfinsternis statt?"),
         QStringLiteral("26. August"), QStringLiteral("30. Dezember"), QStringLiteral("10. Februar"), QStringLiteral("6. September")}));
 }
 
-TEST_F(LoadQuestionTest, NumbersOutsideTheBankChangeNoField)
+TEST_F(LoadQuestionTest, AnEmptyQuestionChangesNoField)
 {
     const QStringList designTexts = fieldTexts();
     for (int outside : {0, 401, -1, 32767}) {
-        loadQuestion(ui.play, outside);
+        load(outside);
         EXPECT_EQ(fieldTexts(), designTexts) << outside << " before any question";
     }
-    loadQuestion(ui.play, 150);
+    load(150);
     for (int outside : {0, 401, -1, 32767}) {
-        loadQuestion(ui.play, outside);
+        load(outside);
         EXPECT_EQ(fieldTexts(), entryTexts(150)) << outside << " after question 150";
     }
 }
 
 TEST_F(LoadQuestionTest, TheSameNumberTwiceLeavesTheSameTexts)
 {
-    loadQuestion(ui.play, 167);
+    load(167);
     const QStringList once = fieldTexts();
-    loadQuestion(ui.play, 167);
+    load(167);
     EXPECT_EQ(fieldTexts(), once);
     EXPECT_EQ(once, entryTexts(167));
 }
@@ -88,7 +92,7 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
     for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]})
         before.push_back(look(field));
 
-    loadQuestion(ui.play, 222);
+    load(222);
 
     std::size_t i = 0;
     for (Label* field : {ui.play.questionText, ui.play.answerFields[0], ui.play.answerFields[1], ui.play.answerFields[2], ui.play.answerFields[3]}) {
@@ -104,13 +108,13 @@ TEST_F(LoadQuestionTest, ChangesNothingButTheTexts)
 TEST_F(LoadQuestionTest, LabelaHoldsTheRightAnswerWhereverTheLayoutPutsIt)
 {
     for (int number : {2, 222, 399}) {
-        loadQuestion(ui.play, number);
+        load(number);
         for (int layout = 1; layout <= 8; ++layout) {
             board.applyLayout(layout);
             const QPointF slot = AnswerBoard::slotPlace(AnswerLayouts::slotOf(layout, 0));
             EXPECT_EQ(QPointF(ui.play.answerFields[0]->twipsLeft(), ui.play.answerFields[0]->twipsTop()), slot) << "layout " << layout;
             EXPECT_EQ(fieldTexts(), entryTexts(number)) << "question " << number << ", layout " << layout;
-            EXPECT_EQ(ui.play.answerFields[0]->caption(), QuestionBank::find(number)->AnswerA);
+            EXPECT_EQ(ui.play.answerFields[0]->caption(), entryTexts(number)[1]);
         }
     }
 }
@@ -138,14 +142,14 @@ TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
         if (QStringList{e.AnswerA, e.AnswerB, e.AnswerC, e.AnswerD}.join(u'\n').contains(QStringLiteral("&&")))
             entry = &e;
     ASSERT_NE(entry, nullptr);
-    loadQuestion(ui.play, entry->Number);
+    load(entry->Number);
 
     Label* field = nullptr;
     for (Label* f : ui.play.answerFields)
-        if (f->caption().contains(QStringLiteral("&&")))
+        if (f->caption().contains(u'&'))
             field = f;
     ASSERT_NE(field, nullptr);
-    const QString seen = QString(field->caption()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+    const QString seen = field->caption();
     EXPECT_EQ(field->shownText(), seen);
     EXPECT_EQ(field->shownText().count(u'&'), 1);
 
@@ -153,6 +157,7 @@ TEST_F(LoadQuestionTest, TheDoubledAmpersandShowsAsOneWithNoUnderlinedLetter)
     const QImage onScreen = field->grab().toImage();
     EXPECT_EQ(onScreen, rendered(field, seen, false));
     QString underlined = field->caption(); // the same, with the access-key mark on one letter
+    underlined.replace(u'&', QStringLiteral("&&"));
     qsizetype letter = underlined.indexOf(QStringLiteral("&&")) + 2;
     while (letter < underlined.size() && !underlined[letter].isLetter())
         ++letter;

@@ -1,0 +1,16 @@
+#pragma once
+// One question as a round asks it: from Kolibrix's own bank or from a player's set of
+// questions. Every text is as the player sees it, plain text: no markup, no access keys.
+#include <QString>
+#include <array>
+
+struct Question {
+    int number = 0;                  // the bank's number, 1 to 400; 0 for a set's question
+    QString set;                     // the set's name; empty for Kolibrix's own questions
+    QString category;                // as the round shows it
+    bool ownCategory = true;         // the round's own category, whose picture the round shows
+    QString text;
+    std::array<QString, 4> answers;  // the right one first
+
+    bool fromBank() const { return set.isEmpty(); }
+};
