@@ -20,22 +20,28 @@ QString decoded(const QByteArray& bytes)
 }
 
 // The header's own line: the first line with anything in it.
-QString headerLine(const QString& text)
+QStringView headerLine(const QString& text)
 {
-    for (const QString& line : text.split(u'\n'))
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).mid(start, end - start);
         if (!line.trimmed().isEmpty())
             return line;
-    return QString();
+        start = end + 1;
+    }
+    return {};
 }
 
-int knownColumns(const QString& header, QChar separator)
+int knownColumns(QStringView header, QChar separator)
 {
     int known = 0;
-    for (QString name : header.split(separator)) {
+    for (QStringView name : header.split(separator)) {
         name = name.trimmed();
         if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"'))
             name = name.mid(1, name.size() - 2);
-        known += CsvRows::isColumnName(name) ? 1 : 0;
+        known += CsvRows::isColumnName(name.toString()) ? 1 : 0;
     }
     return known;
 }
@@ -43,7 +49,7 @@ int knownColumns(const QString& header, QChar separator)
 // The separator that gives the header the most known columns; none when none gives any.
 std::optional<char> separatorOf(const QString& text)
 {
-    const QString header = headerLine(text);
+    const QStringView header = headerLine(text);
     std::optional<char> best;
     int most = 0;
     for (char candidate : {';', ',', '\t'}) {
@@ -75,7 +81,7 @@ void onRowEnd(int, void* collector)
     ++c->line;
     bool empty = true;
     for (const QString& field : c->fields)
-        empty = empty && field.trimmed().isEmpty();
+        empty = empty && QStringView(field).trimmed().isEmpty();
     if (!empty)
         c->rows.append({c->line, c->fields});
     c->fields.clear();

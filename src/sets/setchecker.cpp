@@ -91,8 +91,10 @@ struct Checking {
             fault(row.line, QStringLiteral("Die Frage steht in Runde %1 schon in Zeile %2.").arg(round).arg(*first));
     }
 
-    void check(const CsvRow& row)
+    void check(CsvRow row)
     {
+        for (QString& field : row.fields)
+            field = field.trimmed();
         if (row.fields.size() != header.width) {
             fault(row.line, QStringLiteral("Die Zeile hat %1 Spalten, die Kopfzeile %2.")
                                 .arg(row.fields.size()).arg(header.width));

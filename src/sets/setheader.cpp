@@ -33,5 +33,5 @@ SetHeader SetHeader::read(const QStringList& header)
 QString SetHeader::text(const QStringList& row, Column column) const
 {
     const int f = field[std::size_t(column)];
-    return f >= 0 && f < row.size() ? row[f].trimmed() : QString();
+    return f >= 0 && f < row.size() ? row[f] : QString();
 }

@@ -16,5 +16,6 @@ struct SetHeader {
     // The column's name as the player writes it: "Falsch 2".
     static QString name(Column column);
     bool has(Column column) const { return field[std::size_t(column)] >= 0; }
+    // The column's field of a row, empty where the header lacks it.
     QString text(const QStringList& row, Column column) const;
 };

@@ -4,6 +4,7 @@
 #include "roundtable.h"
 #include "setfit.h"
 #include "stagescale.h"
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,36 @@ TEST(SetFit, WhatWouldBeCutOffDoesNotFit)
     // Plain text: every ampersand shows and takes its room; "&&" is not one "&".
     EXPECT_TRUE(fit.fits(SetField::Answer, QStringLiteral("Tom & Jerry")));
     EXPECT_FALSE(fit.fits(SetField::Answer, QString(30, u'&')));
+}
+
+// The quick measure (a sum of letter widths with room to spare) never lets through a text that
+// the exact one, shaped and wrapped as the label draws it, would cut off: texts of the bank grown
+// word by word past the edge of their field.
+TEST(SetFit, TheQuickMeasureAgreesWithTheExactOneUpToTheEdge)
+{
+    const SetFit fit;
+    QStringList words;
+    for (int number = 1; number <= 400; number += 7)
+        words << BankQuestions::fromBank(number).text.split(u' ');
+    const auto grow = [&](SetField field, QString text) {
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const bool exact = fit.fitsExactly(field, text);
+            ASSERT_EQ(fit.fits(field, text), exact) << text.toStdString();
+            if (!exact)
+                return;
+            text += u' ' + words[w];
+        }
+    };
+    for (int number = 1; number <= 400; number += 3) {
+        const Question q = BankQuestions::fromBank(number);
+        grow(SetField::Question, q.text);
+        grow(SetField::Answer, q.answers[number % 4]);
+        grow(SetField::Category, RoundTable::category((number - 1) / 20 + 1));
+    }
+    for (const QString& letters : {QStringLiteral("W"), QStringLiteral("i"), QStringLiteral("Ä"), QStringLiteral("AV")})
+        for (int n = 1; n < 80; ++n)
+            for (SetField field : {SetField::Question, SetField::Answer, SetField::Category})
+                ASSERT_EQ(fit.fits(field, letters.repeated(n)), fit.fitsExactly(field, letters.repeated(n))) << n;
 }
 
 // Made while the window is in full screen, it measures at window size and leaves the stage's

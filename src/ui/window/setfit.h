@@ -2,11 +2,10 @@
 // What fits the play screen's fields: a set's question, answer or category is measured with the
 // game's own fonts and boxes at window size, as a label lays it out (wrapped at its width, plain
 // text), with font metrics rather than painting so that a large set is checked at once.
+#include "fieldmeasure.h"
 #include "setfield.h"
-#include <QFont>
 #include <array>
-
-class Label;
+#include <memory>
 
 class SetFit {
 public:
@@ -15,18 +14,12 @@ public:
     SetFit();
 
     bool fits(SetField field, const QString& text) const;
-    // The test for the sets' checker; it keeps its own copy of the measures.
+    // Shaped exactly, without the quick sum of letter widths.
+    bool fitsExactly(SetField field, const QString& text) const;
+    // The test for the sets' checker; it shares the measures and may outlive this object.
     FitTest test() const;
 
 private:
-    struct Box {
-        QFont font;
-        int width = 0;
-        int height = 0;
-        int flags = 0;
-    };
-    static Box boxOf(const Label* label);
-    static bool fitsBox(const Box& box, const QString& text);
-
-    std::array<Box, 3> boxes_; // question, answer, category
+    using Measures = std::array<FieldMeasure, 3>; // question, answer, category
+    std::shared_ptr<const Measures> measures_;
 };
