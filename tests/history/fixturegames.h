@@ -1,16 +1,21 @@
 #pragma once
 // Small games for the history's tests, written as a string of moves, and the history file of a
 // test in its own temporary folder.
+#include "bankquestions.h"
 #include "gamehistory.h"
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
 
 // A game of the rounds in `moves`: R right, W wrong, T the time ran out, J right after a joker
-// took B and D. Round r asks question 20 (r - 1) + 1 + offset; a right answer wins 10 points
-// less a tenth for each round, and takes r tenths of a second.
+// took B and D. Round r asks question 20 (r - 1) + 1 + offset with the bank's texts, on the
+// board's layout (r - 1) % 8 + 1; a right answer wins 10 points less a tenth for each round,
+// and takes r tenths of a second.
 inline PlayedGame fixtureGame(const QString& name, int points, const char* moves, int offset = 0, int minute = 0)
 {
     PlayedGame game;
@@ -25,6 +30,10 @@ inline PlayedGame fixtureGame(const QString& name, int points, const char* moves
         r.round = round;
         r.category = QStringLiteral("Kategorie %1").arg(round);
         r.questionNumber = 20 * (round - 1) + 1 + offset;
+        const Question shown = BankQuestions::fromBank(r.questionNumber);
+        r.question = shown.text;
+        r.answers = shown.answers;
+        r.layout = (round - 1) % 8 + 1;
         if (move != 'T')
             r.chosen = move == 'W' ? 2 : 0;
         if (move == 'J') {
@@ -38,6 +47,45 @@ inline PlayedGame fixtureGame(const QString& name, int points, const char* moves
     }
     game.outcome = PlayedGame::outcomeOf(game.rounds);
     return game;
+}
+
+// A game played with the set `set`, its rounds as fixtureGame's: round r asks the set's question
+// texts[r - 1] in the category "Eigene", its answers that text with " A" to " D"; a round beyond
+// the texts is one the set does not cover and asks Kolibrix's question 20 (r - 1) + 1.
+inline PlayedGame setGame(const QString& name, int points, const QString& set, const QStringList& texts,
+                          const char* moves, int minute = 0)
+{
+    PlayedGame game = fixtureGame(name, points, moves, 0, minute);
+    game.questionSet = set;
+    for (RoundRecord& r : game.rounds) {
+        if (r.round > texts.size())
+            break;
+        r.questionSet = set;
+        r.questionNumber = 0;
+        r.category = QStringLiteral("Eigene");
+        r.question = texts[r.round - 1];
+        for (int i = 0; i < 4; ++i)
+            r.answers[std::size_t(i)] = r.question + QLatin1Char(' ') + QLatin1Char(char('A' + i));
+    }
+    return game;
+}
+
+// Looks into the file through a connection of its own, as another program would.
+inline QStringList inspect(const QString& path, const QString& sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql))
+                while (query.next())
+                    rows.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return rows;
 }
 
 inline QByteArray fileBytes(const QString& path)
