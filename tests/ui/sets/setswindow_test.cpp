@@ -5,6 +5,7 @@
 #include "gamehistory.h"
 #include "questionschoice.h"
 #include "reviewlist.h"
+#include "reviewpanel.h"
 #include "reviewrow.h"
 #include "setspanel.h"
 #include <QDir>
