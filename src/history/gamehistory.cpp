@@ -34,6 +34,28 @@ int removedBits(const std::array<bool, 4>& removed)
     return bits;
 }
 
+// A round as rounds() selects it, its texts as they were shown.
+RoundRecord roundFrom(const QSqlQuery& query)
+{
+    RoundRecord r;
+    r.round = query.value(0).toInt();
+    r.category = query.value(1).toString();
+    r.questionNumber = query.value(2).toInt();
+    if (!query.isNull(3))
+        r.chosen = query.value(3).toInt();
+    r.jokerUsed = query.value(4).toInt() != 0;
+    for (int i = 0; i < 4; ++i)
+        r.removed[std::size_t(i)] = (query.value(5).toInt() >> i) & 1;
+    r.pointsWon = query.value(6).toInt();
+    r.tenths = query.value(7).toInt();
+    r.questionSet = query.value(8).toString();
+    r.question = query.value(9).toString();
+    for (int i = 0; i < 4; ++i)
+        r.answers[std::size_t(i)] = query.value(10 + i).toString();
+    r.layout = query.value(14).toInt();
+    return r;
+}
+
 } // namespace
 
 QString GameHistory::besideScoreFile(const QString& scoreFile)
@@ -179,25 +201,8 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
     query.addBindValue(gameId);
     if (!query.exec())
         return list;
-    while (query.next()) {
-        RoundRecord r;
-        r.round = query.value(0).toInt();
-        r.category = query.value(1).toString();
-        r.questionNumber = query.value(2).toInt();
-        if (!query.isNull(3))
-            r.chosen = query.value(3).toInt();
-        r.jokerUsed = query.value(4).toInt() != 0;
-        for (int i = 0; i < 4; ++i)
-            r.removed[std::size_t(i)] = (query.value(5).toInt() >> i) & 1;
-        r.pointsWon = query.value(6).toInt();
-        r.tenths = query.value(7).toInt();
-        r.questionSet = query.value(8).toString();
-        r.question = query.value(9).toString();
-        for (int i = 0; i < 4; ++i)
-            r.answers[std::size_t(i)] = query.value(10 + i).toString();
-        r.layout = query.value(14).toInt();
-        list.push_back(r);
-    }
+    while (query.next())
+        list.push_back(roundFrom(query));
     return list;
 }
 
