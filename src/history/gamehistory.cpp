@@ -1,6 +1,7 @@
 #include "gamehistory.h"
 #include "boundtext.h"
 #include "gamefilter.h"
+#include "shownquestions.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -127,11 +128,14 @@ bool GameHistory::insertGame(const PlayedGame& game)
 
 bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& rounds)
 {
+    ShownQuestions shown(file_.database());
     QSqlQuery query(file_.database());
     query.prepare(QStringLiteral("INSERT INTO rounds (game, round, category, question, chosen, joker, removed, "
-                                 "points_tenths, clock_tenths, question_set, question_text, answer_a, answer_b, "
-                                 "answer_c, answer_d, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "points_tenths, clock_tenths, shown, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RoundRecord& r : rounds) {
+        const qint64 shownId = shown.idOf(r);
+        if (shownId == 0)
+            return false;
         query.addBindValue(gameId);
         query.addBindValue(r.round);
         query.addBindValue(boundText(r.category));
@@ -141,10 +145,7 @@ bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& ro
         query.addBindValue(removedBits(r.removed));
         query.addBindValue(r.pointsWon);
         query.addBindValue(r.tenths);
-        query.addBindValue(boundText(r.questionSet));
-        query.addBindValue(boundText(r.question));
-        for (const QString& answer : r.answers)
-            query.addBindValue(boundText(answer));
+        query.addBindValue(shownId);
         query.addBindValue(r.layout);
         if (!query.exec())
             return false;
@@ -195,9 +196,10 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
         return list;
     QSqlQuery query(*db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT round, category, question, chosen, joker, removed, points_tenths, clock_tenths, "
-                                 "question_set, question_text, answer_a, answer_b, answer_c, answer_d, layout "
-                                 "FROM rounds WHERE game = ? ORDER BY round"));
+    query.prepare(QStringLiteral("SELECT r.round, r.category, r.question, r.chosen, r.joker, r.removed, r.points_tenths, "
+                                 "r.clock_tenths, q.question_set, q.question_text, q.answer_a, q.answer_b, q.answer_c, "
+                                 "q.answer_d, r.layout FROM rounds r LEFT JOIN shown q ON q.id = r.shown "
+                                 "WHERE r.game = ? ORDER BY r.round"));
     query.addBindValue(gameId);
     if (!query.exec())
         return list;

@@ -26,7 +26,7 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
     }
     EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"games", "rounds", "set_highscores", "settings", "sqlite_sequence"}));
+              (QStringList{"games", "rounds", "set_highscores", "settings", "shown", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();
