@@ -28,8 +28,18 @@ QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
     QList<QuestionSet> sets;
     for (const QFileInfo& file : setFilesIn(path_))
         if (isSetName(file.completeBaseName()))
-            sets.append(QuestionSet::read(file.filePath(), fits));
+            sets.append(checked(file, fits));
     return sets;
+}
+
+QuestionSet SetFolder::checked(const QFileInfo& file, const FitTest& fits) const
+{
+    auto it = checked_.find(file.filePath());
+    if (it != checked_.end() && it->size == file.size() && it->modified == file.lastModified())
+        return it->set;
+    Checked now{file.size(), file.lastModified(), QuestionSet::read(file.filePath(), fits)};
+    checked_.insert(file.filePath(), now);
+    return now.set;
 }
 
 std::optional<QuestionSet> SetFolder::set(const QString& name, const FitTest& fits) const
@@ -37,7 +47,7 @@ std::optional<QuestionSet> SetFolder::set(const QString& name, const FitTest& fi
     const QStringList files = filesOf(name);
     if (files.isEmpty())
         return std::nullopt;
-    return QuestionSet::read(files.first(), fits);
+    return checked(QFileInfo(files.first()), fits);
 }
 
 bool SetFolder::contains(const QString& name) const { return !filesOf(name).isEmpty(); }

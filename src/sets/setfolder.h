@@ -2,6 +2,9 @@
 // The folder of a player's sets: every .csv and .tsv in it is a set, read afresh on every look so
 // that a file changed in a spreadsheet needs no restart. Only a set without faults comes in.
 #include "questionset.h"
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <optional>
 
 class SetFolder {
@@ -33,5 +36,15 @@ public:
 
 private:
     QStringList filesOf(const QString& name) const;
+    // A file is checked again only when it changed since it was last checked: the new-game
+    // panel reads every set each time it opens, and fifty sets of 400 questions take a while.
+    QuestionSet checked(const QFileInfo& file, const FitTest& fits) const;
+
+    struct Checked {
+        qint64 size = -1;
+        QDateTime modified;
+        QuestionSet set;
+    };
     QString path_;
+    mutable QHash<QString, Checked> checked_; // by the file's path
 };

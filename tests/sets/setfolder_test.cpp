@@ -80,6 +80,13 @@ TEST_F(Folder, TheSetsAreEveryCsvAndTsvReadAfreshWithTheirFaults)
 
     outside(QStringLiteral("fragen/b.csv"), Header + "1;;Was?;a;b;c;d\n2;;Wer?;a;b;c;d\n"); // changed outside
     EXPECT_EQ(folder.sets({})[1].questions.size(), 2);
+
+    // Saved again a moment later with as many bytes: checked again, not taken as it was.
+    const QString b = outside(QStringLiteral("fragen/b.csv"), Header + "1;;Was?;a;b;c;d\n2;;Wer?;a;b;c;c\n");
+    QFile saved(b);
+    ASSERT_TRUE(saved.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(saved.setFileTime(QDateTime::currentDateTime().addSecs(2), QFileDevice::FileModificationTime));
+    EXPECT_EQ(folder.sets({})[1].faults, QStringList{QStringLiteral("Zeile 3: Zwei Antworten sind gleich: „c“.")});
 }
 
 TEST_F(Folder, TheTemplateReadsBackAsAPlayableSet)
