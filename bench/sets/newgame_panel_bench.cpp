@@ -1,5 +1,6 @@
 // The new-game panel with many sets in fragen/: how long "Start" takes until the panel shows with
-// its choice of questions filled, the first time and after (median of five).
+// its choice of questions filled, the first time (after the welcome screen's first idle moment)
+// and after (median of five).
 //   bench_newgame_panel [sets, 50 by default] [questions a set, 400 by default]
 #include "benchwindow.h"
 #include "questionschoice.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
             return 1;
     Elements& ui = bench.window.ui;
     ui.screens->close(Screen::Intro);
+    QCoreApplication::processEvents(); // the moment after the intro, while the player reads
     auto openOnce = [&] {
         QElapsedTimer timer;
         timer.start();

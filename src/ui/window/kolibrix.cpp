@@ -217,6 +217,14 @@ void Kolibrix::wireSets()
     onClick(ui.sets.confirmButton, [sets] { sets->confirm(); });
     onClick(ui.sets.cancelButton, [sets] { sets->cancel(); });
     connect(sets, &SetsPanel::setsChanged, choice, &QuestionsChoice::refresh);
+    // The sets are checked once while the player reads the welcome screen after the intro, so the
+    // new-game panel opens at once; later looks check only the files that changed.
+    connect(ui.screens, &ScreenState::changed, this, [this, choice](Screen screen) {
+        if (screen != Screen::Welcome || setsLookedAt_)
+            return;
+        setsLookedAt_ = true;
+        QTimer::singleShot(0, choice, &QuestionsChoice::refresh);
+    });
 }
 
 // "OK": the chosen set is read and checked once more, as it is now, and plays; without one, or

@@ -105,4 +105,5 @@ private:
     std::unique_ptr<SetsPanel> setsPanel_;
     std::unique_ptr<QuestionsChoice> questionsChoice_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
+    bool setsLookedAt_ = false;
 };
