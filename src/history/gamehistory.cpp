@@ -1,5 +1,6 @@
 #include "gamehistory.h"
-#include "bankquestions.h"
+#include "boundtext.h"
+#include "gamefilter.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -31,13 +32,6 @@ int removedBits(const std::array<bool, 4>& removed)
     for (int i = 0; i < 4; ++i)
         bits |= removed[std::size_t(i)] ? 1 << i : 0;
     return bits;
-}
-
-void fillFromBank(RoundRecord& r)
-{
-    const Question q = BankQuestions::fromBank(r.questionNumber);
-    r.question = q.text;
-    r.answers = q.answers;
 }
 
 } // namespace
@@ -73,6 +67,7 @@ QString GameHistory::problem()
 
 bool GameHistory::store(const PlayedGame& game)
 {
+    enteredPlace_ = 0;
     if (!writing())
         return false;
     QSqlQuery query(file_.database());
@@ -82,18 +77,9 @@ bool GameHistory::store(const PlayedGame& game)
         lastWriteFailed_ = true;
         return false;
     }
-    query.prepare(QStringLiteral("INSERT INTO games (played, player, outcome, score_tenths, points, jokers_left, "
-                                 "round_reached) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(game.when.toMSecsSinceEpoch());
-    query.addBindValue(game.player);
-    query.addBindValue(QString::fromLatin1(outcomeText(game.outcome)));
-    query.addBindValue(game.scoreTenths);
-    query.addBindValue(game.points);
-    query.addBindValue(game.jokersLeft);
-    query.addBindValue(game.roundReached());
-    const bool whole = query.exec() && insertRounds(query.lastInsertId().toLongLong(), game.rounds);
-    if (!whole || !query.exec(QStringLiteral("COMMIT"))) {
+    if (!insertGame(game) || !enterSetTable(game) || !query.exec(QStringLiteral("COMMIT"))) {
         query.exec(QStringLiteral("ROLLBACK"));
+        enteredPlace_ = 0;
         lastWriteFailed_ = true;
         return false;
     }
@@ -101,46 +87,81 @@ bool GameHistory::store(const PlayedGame& game)
     return true;
 }
 
+bool GameHistory::insertGame(const PlayedGame& game)
+{
+    QSqlQuery query(file_.database());
+    query.prepare(QStringLiteral("INSERT INTO games (played, player, outcome, score_tenths, points, jokers_left, "
+                                 "round_reached, question_set) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(game.when.toMSecsSinceEpoch());
+    query.addBindValue(boundText(game.player));
+    query.addBindValue(QString::fromLatin1(outcomeText(game.outcome)));
+    query.addBindValue(game.scoreTenths);
+    query.addBindValue(game.points);
+    query.addBindValue(game.jokersLeft);
+    query.addBindValue(game.roundReached());
+    query.addBindValue(boundText(game.questionSet));
+    return query.exec() && insertRounds(query.lastInsertId().toLongLong(), game.rounds);
+}
+
 bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& rounds)
 {
     QSqlQuery query(file_.database());
     query.prepare(QStringLiteral("INSERT INTO rounds (game, round, category, question, chosen, joker, removed, "
-                                 "points_tenths, clock_tenths) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "points_tenths, clock_tenths, question_set, question_text, answer_a, answer_b, "
+                                 "answer_c, answer_d, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RoundRecord& r : rounds) {
         query.addBindValue(gameId);
         query.addBindValue(r.round);
-        query.addBindValue(r.category);
-        query.addBindValue(r.questionNumber);
+        query.addBindValue(boundText(r.category));
+        query.addBindValue(r.questionSet.isEmpty() ? r.questionNumber : 0);
         query.addBindValue(r.chosen ? QVariant(*r.chosen) : QVariant(QMetaType::fromType<int>()));
         query.addBindValue(int(r.jokerUsed));
         query.addBindValue(removedBits(r.removed));
         query.addBindValue(r.pointsWon);
         query.addBindValue(r.tenths);
+        query.addBindValue(boundText(r.questionSet));
+        query.addBindValue(boundText(r.question));
+        for (const QString& answer : r.answers)
+            query.addBindValue(boundText(answer));
+        query.addBindValue(r.layout);
         if (!query.exec())
             return false;
     }
     return true;
 }
 
-std::vector<GameSummary> GameHistory::games(const QString& player)
+// A game with a set offers itself to that set's table as a finished Kolibrix game offers itself
+// to the score file's: its points as entered, the name as typed.
+bool GameHistory::enterSetTable(const PlayedGame& game)
+{
+    if (game.questionSet.isEmpty())
+        return true;
+    std::optional<SetHighscoreTable> table = SetHighscoreTable::read(file_.database(), game.questionSet);
+    if (!table)
+        return false;
+    table->enter(game.player, std::int16_t(std::clamp(game.points, -32768, 32767)));
+    enteredPlace_ = table->enteredPlace();
+    return table->write(file_.database());
+}
+
+std::vector<GameSummary> GameHistory::games(const QString& player, const QuestionChoice& questions)
 {
     std::vector<GameSummary> list;
     QSqlDatabase* db = reading();
     if (!db)
         return list;
+    const GameFilter filter(player, questions);
     QSqlQuery query(*db);
     query.setForwardOnly(true);
-    const QString columns = QStringLiteral("SELECT id, played, player, outcome, points, round_reached FROM games");
-    query.prepare(player.isEmpty() ? columns + QStringLiteral(" ORDER BY id DESC")
-                                   : columns + QStringLiteral(" WHERE player = ? ORDER BY id DESC"));
-    if (!player.isEmpty())
-        query.addBindValue(player);
+    query.prepare(QStringLiteral("SELECT id, played, player, outcome, points, round_reached, question_set FROM games g")
+                  + filter.where() + QStringLiteral(" ORDER BY id DESC"));
+    filter.bind(query);
     if (!query.exec())
         return list;
     while (query.next())
         list.push_back({query.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC),
                         query.value(2).toString(), outcomeFrom(query.value(3).toString()), query.value(4).toInt(),
-                        query.value(5).toInt()});
+                        query.value(5).toInt(), query.value(6).toString()});
     return list;
 }
 
@@ -152,7 +173,8 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
         return list;
     QSqlQuery query(*db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT round, category, question, chosen, joker, removed, points_tenths, clock_tenths "
+    query.prepare(QStringLiteral("SELECT round, category, question, chosen, joker, removed, points_tenths, clock_tenths, "
+                                 "question_set, question_text, answer_a, answer_b, answer_c, answer_d, layout "
                                  "FROM rounds WHERE game = ? ORDER BY round"));
     query.addBindValue(gameId);
     if (!query.exec())
@@ -169,7 +191,11 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
             r.removed[std::size_t(i)] = (query.value(5).toInt() >> i) & 1;
         r.pointsWon = query.value(6).toInt();
         r.tenths = query.value(7).toInt();
-        fillFromBank(r);
+        r.questionSet = query.value(8).toString();
+        r.question = query.value(9).toString();
+        for (int i = 0; i < 4; ++i)
+            r.answers[std::size_t(i)] = query.value(10 + i).toString();
+        r.layout = query.value(14).toInt();
         list.push_back(r);
     }
     return list;
@@ -202,47 +228,78 @@ bool GameHistory::clear()
         query.exec(QStringLiteral("ROLLBACK"));
         return false;
     }
-    timesAsked_.fill(0); // ids are never reused, so later games count on from countedUpTo_
+    asked_.reset();
     return true;
 }
 
 // Without a history that is kept, the draw is the plain one: nothing is known.
-std::optional<std::vector<int>> GameHistory::timesAsked(int first, int last)
+bool GameHistory::counted()
 {
-    if (first < 1 || last >= int(timesAsked_.size()) || first > last)
-        return std::nullopt;
-    if (!writing() || lastWriteFailed_ || !countNewGames())
-        return std::nullopt;
-    return std::vector<int>(timesAsked_.begin() + first, timesAsked_.begin() + last + 1);
+    return writing() && !lastWriteFailed_ && asked_.update(file_.database());
 }
 
-// Counts the questions of the games stored since the last count, by this copy of the game or
-// another. Mostly there are none, and finding that out is one look at the newest game's id.
-bool GameHistory::countNewGames()
+std::optional<std::vector<int>> GameHistory::timesAsked(int first, int last)
 {
-    QSqlQuery query(file_.database());
+    if (first < 1 || last > AskedCounts::BankQuestions || first > last || !counted())
+        return std::nullopt;
+    std::vector<int> times;
+    for (int number = first; number <= last; ++number)
+        times.push_back(asked_.ofBank(number));
+    return times;
+}
+
+std::optional<std::vector<int>> GameHistory::timesAskedInSet(const QString& set, const QStringList& questions)
+{
+    if (set.isEmpty() || !counted())
+        return std::nullopt;
+    std::vector<int> times;
+    times.reserve(std::size_t(questions.size()));
+    for (const QString& text : questions)
+        times.push_back(asked_.inSet(set, text));
+    return times;
+}
+
+QStringList GameHistory::playedSets()
+{
+    QStringList sets;
+    QSqlDatabase* db = reading();
+    if (!db)
+        return sets;
+    QSqlQuery query(*db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM games")) || !query.next())
+    if (query.exec(QStringLiteral("SELECT DISTINCT question_set FROM games WHERE question_set <> ''")))
+        while (query.next())
+            sets.append(query.value(0).toString());
+    sets.sort(Qt::CaseInsensitive);
+    return sets;
+}
+
+SetHighscoreTable::Entries GameHistory::highscores(const QString& set)
+{
+    QSqlDatabase* db = reading();
+    std::optional<SetHighscoreTable> table = db ? SetHighscoreTable::read(*db, set) : std::nullopt;
+    return table ? table->places() : SetHighscoreTable::freshPlaces();
+}
+
+QString GameHistory::setting(const QString& key, const QString& fallback)
+{
+    QSqlDatabase* db = reading();
+    if (!db)
+        return fallback;
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
+    query.addBindValue(boundText(key));
+    return query.exec() && query.next() ? query.value(0).toString() : fallback;
+}
+
+bool GameHistory::setSetting(const QString& key, const QString& value)
+{
+    if (!writing())
         return false;
-    const qint64 newest = query.value(0).toLongLong();
-    if (newest == 0)
-        timesAsked_.fill(0); // cleared, here or by another copy
-    if (newest <= countedUpTo_)
-        return true;
-    // The first count takes every game at once; later ones the few new games by their key.
-    query.prepare(countedUpTo_ == 0
-                      ? QStringLiteral("SELECT question, COUNT(*) FROM rounds WHERE game <= ? GROUP BY question")
-                      : QStringLiteral("SELECT question, 1 FROM rounds WHERE game > ? AND game <= ?"));
-    if (countedUpTo_ > 0)
-        query.addBindValue(countedUpTo_);
-    query.addBindValue(newest);
-    if (!query.exec())
-        return false;
-    while (query.next()) {
-        const int question = query.value(0).toInt();
-        if (question >= 1 && question < int(timesAsked_.size()))
-            timesAsked_[std::size_t(question)] += query.value(1).toInt();
-    }
-    countedUpTo_ = newest;
-    return true;
+    QSqlQuery query(file_.database());
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"));
+    query.addBindValue(boundText(key));
+    query.addBindValue(boundText(value));
+    return query.exec();
 }

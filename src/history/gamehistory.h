@@ -1,13 +1,17 @@
 #pragma once
 // The history of every finished game, kept in one SQLite file beside the score file. It stores
-// each game whole or not at all, lists past games with their rounds, knows how often each
-// question has been asked (for the fresh-first draw) and can be cleared. It never stops the
-// game: a file that cannot be kept leaves every call harmless and problem() says so.
+// each game whole or not at all, with its questions as they were shown; lists past games with
+// their rounds; knows how often each question has been asked (for the fresh-first draw); keeps
+// each set's five best games and the player's choices for the next start; and can be cleared.
+// It never stops the game: a file that cannot be kept leaves every call harmless and problem()
+// says so. Kolibrix's own high-score table is the score file's, never this one's.
+#include "askedcounts.h"
 #include "historyfile.h"
 #include "playedgame.h"
+#include "questionchoice.h"
 #include "questionsasked.h"
+#include "sethighscoretable.h"
 #include <QStringList>
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,16 +25,32 @@ public:
     explicit GameHistory(const QString& path);
 
     HistoryFile::State open() { return file_.open(); }
-    // Stores a finished game in one transaction; false when it could not be stored.
+    // Stores a finished game in one transaction; false when it could not be stored. A game with
+    // a set enters that set's table in the same transaction (see enteredPlace()).
     bool store(const PlayedGame& game);
-    // Past games, the newest first: all, or those of one player.
-    std::vector<GameSummary> games(const QString& player = QString());
-    // A past game's rounds, in order, with their questions and answers from the bank.
+    // The place (1 to 5) the last game stored took in its set's table; 0 when it stayed out,
+    // was played with Kolibrix's own questions or was not stored.
+    int enteredPlace() const { return enteredPlace_; }
+
+    // Past games, the newest first: all, or those of one player, and of the chosen questions.
+    std::vector<GameSummary> games(const QString& player = QString(), const QuestionChoice& questions = {});
+    // A past game's rounds, in order, with their questions and answers as they were shown.
     std::vector<RoundRecord> rounds(qint64 gameId);
     // The names that have played, in alphabetical order.
     QStringList players();
-    // "Verlauf löschen": every game goes; the high-score table is another file and stays.
+    // The sets that games were played with, in alphabetical order, removed sets included.
+    QStringList playedSets();
+    // "Verlauf löschen": every game goes; the high-score tables (the score file's and the
+    // sets') and the player's choices stay.
     bool clear();
+
+    // A set's five places, place 1 first; "0" and "No Name" where no game stands.
+    SetHighscoreTable::Entries highscores(const QString& set);
+
+    // A choice of the player's kept for the next start, or `fallback` when none is kept.
+    QString setting(const QString& key, const QString& fallback = QString());
+    // Keeps a choice; false when it could not be kept.
+    bool setSetting(const QString& key, const QString& value);
 
     // One line for the player on why the history is not kept, empty while it is.
     QString problem();
@@ -40,14 +60,17 @@ public:
     QSqlDatabase* reading();
 
     std::optional<std::vector<int>> timesAsked(int first, int last) override;
+    std::optional<std::vector<int>> timesAskedInSet(const QString& set, const QStringList& questions) override;
 
 private:
     bool writing();
-    bool countNewGames();
+    bool counted();
+    bool insertGame(const PlayedGame& game);
     bool insertRounds(qint64 gameId, const std::vector<RoundRecord>& rounds);
+    bool enterSetTable(const PlayedGame& game);
 
     HistoryFile file_;
     bool lastWriteFailed_ = false;
-    std::array<int, 401> timesAsked_{}; // by question number; 0 is unused
-    qint64 countedUpTo_ = 0;            // the games up to this id are in timesAsked_
+    int enteredPlace_ = 0;
+    AskedCounts asked_;
 };

@@ -1,4 +1,6 @@
 #include "historyschema.h"
+#include "bankquestions.h"
+#include "boundtext.h"
 #include <QSqlQuery>
 #include <QVariant>
 #include <array>
@@ -7,7 +9,7 @@
 // inside one transaction, so a file is at one version or the next, never between. To change
 // the tables: append a step (ALTER TABLE, a new table, copying rows over), raise Version, and
 // never edit a step that has shipped: files of every older version still pass through it.
-// The statements are fixed texts; no value from outside goes into them.
+// The statements are fixed texts; a value goes in bound, never written into them.
 namespace {
 
 using Statements = std::initializer_list<const char*>;
@@ -51,8 +53,58 @@ QSqlError toVersion1(QSqlDatabase& db)
     });
 }
 
+// The rounds that version 1 kept name the bank's question by its number only: they get its
+// texts as the bank shows them now, which is as they were shown then. The board's layout was
+// not kept: 0. A number the bank does not have keeps empty texts.
+QSqlError bankTextsForOldRounds(QSqlDatabase& db)
+{
+    QSqlQuery numbers(db), update(db);
+    if (!numbers.exec(QStringLiteral("SELECT DISTINCT question FROM rounds")))
+        return numbers.lastError();
+    update.prepare(QStringLiteral("UPDATE rounds SET question_text = ?, answer_a = ?, answer_b = ?, answer_c = ?, "
+                                  "answer_d = ? WHERE question = ?"));
+    while (numbers.next()) {
+        const Question q = BankQuestions::fromBank(numbers.value(0).toInt());
+        update.addBindValue(boundText(q.text));
+        for (const QString& answer : q.answers)
+            update.addBindValue(boundText(answer));
+        update.addBindValue(numbers.value(0));
+        if (!update.exec())
+            return update.lastError();
+    }
+    return {};
+}
+
+// Version 2: players' own sets of questions. A game keeps the set it was played with, a round
+// its question and answers as shown, whichever source they came from, and where the board
+// showed them; each set has its five best games; the player's choices are kept for the next start.
+QSqlError toVersion2(QSqlDatabase& db)
+{
+    const QSqlError error = run(db, {
+        "ALTER TABLE games ADD COLUMN question_set TEXT NOT NULL DEFAULT ''", // '': Kolibrix's own
+        "CREATE INDEX games_by_set ON games (question_set, player)",
+        "ALTER TABLE rounds ADD COLUMN question_set TEXT NOT NULL DEFAULT ''", // the round's source
+        "ALTER TABLE rounds ADD COLUMN question_text TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE rounds ADD COLUMN answer_a TEXT NOT NULL DEFAULT ''",    // the right one
+        "ALTER TABLE rounds ADD COLUMN answer_b TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE rounds ADD COLUMN answer_c TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE rounds ADD COLUMN answer_d TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE rounds ADD COLUMN layout INTEGER NOT NULL DEFAULT 0",    // 1 to 8; 0 not known
+        // A set's question is its text within the set (question is 0 for it).
+        "CREATE INDEX rounds_by_set_question ON rounds (question_set, question_text) WHERE question_set <> ''",
+        "CREATE TABLE set_highscores ("
+        " question_set TEXT NOT NULL,"
+        " place INTEGER NOT NULL CHECK (place BETWEEN 1 AND 5),"
+        " points INTEGER NOT NULL,"              // 16-bit, as entered
+        " name TEXT NOT NULL,"                   // as typed
+        " PRIMARY KEY (question_set, place)) WITHOUT ROWID",
+        "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+    });
+    return error.isValid() ? error : bankTextsForOldRounds(db);
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2};
 
 } // namespace
 

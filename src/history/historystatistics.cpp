@@ -1,4 +1,5 @@
 #include "historystatistics.h"
+#include "gamefilter.h"
 #include "gamehistory.h"
 #include "roundtable.h"
 #include <QSqlQuery>
@@ -7,58 +8,75 @@
 
 namespace {
 
-// A query of fixed text for everyone or for one player, whose name is bound, never written in.
+// A query of text put together from fixed pieces for the chosen games, whose name and set are
+// bound, never written in.
 class Figures {
 public:
-    Figures(QSqlDatabase& db, const QString& player) : query_(db), player_(player) { query_.setForwardOnly(true); }
+    Figures(QSqlDatabase& db, const GameFilter& filter) : query_(db), filter_(filter) { query_.setForwardOnly(true); }
 
-    QSqlQuery& run(const char* forAll, const char* forOnePlayer, std::initializer_list<QVariant> more = {})
+    QSqlQuery& run(const QString& sql, std::initializer_list<QVariant> more = {})
     {
-        query_.prepare(QString::fromLatin1(player_.isEmpty() ? forAll : forOnePlayer));
-        if (!player_.isEmpty())
-            query_.addBindValue(player_);
+        query_.prepare(sql);
+        filter_.bind(query_);
         for (const QVariant& value : more)
             query_.addBindValue(value);
         if (!query_.exec())
             query_.finish(); // no rows: the figure stays at nothing
         return query_;
     }
+    // The first column of the first row, 0 without one.
+    int number(const QString& sql)
+    {
+        QSqlQuery& q = run(sql);
+        return q.next() ? q.value(0).toInt() : 0;
+    }
+    const GameFilter& filter() const { return filter_; }
 
 private:
     QSqlQuery query_;
-    QString player_;
+    const GameFilter& filter_;
 };
+
+// Different questions: Kolibrix's by number (a set's rounds have none), a set's by its text.
+// For one set only its own questions count, not Kolibrix's in the rounds it does not cover.
+int questionsMet(Figures& figures)
+{
+    const GameFilter& filter = figures.filter();
+    const QuestionChoice::Kind kind = filter.questions().kind();
+    int met = 0;
+    if (kind != QuestionChoice::Kind::Set)
+        met += figures.number(QStringLiteral("SELECT COUNT(DISTINCT r.question) FROM ")
+                              + filter.rounds(QStringLiteral("r.question > 0")));
+    if (kind != QuestionChoice::Kind::Kolibrix)
+        met += figures.number(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT r.question_set, r.question_text FROM ")
+            + filter.rounds(kind == QuestionChoice::Kind::Set ? QStringLiteral("r.question_set = g.question_set")
+                                                              : QStringLiteral("r.question_set <> ''"))
+            + QStringLiteral(")"));
+    return met;
+}
 
 void readKeyFigures(Figures& figures, HistoryStatistics& s)
 {
+    const QString where = figures.filter().where();
     QSqlQuery& q = figures.run(
-        "SELECT COUNT(*), TOTAL(outcome = 'won'), COALESCE(MAX(points), 0), TOTAL(points) FROM games",
-        "SELECT COUNT(*), TOTAL(outcome = 'won'), COALESCE(MAX(points), 0), TOTAL(points) FROM games WHERE player = ?");
+        QStringLiteral("SELECT COUNT(*), TOTAL(outcome = 'won'), COALESCE(MAX(points), 0), TOTAL(points) FROM games g")
+        + where);
     if (q.next()) {
         s.games = q.value(0).toInt();
         s.won = q.value(1).toInt();
         s.bestPoints = q.value(2).toInt();
         s.averagePoints = s.games > 0 ? q.value(3).toDouble() / s.games : 0.0;
     }
-    QSqlQuery& common = figures.run(
-        "SELECT round_reached FROM games GROUP BY round_reached ORDER BY COUNT(*) DESC, round_reached DESC LIMIT 1",
-        "SELECT round_reached FROM games WHERE player = ? GROUP BY round_reached "
-        "ORDER BY COUNT(*) DESC, round_reached DESC LIMIT 1");
-    if (common.next())
-        s.commonRound = common.value(0).toInt();
-    QSqlQuery& met = figures.run(
-        "SELECT COUNT(DISTINCT question) FROM rounds",
-        "SELECT COUNT(DISTINCT r.question) FROM rounds r JOIN games g ON g.id = r.game WHERE g.player = ?");
-    if (met.next())
-        s.questionsMet = met.value(0).toInt();
+    s.commonRound = figures.number(QStringLiteral("SELECT round_reached FROM games g") + where
+                                   + QStringLiteral(" GROUP BY round_reached ORDER BY COUNT(*) DESC, round_reached DESC LIMIT 1"));
+    s.questionsMet = questionsMet(figures);
 }
 
 void readCategories(Figures& figures, HistoryStatistics& s)
 {
-    QSqlQuery& q = figures.run(
-        "SELECT round, COUNT(*), TOTAL(chosen = 0) FROM rounds GROUP BY round",
-        "SELECT r.round, COUNT(*), TOTAL(r.chosen = 0) FROM rounds r JOIN games g ON g.id = r.game "
-        "WHERE g.player = ? GROUP BY r.round");
+    QSqlQuery& q = figures.run(QStringLiteral("SELECT r.round, COUNT(*), TOTAL(r.chosen = 0) FROM ")
+                               + figures.filter().rounds() + QStringLiteral(" GROUP BY r.round"));
     while (q.next()) {
         const int round = q.value(0).toInt();
         if (round < 1 || round > RoundTable::Rounds)
@@ -70,8 +88,9 @@ void readCategories(Figures& figures, HistoryStatistics& s)
 
 void readLastPoints(Figures& figures, HistoryStatistics& s, int lastGames)
 {
-    QSqlQuery& q = figures.run("SELECT points FROM games ORDER BY id DESC LIMIT ?",
-                               "SELECT points FROM games WHERE player = ? ORDER BY id DESC LIMIT ?", {lastGames});
+    QSqlQuery& q = figures.run(QStringLiteral("SELECT points FROM games g") + figures.filter().where()
+                                   + QStringLiteral(" ORDER BY id DESC LIMIT ?"),
+                               {lastGames});
     while (q.next())
         s.lastPoints.push_back(q.value(0).toInt());
     std::reverse(s.lastPoints.begin(), s.lastPoints.end());
@@ -79,21 +98,25 @@ void readLastPoints(Figures& figures, HistoryStatistics& s, int lastGames)
 
 } // namespace
 
-HistoryStatistics HistoryStatistics::compute(GameHistory& history, const QString& player, int lastGames)
+HistoryStatistics HistoryStatistics::compute(GameHistory& history, const QString& player, int lastGames,
+                                             const QuestionChoice& questions)
 {
     HistoryStatistics s;
     s.player = player;
+    s.questions = questions;
     s.problem = history.problem();
     for (int round = 1; round <= RoundTable::Rounds; ++round)
         s.categories[std::size_t(round - 1)] = {round, RoundTable::category(round), 0, 0};
     QSqlDatabase* db = history.reading();
     if (!db)
         return s;
-    Figures figures(*db, player);
+    const GameFilter filter(player, questions);
+    Figures figures(*db, filter);
     readKeyFigures(figures, s);
     readCategories(figures, s);
     readLastPoints(figures, s, lastGames);
-    s.gameList = history.games(player);
+    s.gameList = history.games(player, questions);
     s.players = history.players();
+    s.sets = history.playedSets();
     return s;
 }

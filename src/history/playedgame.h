@@ -39,4 +39,5 @@ struct GameSummary {
     PlayedGame::Outcome outcome = PlayedGame::Outcome::Lost;
     int points = 0;
     int roundReached = 0;
+    QString questionSet;    // empty for Kolibrix's own questions
 };

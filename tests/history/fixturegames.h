@@ -1,6 +1,7 @@
 #pragma once
 // Small games for the history's tests, written as a string of moves, and the history file of a
 // test in its own temporary folder.
+#include "bankquestions.h"
 #include "gamehistory.h"
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,9 @@
 #include <cstring>
 
 // A game of the rounds in `moves`: R right, W wrong, T the time ran out, J right after a joker
-// took B and D. Round r asks question 20 (r - 1) + 1 + offset; a right answer wins 10 points
-// less a tenth for each round, and takes r tenths of a second.
+// took B and D. Round r asks question 20 (r - 1) + 1 + offset with the bank's texts, on the
+// board's layout (r - 1) % 8 + 1; a right answer wins 10 points less a tenth for each round,
+// and takes r tenths of a second.
 inline PlayedGame fixtureGame(const QString& name, int points, const char* moves, int offset = 0, int minute = 0)
 {
     PlayedGame game;
@@ -25,6 +27,10 @@ inline PlayedGame fixtureGame(const QString& name, int points, const char* moves
         r.round = round;
         r.category = QStringLiteral("Kategorie %1").arg(round);
         r.questionNumber = 20 * (round - 1) + 1 + offset;
+        const Question shown = BankQuestions::fromBank(r.questionNumber);
+        r.question = shown.text;
+        r.answers = shown.answers;
+        r.layout = (round - 1) % 8 + 1;
         if (move != 'T')
             r.chosen = move == 'W' ? 2 : 0;
         if (move == 'J') {

@@ -42,9 +42,9 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
         EXPECT_EQ(history.problem(), QString());
         EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     }
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"games", "rounds", "sqlite_sequence"}));
+              (QStringList{"games", "rounds", "set_highscores", "settings", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();
@@ -66,7 +66,10 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
     EXPECT_EQ(rounds[1].removed, (std::array<bool, 4>{false, true, false, true}));
     EXPECT_EQ(rounds[1].pointsWon, 98);
     EXPECT_EQ(rounds[1].tenths, 2);
-    EXPECT_FALSE(rounds[1].question.isEmpty()); // the question's text comes from the bank
+    EXPECT_EQ(rounds[1].question, QStringLiteral("Von welchem Komponisten stammt die Melodie der Europahymne?"));
+    EXPECT_EQ(rounds[1].answers[0], QStringLiteral("Ludwig van Beethoven"));
+    EXPECT_EQ(rounds[1].layout, 2);
+    EXPECT_EQ(rounds[1].questionSet, QString());
     // Round 4: the time ran out.
     EXPECT_EQ(rounds[3].chosen, std::nullopt);
     EXPECT_FALSE(rounds[3].jokerUsed);
