@@ -50,8 +50,7 @@ int questionsMet(Figures& figures)
     if (kind != QuestionChoice::Kind::Kolibrix)
         met += figures.number(
             QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT r.question_set, r.question_text FROM ")
-            + filter.rounds(kind == QuestionChoice::Kind::Set ? QStringLiteral("r.question_set = g.question_set")
-                                                              : QStringLiteral("r.question_set <> ''"))
+            + filter.rounds(QStringLiteral("r.question_set <> ''"))
             + QStringLiteral(")"));
     return met;
 }

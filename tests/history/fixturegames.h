@@ -5,6 +5,9 @@
 #include "gamehistory.h"
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstring>
@@ -44,6 +47,45 @@ inline PlayedGame fixtureGame(const QString& name, int points, const char* moves
     }
     game.outcome = PlayedGame::outcomeOf(game.rounds);
     return game;
+}
+
+// A game played with the set `set`, its rounds as fixtureGame's: round r asks the set's question
+// texts[r - 1] in the category "Eigene", its answers that text with " A" to " D"; a round beyond
+// the texts is one the set does not cover and asks Kolibrix's question 20 (r - 1) + 1.
+inline PlayedGame setGame(const QString& name, int points, const QString& set, const QStringList& texts,
+                          const char* moves, int minute = 0)
+{
+    PlayedGame game = fixtureGame(name, points, moves, 0, minute);
+    game.questionSet = set;
+    for (RoundRecord& r : game.rounds) {
+        if (r.round > texts.size())
+            break;
+        r.questionSet = set;
+        r.questionNumber = 0;
+        r.category = QStringLiteral("Eigene");
+        r.question = texts[r.round - 1];
+        for (int i = 0; i < 4; ++i)
+            r.answers[std::size_t(i)] = r.question + QLatin1Char(' ') + QLatin1Char(char('A' + i));
+    }
+    return game;
+}
+
+// Looks into the file through a connection of its own, as another program would.
+inline QStringList inspect(const QString& path, const QString& sql)
+{
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql))
+                while (query.next())
+                    rows.append(query.value(0).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
+    return rows;
 }
 
 inline QByteArray fileBytes(const QString& path)

@@ -12,24 +12,6 @@
 
 namespace {
 
-// Looks into the file through a connection of its own, as another program would.
-QStringList inspect(const QString& path, const QString& sql)
-{
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("inspect"));
-        db.setDatabaseName(path);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql))
-                while (query.next())
-                    rows.append(query.value(0).toString());
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("inspect"));
-    return rows;
-}
-
 using HistoryFileTest = HistoryFolder;
 
 TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)

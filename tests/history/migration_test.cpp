@@ -1,0 +1,130 @@
+// A history of version 1, as the game wrote it before question sets, taken to version 2 when
+// the game opens it: every game kept, each round with its question and answers as the bank
+// shows them. The file is made from tests/history/version1-history.sql, a dump of a real one.
+#include "fixturegames.h"
+#include "historystatistics.h"
+#include <QTextStream>
+
+namespace {
+
+// Runs the dump's statements one by one into a new SQLite file at `path`.
+void loadDump(const QString& dump, const QString& path)
+{
+    QFile file(dump);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << dump.toStdString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("dump"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        QTextStream in(&file);
+        QString statement;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.startsWith(QLatin1String("--")))
+                continue;
+            statement += line + QLatin1Char('\n');
+            if (line.endsWith(QLatin1Char(';'))) {
+                ASSERT_TRUE(query.exec(statement)) << statement.toStdString();
+                statement.clear();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("dump"));
+}
+
+struct Migration : HistoryFolder {
+    void SetUp() override
+    {
+        loadDump(QStringLiteral(HISTORY_FIXTURES "/version1-history.sql"), path);
+        ASSERT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    }
+};
+
+TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 3u);
+    const QString names[] = {"Ben", "O'Brien & Söhne", "Anna"};
+    const PlayedGame::Outcome outcomes[] = {PlayedGame::Outcome::Won, PlayedGame::Outcome::TimedOut,
+                                            PlayedGame::Outcome::Lost};
+    const int points[] = {5300, 6, 12}, reached[] = {20, 3, 3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(games[i].player, names[i]) << i;
+        EXPECT_EQ(games[i].outcome, outcomes[i]) << i;
+        EXPECT_EQ(games[i].points, points[i]) << i;
+        EXPECT_EQ(games[i].roundReached, reached[i]) << i;
+        EXPECT_EQ(games[i].questionSet, QString()) << i; // Kolibrix's own questions
+        EXPECT_EQ(history.rounds(games[i].id).size(), std::size_t(reached[i])) << i;
+    }
+    EXPECT_EQ(games[2].when, QDateTime(QDate(2026, 12, 1), QTime(20, 1), Qt::UTC));
+
+    struct Shown {
+        std::size_t game, round;
+        int number;
+        const char* question;
+        std::array<const char*, 4> answers;
+    };
+    const Shown shown[] = {
+        {2, 1, 1, "Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet?",
+         {"Drehbuch", "Comic", "Schiebbuch", "Bilderbuch"}},
+        // The bank doubles "&" for its labels; the round showed one.
+        {1, 2, 22, "Welches Duo sang `The Sound of Silence`?",
+         {"Simon & Garfunkel", "Everly Brothers", "Righteous Brothers", "Carpenters"}},
+        {1, 3, 42, "In welchem Jahr begann der Zweite Weltkrieg?", {"1939", "1938", "1941", "1914"}},
+        {0, 20, 381, "Wer malte das Bild `Das Mädchen mit dem Perlenohrring`?",
+         {"Johannes Vermeer", "Rembrandt van Rijn", "Frans Hals", "Pieter de Hooch"}},
+    };
+    for (const Shown& s : shown) {
+        const RoundRecord r = history.rounds(games[s.game].id).at(s.round - 1);
+        EXPECT_EQ(r.questionNumber, s.number);
+        EXPECT_EQ(r.question, QString::fromUtf8(s.question));
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(r.answers[i], QString::fromUtf8(s.answers[i])) << s.number << " answer " << i;
+        EXPECT_EQ(r.layout, 0) << s.number; // version 1 did not keep where the board showed them
+        EXPECT_EQ(r.questionSet, QString());
+    }
+    // What version 1 kept of a round stays: the joker and what it took, the time out.
+    const std::vector<RoundRecord> obrien = history.rounds(games[1].id);
+    EXPECT_TRUE(obrien[1].jokerUsed);
+    EXPECT_EQ(obrien[1].removed, (std::array<bool, 4>{false, true, false, true}));
+    EXPECT_EQ(obrien[1].pointsWon, 98);
+    EXPECT_TRUE(obrien[2].timedOut());
+    EXPECT_EQ(obrien[2].tenths, 300);
+}
+
+TEST_F(Migration, TheGamesCountOnForFreshQuestionsAndStatisticsAndNewGamesGoIn)
+{
+    GameHistory history(path);
+    EXPECT_EQ(history.timesAsked(1, 3), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(history.timesAsked(21, 22), (std::vector<int>{2, 1}));
+    const HistoryStatistics s = HistoryStatistics::compute(history, QString(), 20, QuestionChoice::kolibrix());
+    EXPECT_EQ(s.games, 3);
+    EXPECT_EQ(s.questionsMet, 23); // Ben's 20, and 2, 22, 42
+    ASSERT_TRUE(history.store(setGame(QStringLiteral("Anna"), 40, QStringLiteral("Erdkunde"),
+                                      {QStringLiteral("Hauptstadt von Frankreich?")}, "RW", 9)));
+    EXPECT_EQ(history.games().size(), 4u);
+    EXPECT_EQ(history.playedSets(), QStringList{"Erdkunde"});
+}
+
+// The step to version 2 runs in one transaction: a file it cannot finish is left as it was,
+// at version 1 with every game, and set aside as any file that is not the game's.
+TEST_F(Migration, AStepThatFailsLeavesTheFileAtVersionOneWhole)
+{
+    inspect(path, QStringLiteral("CREATE TABLE settings (x)")); // another program's table in the way
+    const QByteArray before = fileBytes(path);
+    GameHistory history(path);
+    EXPECT_EQ(history.open(), HistoryFile::State::Writable);
+    ASSERT_FALSE(history.setAside().isEmpty());
+    EXPECT_EQ(fileBytes(history.setAside()), before);
+    EXPECT_EQ(inspect(history.setAside(), QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+    EXPECT_EQ(inspect(history.setAside(), QStringLiteral("SELECT COUNT(*) FROM games")), QStringList{"3"});
+    EXPECT_TRUE(history.games().empty());
+}
+
+} // namespace
