@@ -3,38 +3,8 @@
 #include "bankquestions.h"
 #include "fixturegames.h"
 #include "questionbox.h"
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace {
-
-// Runs one statement on the file through a connection of its own, as another program would.
-void runOn(const QString& path, const QString& sql)
-{
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("boxes-test"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(sql)) << sql.toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("boxes-test"));
-}
-
-// Makes round r (from 1) of `game` ask the set's question texts[r - 1].
-PlayedGame withSet(PlayedGame game, const QString& set, const QStringList& texts)
-{
-    game.questionSet = set;
-    for (std::size_t i = 0; i < game.rounds.size() && int(i) < texts.size(); ++i) {
-        RoundRecord& r = game.rounds[i];
-        r.questionSet = set;
-        r.questionNumber = 0;
-        r.question = texts[int(i)];
-        r.answers = {r.question + QStringLiteral(" A"), r.question + QStringLiteral(" B"), r.question + QStringLiteral(" C"),
-                     r.question + QStringLiteral(" D")};
-    }
-    return game;
-}
 
 int boxOf(GameHistory& history, const QuestionKey& key)
 {
@@ -96,10 +66,10 @@ struct PlayedBefore : HistoryFolder {
     const QStringList geography{"Hauptstadt?", "Fluss?"};
     std::vector<PlayedGame> games{
         fixtureGame(QStringLiteral("Anna"), 12, "RRW"),                                       // 1 21 41
-        withSet(fixtureGame(QStringLiteral("Ben"), 6, "RWT"), QStringLiteral("Erdkunde"), geography), // set set 41
+        setGame(QStringLiteral("Ben"), 6, QStringLiteral("Erdkunde"), geography, "RWT"),     // set set 41
         fixtureGame(QStringLiteral("Anna"), 30, "RRRW"),                                      // 1 21 41 61
-        withSet(fixtureGame(QStringLiteral("Ben"), 20, "RR"), QStringLiteral("Erdkunde"), geography),
-        withSet(fixtureGame(QStringLiteral("Cleo"), 0, "W"), QStringLiteral("Geschichte"), {"Hauptstadt?"}),
+        setGame(QStringLiteral("Ben"), 20, QStringLiteral("Erdkunde"), geography, "RR"),
+        setGame(QStringLiteral("Cleo"), 0, QStringLiteral("Geschichte"), {"Hauptstadt?"}, "W"),
     };
     const std::vector<std::pair<QuestionKey, int>> expected{
         {QuestionKey::bank(1), 3},
@@ -133,8 +103,9 @@ TEST_F(PlayedBefore, AHistoryWithoutBoxesGetsTheBoxesItsGamesGaveAsTheyWerePlaye
         expectBoxes(history, "as played");
     }
     // The file as the game before boxes wrote it: version 2, the same tables but the boxes.
-    runOn(path, QStringLiteral("DROP TABLE boxes"));
-    runOn(path, QStringLiteral("PRAGMA user_version = 2"));
+    inspect(path, QStringLiteral("DROP TABLE boxes"));
+    inspect(path, QStringLiteral("PRAGMA user_version = 2"));
+    ASSERT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'boxes'")), QStringList{"0"});
 
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);

@@ -24,9 +24,9 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
         EXPECT_EQ(history.problem(), QString());
         EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     }
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"games", "rounds", "set_highscores", "settings", "sqlite_sequence"}));
+              (QStringList{"boxes", "games", "rounds", "set_highscores", "settings", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();

@@ -93,17 +93,11 @@ TEST_F(HistoryFolder, APracticeAddsNoGameAndChangesNoHighScoreTableNorTheScoreFi
     const QString scoreFile = dir.filePath(QStringLiteral("VKKolibrix.vkx"));
     const QByteArray scores = "[Highscores]\r\nName1=Anna\r\nPunkte1=120\r\n";
     writeFileBytes(scoreFile, scores);
-    std::vector<Question> tiere;
-    PlayedGame withSet = fixtureGame(QStringLiteral("Ben"), 40, "RWRR");
-    withSet.questionSet = QStringLiteral("Tiere");
-    for (RoundRecord& r : withSet.rounds) {
-        Question q;
-        q.set = r.questionSet = QStringLiteral("Tiere");
-        q.text = r.question = QStringLiteral("Tierfrage %1").arg(r.round);
-        q.answers = r.answers = {QStringLiteral("ja"), QStringLiteral("nein"), QStringLiteral("vielleicht"), QStringLiteral("nie")};
-        r.questionNumber = 0;
-        tiere.push_back(q);
-    }
+    const PlayedGame withSet = setGame(QStringLiteral("Ben"), 40, QStringLiteral("Tiere"),
+                                       {"Hund?", "Katze?", "Maus?", "Pferd?"}, "RWRR");
+    std::vector<Question> tiere; // the set as its file gives it
+    for (const RoundRecord& r : withSet.rounds)
+        tiere.push_back({0, r.questionSet, r.category, false, r.question, r.answers});
     GameHistory history(path);
     ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 120, "RRRW")));
     ASSERT_TRUE(history.store(withSet));
