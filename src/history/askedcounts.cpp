@@ -37,6 +37,7 @@ int AskedCounts::inSet(const QString& set, const QString& text) const
 }
 
 // A set's round has the number 0, which is no bank question; Kolibrix's rounds have no set.
+// Another wording of a set's question (its answers changed) is still the same question.
 bool AskedCounts::countAll(QSqlDatabase& db, qint64 newest)
 {
     QSqlQuery query(db);
@@ -47,8 +48,8 @@ bool AskedCounts::countAll(QSqlDatabase& db, qint64 newest)
         return false;
     while (query.next())
         add(query.value(0).toInt(), QString(), QString(), query.value(1).toInt());
-    query.prepare(QStringLiteral("SELECT question_set, question_text, COUNT(*) FROM rounds "
-                                 "WHERE question_set <> '' AND game <= ? GROUP BY question_set, question_text"));
+    query.prepare(QStringLiteral("SELECT q.question_set, q.question_text, COUNT(*) FROM rounds r "
+                                 "JOIN shown q ON q.id = r.shown WHERE r.question = 0 AND r.game <= ? GROUP BY r.shown"));
     query.addBindValue(newest);
     if (!query.exec())
         return false;
@@ -61,7 +62,8 @@ bool AskedCounts::countSince(QSqlDatabase& db, qint64 newest)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT question, question_set, question_text FROM rounds WHERE game > ? AND game <= ?"));
+    query.prepare(QStringLiteral("SELECT r.question, q.question_set, q.question_text FROM rounds r "
+                                 "LEFT JOIN shown q ON q.id = r.shown WHERE r.game > ? AND r.game <= ?"));
     query.addBindValue(countedUpTo_);
     query.addBindValue(newest);
     if (!query.exec())

@@ -43,14 +43,15 @@ QSqlError rebuild(QSqlDatabase& db)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("DELETE FROM boxes"))
-        || !query.exec(QStringLiteral("SELECT question_set, question, question_text, chosen FROM rounds "
-                                      "ORDER BY game, round")))
+        || !query.exec(QStringLiteral("SELECT r.question, q.question_set, q.question_text, r.chosen FROM rounds r "
+                                      "LEFT JOIN shown q ON q.id = r.shown ORDER BY r.game, r.round")))
         return query.lastError();
     QuestionBoxes boxes;
     while (query.next()) {
-        const QString set = query.value(0).toString();
-        const QuestionKey key = set.isEmpty() ? QuestionKey::bank(query.value(1).toInt())
-                                              : QuestionKey::inSet(set, query.value(2).toString());
+        // A round keeps Kolibrix's question by its number, a set's (number 0) as it was shown.
+        const int number = query.value(0).toInt();
+        const QuestionKey key = number > 0 ? QuestionKey::bank(number)
+                                           : QuestionKey::inSet(query.value(1).toString(), query.value(2).toString());
         boxes.answer(key, !query.isNull(3) && query.value(3).toInt() == 0); // 0 is the right answer
     }
     for (auto it = boxes.asked().begin(); it != boxes.asked().end(); ++it)

@@ -27,13 +27,13 @@ QString GameFilter::where() const
     return whereAll(conditions(!player_.isEmpty(), questions_.kind() != QuestionChoice::Kind::All));
 }
 
-QString GameFilter::rounds(const QString& condition) const
+QString GameFilter::rounds(const QString& condition, bool shown) const
 {
     QStringList all = conditions(!player_.isEmpty(), questions_.kind() != QuestionChoice::Kind::All);
     if (!condition.isEmpty())
         all.append(condition);
-    return (everyGame() ? QStringLiteral("rounds r") : QStringLiteral("rounds r JOIN games g ON g.id = r.game"))
-        + whereAll(all);
+    return QStringLiteral("rounds r") + (shown ? QStringLiteral(" JOIN shown q ON q.id = r.shown") : QString())
+        + (everyGame() ? QString() : QStringLiteral(" JOIN games g ON g.id = r.game")) + whereAll(all);
 }
 
 void GameFilter::bind(QSqlQuery& query) const

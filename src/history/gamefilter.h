@@ -16,7 +16,8 @@ public:
     QString where() const;
     // The rounds of the chosen games as `r`, those that meet `condition` (on r, and on g when
     // not every game is chosen) when one is given; the rounds alone when that is every round.
-    QString rounds(const QString& condition = QString()) const;
+    // With their questions as shown, as `q`, when asked for.
+    QString rounds(const QString& condition = QString(), bool shown = false) const;
     const QuestionChoice& questions() const { return questions_; }
     // Binds the values of where(), in its order, after those already bound.
     void bind(QSqlQuery& query) const;

@@ -2,6 +2,7 @@
 #include "boundtext.h"
 #include "boxtable.h"
 #include "gamefilter.h"
+#include "shownquestions.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -33,6 +34,28 @@ int removedBits(const std::array<bool, 4>& removed)
     for (int i = 0; i < 4; ++i)
         bits |= removed[std::size_t(i)] ? 1 << i : 0;
     return bits;
+}
+
+// A round as rounds() selects it, its texts as they were shown.
+RoundRecord roundFrom(const QSqlQuery& query)
+{
+    RoundRecord r;
+    r.round = query.value(0).toInt();
+    r.category = query.value(1).toString();
+    r.questionNumber = query.value(2).toInt();
+    if (!query.isNull(3))
+        r.chosen = query.value(3).toInt();
+    r.jokerUsed = query.value(4).toInt() != 0;
+    for (int i = 0; i < 4; ++i)
+        r.removed[std::size_t(i)] = (query.value(5).toInt() >> i) & 1;
+    r.pointsWon = query.value(6).toInt();
+    r.tenths = query.value(7).toInt();
+    r.questionSet = query.value(8).toString();
+    r.question = query.value(9).toString();
+    for (int i = 0; i < 4; ++i)
+        r.answers[std::size_t(i)] = query.value(10 + i).toString();
+    r.layout = query.value(14).toInt();
+    return r;
 }
 
 } // namespace
@@ -107,11 +130,14 @@ bool GameHistory::insertGame(const PlayedGame& game)
 
 bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& rounds)
 {
+    ShownQuestions shown(file_.database());
     QSqlQuery query(file_.database());
     query.prepare(QStringLiteral("INSERT INTO rounds (game, round, category, question, chosen, joker, removed, "
-                                 "points_tenths, clock_tenths, question_set, question_text, answer_a, answer_b, "
-                                 "answer_c, answer_d, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "points_tenths, clock_tenths, shown, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RoundRecord& r : rounds) {
+        const qint64 shownId = shown.idOf(r);
+        if (shownId == 0)
+            return false;
         query.addBindValue(gameId);
         query.addBindValue(r.round);
         query.addBindValue(boundText(r.category));
@@ -121,10 +147,7 @@ bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& ro
         query.addBindValue(removedBits(r.removed));
         query.addBindValue(r.pointsWon);
         query.addBindValue(r.tenths);
-        query.addBindValue(boundText(r.questionSet));
-        query.addBindValue(boundText(r.question));
-        for (const QString& answer : r.answers)
-            query.addBindValue(boundText(answer));
+        query.addBindValue(shownId);
         query.addBindValue(r.layout);
         if (!query.exec())
             return false;
@@ -175,31 +198,15 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
         return list;
     QSqlQuery query(*db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT round, category, question, chosen, joker, removed, points_tenths, clock_tenths, "
-                                 "question_set, question_text, answer_a, answer_b, answer_c, answer_d, layout "
-                                 "FROM rounds WHERE game = ? ORDER BY round"));
+    query.prepare(QStringLiteral("SELECT r.round, r.category, r.question, r.chosen, r.joker, r.removed, r.points_tenths, "
+                                 "r.clock_tenths, q.question_set, q.question_text, q.answer_a, q.answer_b, q.answer_c, "
+                                 "q.answer_d, r.layout FROM rounds r LEFT JOIN shown q ON q.id = r.shown "
+                                 "WHERE r.game = ? ORDER BY r.round"));
     query.addBindValue(gameId);
     if (!query.exec())
         return list;
-    while (query.next()) {
-        RoundRecord r;
-        r.round = query.value(0).toInt();
-        r.category = query.value(1).toString();
-        r.questionNumber = query.value(2).toInt();
-        if (!query.isNull(3))
-            r.chosen = query.value(3).toInt();
-        r.jokerUsed = query.value(4).toInt() != 0;
-        for (int i = 0; i < 4; ++i)
-            r.removed[std::size_t(i)] = (query.value(5).toInt() >> i) & 1;
-        r.pointsWon = query.value(6).toInt();
-        r.tenths = query.value(7).toInt();
-        r.questionSet = query.value(8).toString();
-        r.question = query.value(9).toString();
-        for (int i = 0; i < 4; ++i)
-            r.answers[std::size_t(i)] = query.value(10 + i).toString();
-        r.layout = query.value(14).toInt();
-        list.push_back(r);
-    }
+    while (query.next())
+        list.push_back(roundFrom(query));
     return list;
 }
 

@@ -56,24 +56,24 @@ QSqlError toVersion1(QSqlDatabase& db)
 
 // The rounds that version 1 kept name the bank's question by its number only: they get its
 // texts as the bank shows them now, which is as they were shown then. The board's layout was
-// not kept: 0. A number the bank does not have keeps empty texts.
+// not kept: 0. A number the bank does not have gets empty texts.
 QSqlError bankTextsForOldRounds(QSqlDatabase& db)
 {
-    QSqlQuery numbers(db), update(db);
+    QSqlQuery numbers(db), insert(db);
     if (!numbers.exec(QStringLiteral("SELECT DISTINCT question FROM rounds")))
         return numbers.lastError();
-    update.prepare(QStringLiteral("UPDATE rounds SET question_text = ?, answer_a = ?, answer_b = ?, answer_c = ?, "
-                                  "answer_d = ? WHERE question = ?"));
+    insert.prepare(QStringLiteral("INSERT INTO shown (question_set, number, question_text, answer_a, answer_b, "
+                                  "answer_c, answer_d) VALUES ('', ?, ?, ?, ?, ?, ?)"));
     while (numbers.next()) {
         const Question q = BankQuestions::fromBank(numbers.value(0).toInt());
-        update.addBindValue(boundText(q.text));
+        insert.addBindValue(numbers.value(0));
+        insert.addBindValue(boundText(q.text));
         for (const QString& answer : q.answers)
-            update.addBindValue(boundText(answer));
-        update.addBindValue(numbers.value(0));
-        if (!update.exec())
-            return update.lastError();
+            insert.addBindValue(boundText(answer));
+        if (!insert.exec())
+            return insert.lastError();
     }
-    return {};
+    return run(db, {"UPDATE rounds SET shown = (SELECT id FROM shown WHERE question_set = '' AND number = rounds.question)"});
 }
 
 // Version 2: players' own sets of questions. A game keeps the set it was played with, a round
@@ -84,15 +84,21 @@ QSqlError toVersion2(QSqlDatabase& db)
     const QSqlError error = run(db, {
         "ALTER TABLE games ADD COLUMN question_set TEXT NOT NULL DEFAULT ''", // '': Kolibrix's own
         "CREATE INDEX games_by_set ON games (question_set, player)",
-        "ALTER TABLE rounds ADD COLUMN question_set TEXT NOT NULL DEFAULT ''", // the round's source
-        "ALTER TABLE rounds ADD COLUMN question_text TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE rounds ADD COLUMN answer_a TEXT NOT NULL DEFAULT ''",    // the right one
-        "ALTER TABLE rounds ADD COLUMN answer_b TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE rounds ADD COLUMN answer_c TEXT NOT NULL DEFAULT ''",
-        "ALTER TABLE rounds ADD COLUMN answer_d TEXT NOT NULL DEFAULT ''",
+        // Each question as a round showed it, kept once however often it is asked: the texts
+        // of every round would triple the file. Another wording is another row.
+        "CREATE TABLE shown ("
+        " id INTEGER PRIMARY KEY,"
+        " question_set TEXT NOT NULL,"           // '' for Kolibrix's own
+        " number INTEGER NOT NULL,"              // the bank's, 1 to 400; 0 for a set's question
+        " question_text TEXT NOT NULL,"
+        " answer_a TEXT NOT NULL,"               // the right one
+        " answer_b TEXT NOT NULL,"
+        " answer_c TEXT NOT NULL,"
+        " answer_d TEXT NOT NULL,"
+        " UNIQUE (question_set, number, question_text, answer_a, answer_b, answer_c, answer_d))",
+        // A round's question is shown(id); its question (the bank's number) is 0 for a set's.
+        "ALTER TABLE rounds ADD COLUMN shown INTEGER NOT NULL DEFAULT 0",
         "ALTER TABLE rounds ADD COLUMN layout INTEGER NOT NULL DEFAULT 0",    // 1 to 8; 0 not known
-        // A set's question is its text within the set (question is 0 for it).
-        "CREATE INDEX rounds_by_set_question ON rounds (question_set, question_text) WHERE question_set <> ''",
         "CREATE TABLE set_highscores ("
         " question_set TEXT NOT NULL,"
         " place INTEGER NOT NULL CHECK (place BETWEEN 1 AND 5),"

@@ -49,8 +49,8 @@ int questionsMet(Figures& figures)
                               + filter.rounds(QStringLiteral("r.question > 0")));
     if (kind != QuestionChoice::Kind::Kolibrix)
         met += figures.number(
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT r.question_set, r.question_text FROM ")
-            + filter.rounds(QStringLiteral("r.question_set <> ''"))
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT q.question_set, q.question_text FROM ")
+            + filter.rounds(QStringLiteral("r.question = 0 AND q.question_set <> ''"), true)
             + QStringLiteral(")"));
     return met;
 }

@@ -1,6 +1,7 @@
 // The history file itself, a real SQLite file in a temporary folder: made from nothing, a game
 // stored and read back whole, a damaged file set aside, a newer game's file read and never
 // written, a place where no file can be kept.
+#include "bankquestions.h"
 #include "fixturegames.h"
 #include <QDir>
 #include <QSqlDatabase>
@@ -26,7 +27,7 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
     }
     EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"boxes", "games", "rounds", "set_highscores", "settings", "sqlite_sequence"}));
+              (QStringList{"boxes", "games", "rounds", "set_highscores", "settings", "shown", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();
@@ -146,26 +147,36 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
     }
 }
 
-TEST_F(HistoryFileTest, ANewerGamesFileIsReadAndNeverWritten)
+// Version 4 is the first this game does not know; 7 one from far ahead.
+TEST(NewerHistoryFile, IsReadAndNeverWritten)
 {
-    historyOfTwoGames(path);
-    inspect(path, QStringLiteral("PRAGMA user_version = 7"));
-    const QByteArray before = fileBytes(path);
-    {
-        GameHistory history(path);
-        EXPECT_EQ(history.open(), HistoryFile::State::ReadOnly);
-        const std::vector<GameSummary> games = history.games();
-        ASSERT_EQ(games.size(), 2u);
-        EXPECT_EQ(history.rounds(games[1].id).size(), 3u);
-        EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
-        EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Cleo"), 1, "W")));
-        EXPECT_FALSE(history.clear());
-        EXPECT_EQ(history.timesAsked(1, 20), std::nullopt); // not kept: the plain draw
-        EXPECT_EQ(history.problem(),
-                  QStringLiteral("Dieser Verlauf stammt von einer neueren Version des Spiels; neue Spiele kommen nicht hinzu."));
+    for (const char* version : {"4", "7"}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
+        historyOfTwoGames(path);
+        inspect(path, QStringLiteral("PRAGMA user_version = %1").arg(QLatin1String(version)));
+        const QByteArray before = fileBytes(path);
+        {
+            GameHistory history(path);
+            EXPECT_EQ(history.open(), HistoryFile::State::ReadOnly) << version;
+            const std::vector<GameSummary> games = history.games();
+            ASSERT_EQ(games.size(), 2u) << version;
+            EXPECT_EQ(history.rounds(games[1].id).size(), 3u) << version;
+            EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"})) << version;
+            EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Cleo"), 1, "W"))) << version;
+            EXPECT_FALSE(history.store(setGame(QStringLiteral("Cleo"), 1, QStringLiteral("Quiz"), {"F?"}, "W")));
+            EXPECT_EQ(history.highscores(QStringLiteral("Quiz"))[0].name, QStringLiteral("No Name")) << version;
+            EXPECT_FALSE(history.setSetting(QStringLiteral("fragen"), QStringLiteral("Quiz"))) << version;
+            EXPECT_FALSE(history.clear()) << version;
+            EXPECT_FALSE(history.storePracticeAnswer(BankQuestions::fromBank(1), false)) << version;
+            EXPECT_EQ(history.timesAsked(1, 20), std::nullopt) << version; // not kept: the plain draw
+            EXPECT_EQ(history.timesAskedInSet(QStringLiteral("Quiz"), {"F?"}), std::nullopt) << version;
+            EXPECT_EQ(history.problem(),
+                      QStringLiteral("Dieser Verlauf stammt von einer neueren Version des Spiels; neue Spiele kommen nicht hinzu."));
+        }
+        EXPECT_EQ(fileBytes(path), before) << version;
+        EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM games")), QStringList{"2"}) << version;
     }
-    EXPECT_EQ(fileBytes(path), before);
-    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM games")), QStringList{"2"});
 }
 
 TEST_F(HistoryFileTest, WhereNoFileCanBeKeptEveryCallIsHarmless)

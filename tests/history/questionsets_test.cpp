@@ -16,12 +16,15 @@ TEST_F(HistoryFolder, ASetsGameReadsBackWithItsTextsAndBoardWhateverBecameOfTheS
     {
         GameHistory history(path);
         ASSERT_TRUE(history.store(played));
+        ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Ben"), 1, "RR", 0, 1))); // 21 as the bank has it
     }
     GameHistory history(path); // a later start: no set, nothing but the file
     const std::vector<GameSummary> games = history.games();
-    ASSERT_EQ(games.size(), 1u);
-    EXPECT_EQ(games[0].questionSet, Erdkunde);
-    const std::vector<RoundRecord> rounds = history.rounds(games[0].id);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(history.rounds(games[0].id).at(1).question, QStringLiteral("Die Beatles stammen aus der englischen Stadt ...?"));
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM shown")), QStringList{"5"}); // Paris; 21 in two wordings; 41; 1
+    EXPECT_EQ(games[1].questionSet, Erdkunde);
+    const std::vector<RoundRecord> rounds = history.rounds(games[1].id);
     ASSERT_EQ(rounds.size(), 3u);
     EXPECT_EQ(rounds[0].questionSet, Erdkunde);
     EXPECT_EQ(rounds[0].questionNumber, 0);
@@ -58,7 +61,9 @@ TEST_F(HistoryFolder, QuestionsOfASetAreCountedBySetAndText)
 
     // Games stored since, by this copy or another, count on.
     ASSERT_TRUE(another.store(setGame(QStringLiteral("Cleo"), 1, Erdkunde, {Paris, fluss}, "RR")));
-    ASSERT_TRUE(history.store(setGame(QStringLiteral("Cleo"), 1, Erdkunde, {Paris}, "R")));
+    PlayedGame reworded = setGame(QStringLiteral("Cleo"), 1, Erdkunde, {Paris}, "R");
+    reworded.rounds[0].answers[1] = QStringLiteral("Marseille"); // the set's answers changed since
+    ASSERT_TRUE(history.store(reworded));
     EXPECT_EQ(history.timesAskedInSet(Erdkunde, asked), (std::vector<int>{3, 1, 1, 0}));
     EXPECT_EQ(GameHistory(path).timesAskedInSet(Erdkunde, asked), (std::vector<int>{3, 1, 1, 0}));
 
