@@ -232,8 +232,9 @@ bool GameHistory::clear()
     QSqlQuery query(file_.database());
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
-    if (!query.exec(QStringLiteral("DELETE FROM rounds")) || !query.exec(QStringLiteral("DELETE FROM games"))
-        || !BoxTable::clear(file_.database()) || !query.exec(QStringLiteral("COMMIT"))) {
+    if (!query.exec(QStringLiteral("DELETE FROM rounds")) || !query.exec(QStringLiteral("DELETE FROM shown"))
+        || !query.exec(QStringLiteral("DELETE FROM games")) || !BoxTable::clear(file_.database())
+        || !query.exec(QStringLiteral("COMMIT"))) {
         query.exec(QStringLiteral("ROLLBACK"));
         return false;
     }

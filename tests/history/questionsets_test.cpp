@@ -70,6 +70,7 @@ TEST_F(HistoryFolder, QuestionsOfASetAreCountedBySetAndText)
     // Cleared, every count starts over.
     ASSERT_TRUE(history.clear());
     EXPECT_EQ(history.timesAskedInSet(Erdkunde, {Paris}), (std::vector<int>{0}));
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM shown")), QStringList{"0"}); // no set's text stays
     EXPECT_EQ(history.timesAskedInSet(QString(), {Paris}), std::nullopt); // Kolibrix's are counted by number
 }
 
