@@ -1,3 +1,4 @@
+#include "commandline.h"
 #include "kolibrix.h"
 #include "systemservices.h"
 #include "scorefile.h"
@@ -5,7 +6,13 @@
 
 int main(int argc, char* argv[])
 {
+    // An answer on the command line needs no display, and the fonts for checking a set.
+    if (CommandLine::answersWithoutWindow(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KOLIBRIX_VERSION));
+    if (const std::optional<int> exitCode = CommandLine::run(QCoreApplication::arguments()))
+        return *exitCode;
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLIBRIX_APP_ID)); // the desktop finds launcher and icon by it
     SystemServices system(QCoreApplication::applicationDirPath());
     Random random = Random::seededFromClock();

@@ -50,6 +50,9 @@ public:
     // Kolibrix's own bank. Kept, not owned: it must outlive the game or be set back to none.
     void setQuestionSource(QuestionSource* source) { source_ = source; }
     QuestionSource& questionSource() { return source_ ? *source_ : bank_; }
+    // The set the game is played with, empty for Kolibrix's own questions; a game with a set
+    // also asks Kolibrix's own in the rounds the set does not cover.
+    QString questionSet() const { return source_ ? source_->setName() : QString(); }
 
     // The player's input.
     void start(const QString& player); // "OK" on the new-game panel

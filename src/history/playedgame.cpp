@@ -6,7 +6,7 @@ PlayedGame PlayedGame::fromFinished(const Game& game, const QDateTime& when)
     PlayedGame played;
     played.when = when.toUTC();
     played.player = game.enteredName();
-    played.questionSet = game.question().set;
+    played.questionSet = game.questionSet();
     played.scoreTenths = game.score();
     played.points = game.enteredPoints();
     played.jokersLeft = game.jokersLeft();

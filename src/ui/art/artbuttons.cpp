@@ -29,6 +29,12 @@ const ButtonLook looks[] = {
     {Picture::ButtonVerlaufLoeschen, "Verlauf löschen", QColor(215, 35, 35), Sign::None},
     {Picture::ButtonJa, "Ja", QColor(215, 35, 35), Sign::Check},
     {Picture::ButtonNein, "Nein", QColor(40, 180, 60), Sign::None},
+    {Picture::ButtonEigeneFragen, "Eigene Fragen", QColor(140, 50, 200), Sign::None},
+    {Picture::ButtonImportieren, "Importieren…", QColor(40, 180, 60), Sign::None},
+    {Picture::ButtonVorlage, "Vorlage speichern…", QColor(40, 110, 220), Sign::None},
+    {Picture::ButtonBearbeiten, "Bearbeiten", QColor(20, 150, 140), Sign::None},
+    {Picture::ButtonNeuEinlesen, "Neu einlesen", QColor(240, 150, 10), Sign::None},
+    {Picture::ButtonEntfernen, "Entfernen", QColor(215, 35, 35), Sign::None},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

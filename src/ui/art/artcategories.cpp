@@ -81,4 +81,25 @@ void paintCategory(QPainter& p, QSize size, int round)
     letter(p, text, style);
 }
 
+void paintNeutralCategory(QPainter& p, QSize size)
+{
+    const QRectF r(0, 0, size.width(), size.height());
+    const qreal radius = r.height() * 0.12;
+    QPainterPath card;
+    card.addRoundedRect(r.adjusted(1, 1, -1, -1), radius, radius);
+    QLinearGradient back(r.topLeft(), r.bottomRight());
+    back.setColorAt(0, QColor(20, 40, 130));
+    back.setColorAt(1, QColor(0, 5, 40));
+    const qreal side = r.height() * 0.8;
+    const QRectF box(r.left() + r.height() * 0.1, r.center().y() - side / 2, side, side);
+    p.save();
+    p.setClipPath(card);
+    p.fillRect(r, back);
+    Motifs::mystery(p, r, box);
+    p.restore();
+    p.setPen(QPen(QColor(255, 128, 0), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(card);
+}
+
 } // namespace Art

@@ -33,7 +33,14 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonVerlaufLoeschen:
     case Picture::ButtonJa:
     case Picture::ButtonNein:
+    case Picture::ButtonEigeneFragen:
+    case Picture::ButtonImportieren:
+    case Picture::ButtonVorlage:
+    case Picture::ButtonBearbeiten:
+    case Picture::ButtonNeuEinlesen:
+    case Picture::ButtonEntfernen:
         return Art::paintButton(p, size, picture);
+    case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);
     case Picture::Falsch: return Art::paintVerdict(p, size, false);
     case Picture::TickMark: return Art::paintVerdictMark(p, size, true);

@@ -20,6 +20,9 @@ enum class Picture {
     Icon,            // the window icon
     HandPointer,     // the pointer over the two links (hot spot at the fingertip, 5,0)
     ButtonStatistik, ButtonVerlaufLoeschen, ButtonJa, ButtonNein, // the statistics panel
+    ButtonEigeneFragen, ButtonImportieren, ButtonVorlage, ButtonBearbeiten, ButtonNeuEinlesen,
+    ButtonEntfernen,  // "Eigene Fragen" and its panel
+    CategoryNeutral,  // the card of a round whose category comes from a player's set
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

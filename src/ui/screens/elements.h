@@ -12,6 +12,8 @@
 #include "reviewlist.h"
 #include "barchart.h"
 #include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTreeView>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,6 +41,9 @@ struct WelcomeScreen {
 struct PlayScreen {
     Frame* categoryPanel = nullptr;
     std::array<Image*, 20> categoryPictures{}; // rounds 1 to 20
+    // A round whose category comes from a player's set: a neutral card with the set's name for it.
+    Image* neutralCategoryPicture = nullptr;
+    Label* neutralCategoryName = nullptr;
     Label* maxPointsCaption = nullptr;  // "Maximale Punktzahl:"
     Label* maxPoints = nullptr;         // "60 Punkte" ...
     Label* roundCaption = nullptr;      // "Runde"
@@ -76,6 +81,9 @@ struct NewGameScreen {
     QLineEdit* nameBox = nullptr;
     QCheckBox* soundBox = nullptr;
     Image* okButton = nullptr;
+    Label* questionsPrompt = nullptr;   // "Fragen:"
+    QComboBox* questionsChoice = nullptr; // "Kolibrix-Fragen", or a playable set
+    Image* setsButton = nullptr;        // "Eigene Fragen"
 };
 
 // Index 0 is place 1.
@@ -86,6 +94,7 @@ struct HighscoreScreen {
     std::array<Label*, 5> places{}, points{}, names{};
     Image* backButton = nullptr;
     Image* statisticsButton = nullptr;  // "Statistik", beside "zurück"
+    Label* questions = nullptr;         // whose table it is: Kolibrix's questions or a set's
 };
 
 struct RulesScreen {
@@ -109,6 +118,7 @@ struct StatisticsScreen {
     Frame* panel = nullptr;
     Label* heading = nullptr;               // "Statistik"
     QComboBox* playerChoice = nullptr;      // "Alle Spieler", or one name that has played
+    QComboBox* questionsChoice = nullptr;   // "Alle Fragen", "Kolibrix-Fragen", or one set
     // Games, won, best points, average points, the round reached most often, questions met.
     std::array<Label*, 6> figures{};
     Label* notice = nullptr;                // one line when the history cannot be kept
@@ -118,6 +128,26 @@ struct StatisticsScreen {
     Image* clearButton = nullptr;           // "Verlauf löschen"
     Image* backButton = nullptr;
     Frame* confirmation = nullptr;          // "Verlauf löschen" asks here first
+    Label* confirmationText = nullptr;
+    Image* confirmButton = nullptr;         // "Ja"
+    Image* cancelButton = nullptr;          // "Nein"
+};
+
+// "Eigene Fragen": the players' own sets of questions in the folder beside the score file.
+struct SetsScreen {
+    Frame* panel = nullptr;
+    Label* heading = nullptr;               // "Eigene Fragen"
+    Label* folder = nullptr;                // where the sets live
+    QListWidget* sets = nullptr;            // name, questions, rounds, playable or not
+    QPlainTextEdit* details = nullptr;      // the chosen set's rounds, or every fault with its line
+    Label* message = nullptr;               // what the last step did
+    Image* importButton = nullptr;          // "Importieren…"
+    Image* templateButton = nullptr;        // "Vorlage speichern…"
+    Image* editButton = nullptr;            // "Bearbeiten"
+    Image* rereadButton = nullptr;          // "Neu einlesen"
+    Image* removeButton = nullptr;          // "Entfernen"
+    Image* backButton = nullptr;
+    Frame* confirmation = nullptr;          // "Entfernen" and replacing a set ask here first
     Label* confirmationText = nullptr;
     Image* confirmButton = nullptr;         // "Ja"
     Image* cancelButton = nullptr;          // "Nein"
@@ -160,6 +190,7 @@ struct Elements {
     InfoScreen info;
     ReviewScreen review;
     StatisticsScreen statistics;
+    SetsScreen sets;
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

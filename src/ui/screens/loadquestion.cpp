@@ -8,6 +8,7 @@ void loadQuestion(PlayScreen& play, const Question& question)
         return;
     play.questionText->setCaption(question.text);
     play.categoryName->setCaption(question.category);
+    play.neutralCategoryName->setCaption(question.category);
     for (std::size_t i = 0; i < 4; ++i)
         play.answerFields[i]->setCaption(question.answers[i]);
 }

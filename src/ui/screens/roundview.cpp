@@ -16,7 +16,7 @@ const std::array<QString, 3> RoundView::WinMessages = {
 };
 
 RoundView::RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services,
-                     const Highscores& highscores)
+                     const ChosenHighscores& highscores)
     : ui_(ui), play_(ui.play), game_(game), board_(board), bar_(bar), services_(services), highscores_(highscores)
 {
     connectGame();
@@ -129,7 +129,7 @@ void RoundView::showRoundWon()
 
 void RoundView::showGameLost()
 {
-    showHighscores(ui_.highscore, highscores_);
+    highscores_.showAsRead(ui_.highscore);
     board_.showRightAnswer();
     ui_.screens->show(Screen::GameLost);
     forgetCategoryPicture(game_.round());
@@ -139,7 +139,7 @@ void RoundView::showGameWon()
 {
     play_.scoreText->setCaption(Tenths::display(game_.score()));
     play_.questionText->setCaption(WinMessages[static_cast<std::size_t>(std::clamp(game_.jokersLeft(), 0, 2))]);
-    showHighscores(ui_.highscore, highscores_);
+    highscores_.showAsRead(ui_.highscore);
     board_.showRightAnswer();
     ui_.screens->show(Screen::GameWon);
     forgetCategoryPicture(game_.round());

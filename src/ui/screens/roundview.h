@@ -5,7 +5,7 @@
 #include "answerboard.h"
 #include "elements.h"
 #include "game.h"
-#include "highscores.h"
+#include "chosenhighscores.h"
 #include "timebar.h"
 #include "services.h"
 #include <QObject>
@@ -13,7 +13,7 @@
 class RoundView : public QObject {
     Q_OBJECT
 public:
-    RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const Highscores& highscores);
+    RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const ChosenHighscores& highscores);
     // The end of a game stays alone on the screen this long before the menu comes back.
     static constexpr int EndScreenIntervalMs = 2500;
 
@@ -45,5 +45,5 @@ private:
     AnswerBoard& board_;
     TimeBar& bar_;
     Services& services_;
-    const Highscores& highscores_;
+    const ChosenHighscores& highscores_;
 };

@@ -18,6 +18,8 @@ enum class Screen {
     Review,          // panel: the Rückblick
     Statistics,      // panel
     ClearingHistory, // panel: "Verlauf löschen" asks, over the statistics
+    Sets,            // panel: "Eigene Fragen", over the new-game panel
+    SetQuestion,     // panel: "Entfernen" or replacing a set asks, over "Eigene Fragen"
     Farewell,        // panel: "Ende"
 };
 

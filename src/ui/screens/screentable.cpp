@@ -10,6 +10,7 @@ enum class Part {
     EndMenu,          // "Ende", "Regeln", "Highscore", "INFO", "Noch mal", "Rückblick"
     ReviewButton,
     RoundPicture,     // the category picture of the round
+    NeutralCategory,  // in its place, the neutral card with a set's category
     MaxPoints,        // "Maximale Punktzahl:" and the points
     RoundNumber,      // "Runde" and the number
     CategoryName,     // "Kategorie:" and the name
@@ -34,6 +35,8 @@ enum class Part {
     StatisticsPanel,
     HistoryNotice,    // the line that tells the history cannot be kept
     ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
+    SetsPanel,        // "Eigene Fragen"
+    SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
 };
@@ -48,6 +51,7 @@ bool won(const ScreenFacts& f) { return f.won; }
 bool inTime(const ScreenFacts& f) { return !f.timedOut; }
 bool lastRound(const ScreenFacts& f) { return f.round == 20; }
 bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
+bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
 
 struct Row {
     Screen screen;
@@ -69,6 +73,7 @@ const Row Rows[] = {
     {Screen::BetweenRounds, Part::Title},
     {Screen::BetweenRounds, Part::CategoryPanel},
     {Screen::BetweenRounds, Part::RoundPicture},
+    {Screen::BetweenRounds, Part::NeutralCategory, setCategory},
     {Screen::BetweenRounds, Part::MaxPoints},
     {Screen::BetweenRounds, Part::AnswersLeft},
     {Screen::BetweenRounds, Part::AnswerFrames},
@@ -137,6 +142,8 @@ const Row Rows[] = {
     {Screen::Statistics, Part::StatisticsPanel},
     {Screen::Statistics, Part::HistoryNotice, historyProblem},
     {Screen::ClearingHistory, Part::ClearQuestion},
+    {Screen::Sets, Part::SetsPanel},
+    {Screen::SetQuestion, Part::SetQuestion},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -153,6 +160,7 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
 {
     switch (part) {
     case Part::RoundPicture: return list(p.categoryPictures);
+    case Part::NeutralCategory: return {p.neutralCategoryPicture, p.neutralCategoryName};
     case Part::MaxPoints: return {p.maxPointsCaption, p.maxPoints};
     case Part::RoundNumber: return {p.roundCaption, p.roundNumber};
     case Part::CategoryName: return {p.categoryCaption, p.categoryName};
@@ -192,6 +200,8 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::StatisticsPanel: return {ui.statistics.panel};
     case Part::HistoryNotice: return {ui.statistics.notice};
     case Part::ClearQuestion: return {ui.statistics.confirmation};
+    case Part::SetsPanel: return {ui.sets.panel};
+    case Part::SetQuestion: return {ui.sets.confirmation};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);
@@ -205,7 +215,7 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     const auto at = [index](const auto& flags) { return flags[std::size_t(index)]; };
     switch (part) {
     case Part::Title: return index == f.title;
-    case Part::RoundPicture: return index == f.round - 1;
+    case Part::RoundPicture: return f.ownCategory && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);

@@ -11,18 +11,21 @@
 
 namespace {
 const QString EveryName = QStringLiteral("Alle Spieler");
+const QString AllQuestions = QStringLiteral("Alle Fragen");
+const QString OwnQuestions = QStringLiteral("Kolibrix-Fragen");
 // The charts show the points of this many games at most.
 constexpr int LastGames = 20;
 }
 
-StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review)
-    : ui_(ui), history_(history), review_(review), gameList_(new GameListModel(this))
+StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review, SetSize setSize)
+    : ui_(ui), history_(history), review_(review), setSize_(std::move(setSize)), gameList_(new GameListModel(this))
 {
     StatisticsScreen& s = ui_.statistics;
     s.games->setModel(gameList_);
     s.games->header()->setSectionResizeMode(QHeaderView::Stretch);
     s.games->header()->setSectionsClickable(false);
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
+    connect(s.questionsChoice, &QComboBox::activated, this, &StatisticsPanel::chooseQuestions);
     // A click or Enter on a game opens its Rückblick.
     const auto openRow = [this](const QModelIndex& index) { openGame(index.row()); };
     connect(s.games, &QTreeView::clicked, this, openRow);
@@ -45,8 +48,50 @@ bool StatisticsPanel::isOpen() const { return ui_.screens->isOpen(Screen::Statis
 
 void StatisticsPanel::choosePlayer(int index)
 {
-    QComboBox* choice = ui_.statistics.playerChoice;
-    show(HistoryStatistics::compute(history_, index > 0 ? choice->itemText(index) : QString(), LastGames));
+    ui_.statistics.playerChoice->setCurrentIndex(index);
+    recompute();
+}
+
+void StatisticsPanel::chooseQuestions(int index)
+{
+    ui_.statistics.questionsChoice->setCurrentIndex(index);
+    recompute();
+}
+
+QuestionChoice StatisticsPanel::chosenQuestions() const
+{
+    const QComboBox* box = ui_.statistics.questionsChoice;
+    switch (box->currentIndex()) {
+    case -1:
+    case 0: return QuestionChoice::all();
+    case 1: return QuestionChoice::kolibrix();
+    default: return QuestionChoice::set(box->currentText());
+    }
+}
+
+void StatisticsPanel::recompute()
+{
+    const QComboBox* player = ui_.statistics.playerChoice;
+    show(HistoryStatistics::compute(history_, player->currentIndex() > 0 ? player->currentText() : QString(), LastGames,
+                                    chosenQuestions()));
+}
+
+// Of how many questions the ones met are: Kolibrix's 400, a set's as it is now, or all of them.
+QString StatisticsPanel::questionsInAll() const
+{
+    const QuestionChoice questions = chosenQuestions();
+    const auto sizeOf = [this](const QString& set) { return setSize_ ? setSize_(set) : std::nullopt; };
+    if (questions.kind() == QuestionChoice::Kind::Kolibrix)
+        return QString::number(HistoryStatistics::QuestionsInAll);
+    if (questions.kind() == QuestionChoice::Kind::Set) {
+        const std::optional<int> size = sizeOf(questions.setName());
+        return size ? QString::number(*size) : QStringLiteral("?");
+    }
+    int all = HistoryStatistics::QuestionsInAll;
+    const QComboBox* box = ui_.statistics.questionsChoice;
+    for (int i = 2; i < box->count(); ++i)
+        all += sizeOf(box->itemText(i)).value_or(0);
+    return QString::number(all);
 }
 
 void StatisticsPanel::show(HistoryStatistics statistics)
@@ -63,18 +108,26 @@ void StatisticsPanel::refresh()
 {
     QComboBox* choice = ui_.statistics.playerChoice;
     const QString before = choice->currentIndex() > 0 ? choice->currentText() : QString();
-    HistoryStatistics all = HistoryStatistics::compute(history_, QString(), LastGames);
     {
         const QSignalBlocker quiet(choice);
         choice->clear();
         choice->addItem(EveryName);
-        choice->addItems(all.players);
+        choice->addItems(history_.players());
         choice->setCurrentIndex(std::max(0, choice->findText(before, Qt::MatchExactly)));
     }
-    if (choice->currentIndex() == 0)
-        show(std::move(all));
-    else
-        choosePlayer(choice->currentIndex());
+    QComboBox* questions = ui_.statistics.questionsChoice;
+    const int questionsBefore = questions->currentIndex();
+    const QString setBefore = questions->currentText();
+    {
+        const QSignalBlocker quiet(questions);
+        questions->clear();
+        questions->addItem(AllQuestions);
+        questions->addItem(OwnQuestions);
+        questions->addItems(history_.playedSets());
+        const int set = questionsBefore >= 2 ? questions->findText(setBefore, Qt::MatchExactly) : -1;
+        questions->setCurrentIndex(questionsBefore >= 2 ? std::max(0, set) : std::max(0, questionsBefore));
+    }
+    recompute();
 }
 
 void StatisticsPanel::showFigures()
@@ -87,7 +140,7 @@ void StatisticsPanel::showFigures()
         QStringLiteral("Beste Punktzahl: %1").arg(s.bestPoints),
         QStringLiteral("Durchschnitt: %1").arg(locale.toString(s.averagePoints, 'f', 1)),
         QStringLiteral("Meist erreichte Runde: %1").arg(s.commonRound > 0 ? QString::number(s.commonRound) : QStringLiteral("-")),
-        QStringLiteral("Fragen gesehen: %1 von %2").arg(s.questionsMet).arg(HistoryStatistics::QuestionsInAll),
+        QStringLiteral("Fragen gesehen: %1 von %2").arg(s.questionsMet).arg(questionsInAll()),
     };
     for (std::size_t i = 0; i < ui_.statistics.figures.size(); ++i)
         ui_.statistics.figures[i]->setCaption(figures[i]);

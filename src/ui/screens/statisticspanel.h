@@ -5,6 +5,8 @@
 #include "elements.h"
 #include "historystatistics.h"
 #include <QObject>
+#include <functional>
+#include <optional>
 
 class GameHistory;
 class GameListModel;
@@ -13,7 +15,10 @@ class ReviewPanel;
 class StatisticsPanel : public QObject {
     Q_OBJECT
 public:
-    StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review);
+    // How many questions a set has now; none when it is gone or has a fault.
+    using SetSize = std::function<std::optional<int>(const QString& set)>;
+
+    StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel& review, SetSize setSize = {});
 
     void open();  // "Statistik" on the high-score panel
     void close(); // "zurück"
@@ -22,6 +27,7 @@ public:
     const HistoryStatistics& shown() const { return shown_; }
 
     void choosePlayer(int index); // 0: every name
+    void chooseQuestions(int index); // 0: all, 1: Kolibrix's own, then one set
     void openGame(int row);       // the row's Rückblick; row 0 is the newest game
     void askToClear();            // "Verlauf löschen"
     void clearHistory();          // "Ja"
@@ -29,6 +35,9 @@ public:
 
 private:
     void refresh();
+    void recompute();
+    QuestionChoice chosenQuestions() const;
+    QString questionsInAll() const;
     void show(HistoryStatistics statistics);
     void showFigures();
     void showCharts();
@@ -37,6 +46,7 @@ private:
     Elements& ui_;
     GameHistory& history_;
     ReviewPanel& review_;
+    SetSize setSize_;
     GameListModel* gameList_;
     HistoryStatistics shown_;
 };

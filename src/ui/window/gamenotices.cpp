@@ -4,7 +4,7 @@
 #include "tenths.h"
 #include "timebar.h"
 
-GameNotices::GameNotices(Elements& ui, const Game& game, const Highscores& highscores)
+GameNotices::GameNotices(Elements& ui, const Game& game, const ChosenHighscores& highscores)
     : ui_(ui), game_(game), highscores_(highscores)
 {
     connect(&game_, &Game::questionShown, this, &GameNotices::questionShown);

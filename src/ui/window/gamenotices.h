@@ -7,13 +7,13 @@
 // time-out together with the end of the game.
 #include "elements.h"
 #include "game.h"
-#include "highscores.h"
+#include "chosenhighscores.h"
 #include <QObject>
 
 class GameNotices : public QObject {
     Q_OBJECT
 public:
-    GameNotices(Elements& ui, const Game& game, const Highscores& highscores);
+    GameNotices(Elements& ui, const Game& game, const ChosenHighscores& highscores);
 
 private:
     void questionShown();
@@ -26,6 +26,6 @@ private:
 
     Elements& ui_;
     const Game& game_;
-    const Highscores& highscores_;
+    const ChosenHighscores& highscores_;
     QString verdict_; // said with what follows it: the next round's set-up or the end
 };

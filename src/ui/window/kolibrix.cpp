@@ -25,7 +25,15 @@
 #include "gamehistory.h"
 #include "highscorepanel.h"
 #include "soundsetting.h"
+#include "chosenhighscores.h"
+#include "questionschoice.h"
+#include "questionsource.h"
+#include "setfit.h"
+#include "setfolder.h"
+#include "setspanel.h"
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QScreen>
 
 Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile, QWidget* parent)
@@ -45,6 +53,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireMenu();
     wirePlay();
     wireTimers();
+    wireSets();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
@@ -70,8 +79,23 @@ void Kolibrix::setUpLook()
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setMouseTracking(true);
+    setAcceptDrops(true); // a set of questions dropped on the window comes in as by "Importieren…"
     resize(twipsToPixels(WindowSizes::OpeningWidth), twipsToPixels(WindowSizes::OpeningHeight));
 }
+
+namespace {
+// What fits the play screen's fields, measured with its own fonts and boxes; the measures are
+// taken when a set is first checked, not at start-up, where the window is to show at once.
+FitTest measuredWhenFirstNeeded()
+{
+    auto fit = std::make_shared<std::optional<SetFit>>();
+    return [fit](SetField field, const QString& text) {
+        if (!*fit)
+            fit->emplace();
+        return (*fit)->fits(field, text);
+    };
+}
+} // namespace
 
 // The game and the views that show it, each given what it works on.
 void Kolibrix::makeParts(const QString& scoreFile)
@@ -82,19 +106,29 @@ void Kolibrix::makeParts(const QString& scoreFile)
     history_ = std::make_unique<GameHistory>(GameHistory::besideScoreFile(scoreFile));
     game_ = std::make_unique<Game>(random_);
     game_->setQuestionsAsked(history_.get()); // fresh questions first
-    connect(game_.get(), &Game::finished, this, [this](const QString& name, std::int16_t points) { highscores_->record(name, points); });
+    setFolder_ = std::make_unique<SetFolder>(SetFolder::besideScoreFile(scoreFile));
+    chosenHighscores_ = std::make_unique<ChosenHighscores>(*highscores_, *history_);
+    // The table of the questions played: a game with a set never enters the score file.
+    connect(game_.get(), &Game::finished, this, [this](const QString& name, std::int16_t points) { chosenHighscores_->record(name, points); });
     // After the table: a history that cannot be kept never keeps a game from the high scores.
     connect(game_.get(), &Game::finished, this, [this] { history_->store(PlayedGame::fromFinished(*game_, QDateTime::currentDateTimeUtc())); });
     board_ = std::make_unique<AnswerBoard>(ui.play, *game_);
     bar_ = std::make_unique<TimeBar>(ui.play);
-    rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *highscores_);
+    rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *chosenHighscores_);
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { QCoreApplication::exit(0); });
-    notices_ = std::make_unique<GameNotices>(ui, *game_, *highscores_); // told after the screen shows it
+    notices_ = std::make_unique<GameNotices>(ui, *game_, *chosenHighscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
-    statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_);
+    const FitTest fits = measuredWhenFirstNeeded();
+    SetFolder* folder = setFolder_.get();
+    statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_, [folder, fits](const QString& name) {
+        const std::optional<QuestionSet> set = folder->set(name, fits);
+        return set && set->playable() ? std::optional<int>(int(set->questions.size())) : std::nullopt;
+    });
+    setsPanel_ = std::make_unique<SetsPanel>(ui, *setFolder_, fits, services_.links, SetFileDialogs::desktop(this));
+    questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setFolder_, fits, *history_);
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)
@@ -115,9 +149,7 @@ void Kolibrix::wireMenu()
     onClick(ui.welcome.rulesButton, [nav] { nav->openRules(); });
     onClick(ui.rules.backButton, [nav] { nav->closeRules(); });
     onClick(ui.welcome.highscoreButton, [this, nav] {
-        // Another window may have entered a game meanwhile.
-        highscores_->load();
-        showHighscores(ui.highscore, *highscores_);
+        showChosenHighscores();
         nav->openHighscores();
     });
     onClick(ui.highscore.backButton, [nav] { nav->closeHighscores(); });
@@ -141,7 +173,7 @@ void Kolibrix::wireMenu()
 void Kolibrix::wirePlay()
 {
     RoundView* rounds = rounds_.get();
-    onClick(ui.newGame.okButton, [rounds] { rounds->startGame(); });
+    onClick(ui.newGame.okButton, [this] { startGameWithChosenQuestions(); });
     onClick(ui.welcome.playAgainButton, [rounds] { rounds->playAgain(); });
     for (Label* field : ui.play.answerFields)
         onClick(field, [rounds, field] { rounds->answerWith(field); });
@@ -169,12 +201,83 @@ void Kolibrix::wireTimers()
     connect(ui.timers.farewell, &QTimer::timeout, farewell_.get(), &Farewell::tick);
 }
 
+// The players' own questions: the choice on the new-game panel and the panel "Eigene Fragen".
+void Kolibrix::wireSets()
+{
+    QuestionsChoice* choice = questionsChoice_.get();
+    onClick(ui.welcome.startButton, [choice] { choice->refresh(); }); // after the panel opens
+    SetsPanel* sets = setsPanel_.get();
+    onClick(ui.newGame.setsButton, [sets] { sets->open(); });
+    onClick(ui.sets.backButton, [sets] { sets->close(); });
+    onClick(ui.sets.importButton, [sets] { sets->importFile(); });
+    onClick(ui.sets.templateButton, [sets] { sets->saveTemplate(); });
+    onClick(ui.sets.editButton, [sets] { sets->editChosen(); });
+    onClick(ui.sets.rereadButton, [sets] { sets->reread(); });
+    onClick(ui.sets.removeButton, [sets] { sets->askToRemove(); });
+    onClick(ui.sets.confirmButton, [sets] { sets->confirm(); });
+    onClick(ui.sets.cancelButton, [sets] { sets->cancel(); });
+    connect(sets, &SetsPanel::setsChanged, choice, &QuestionsChoice::refresh);
+}
+
+// "OK": the chosen set is read and checked once more, as it is now, and plays; without one, or
+// with one that has meanwhile gone or got a fault, Kolibrix's own questions play.
+void Kolibrix::startGameWithChosenQuestions()
+{
+    if (game_->running())
+        return;
+    game_->setQuestionSource(nullptr);
+    questionSource_ = questionsChoice_->sourceForGame(history_.get());
+    game_->setQuestionSource(questionSource_.get());
+    chosenHighscores_->choose(questionSource_ ? questionSource_->setName() : QString());
+    rounds_->startGame();
+}
+
+// Another window may have entered a game meanwhile: the table is read afresh.
+void Kolibrix::showChosenHighscores()
+{
+    if (!game_->running())
+        chosenHighscores_->choose(questionsChoice_->chosenSet());
+    chosenHighscores_->show(ui.highscore);
+}
+
+namespace {
+// The first file dropped that is a table, or nothing.
+QString droppedTable(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
+            return path;
+    }
+    return QString();
+}
+}
+
+// A set comes in by a drop only outside a game, the intro and the farewell.
+void Kolibrix::dragEnterEvent(QDragEnterEvent* e)
+{
+    const Screen screen = ui.screens->current();
+    if (!game_->running() && screen != Screen::Intro && screen != Screen::Farewell && !droppedTable(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void Kolibrix::dropEvent(QDropEvent* e)
+{
+    const QString path = droppedTable(e->mimeData());
+    const Screen screen = ui.screens->current();
+    if (path.isEmpty() || game_->running() || screen == Screen::Intro || screen == Screen::Farewell)
+        return;
+    e->acceptProposedAction();
+    setsPanel_->importFrom(path);
+}
+
 // What the game's state adds to the screen shown.
 ScreenFacts Kolibrix::screenFacts() const
 {
     ScreenFacts f;
     f.title = title_;
     f.round = game_->round();
+    f.ownCategory = game_->question().ownCategory;
     const std::vector<RoundRecord>& record = game_->record();
     f.gameKept = !record.empty();
     f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;

@@ -25,6 +25,11 @@ class ReviewPanel;
 class StatisticsPanel;
 class GameNotices;
 class KeyboardFocus;
+class SetFolder;
+class SetsPanel;
+class QuestionsChoice;
+class QuestionSource;
+class ChosenHighscores;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -49,6 +54,9 @@ public:
     PlayKeys& keys() { return *keys_; }
     ReviewPanel& review() { return *review_; }
     StatisticsPanel& statistics() { return *statistics_; }
+    SetsPanel& sets() { return *setsPanel_; }
+    QuestionsChoice& questionsChoice() { return *questionsChoice_; }
+    ChosenHighscores& chosenHighscores() { return *chosenHighscores_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -56,6 +64,8 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void startUp();
@@ -66,6 +76,9 @@ private:
     void wireMenu();
     void wirePlay();
     void wireTimers();
+    void wireSets();
+    void startGameWithChosenQuestions();
+    void showChosenHighscores();
     ScreenFacts screenFacts() const;
 
     Services& services_;
@@ -73,6 +86,9 @@ private:
     std::unique_ptr<SoundSetting> sound_;
     std::unique_ptr<Highscores> highscores_;
     std::unique_ptr<GameHistory> history_; // before the game, which draws from it
+    std::unique_ptr<SetFolder> setFolder_;
+    std::unique_ptr<QuestionSource> questionSource_; // the running game's set; none for Kolibrix's own
+    std::unique_ptr<ChosenHighscores> chosenHighscores_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<AnswerBoard> board_;
     std::unique_ptr<TimeBar> bar_;
@@ -86,5 +102,7 @@ private:
     std::unique_ptr<StatisticsPanel> statistics_;
     std::unique_ptr<GameNotices> notices_;
     std::unique_ptr<KeyboardFocus> focus_;
+    std::unique_ptr<SetsPanel> setsPanel_;
+    std::unique_ptr<QuestionsChoice> questionsChoice_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
 };

@@ -6,6 +6,7 @@
 #include "soundbox.h"
 #include "soundboxstyle.h"
 #include "stagescaling.h"
+#include "setslayout.h"
 #include "statisticslayout.h"
 #include "units.h"
 #include <cstdint>
@@ -396,6 +397,7 @@ void build(QWidget* window, Elements& ui)
     buildSoundBox(ui.newGame);
     stack(ui);
     StatisticsLayout::build(ui);
+    SetsLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

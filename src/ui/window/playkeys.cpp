@@ -44,6 +44,10 @@ const KeyRow Keys[] = {
     {Screen::Statistics, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.statistics.backButton; }},
     // Esc answers "Nein" while "Verlauf löschen" asks.
     {Screen::ClearingHistory, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.statistics.cancelButton; }},
+    {Screen::NewGame, Qt::Key_F2, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.newGame.setsButton; }},
+    {Screen::Sets, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.sets.backButton; }},
+    // Esc answers "Nein" while "Entfernen" or replacing a set asks.
+    {Screen::SetQuestion, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.sets.cancelButton; }},
     {Screen::Review, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.review.backButton; }},
     // R over the open Rückblick is taken and does nothing, like a click on its covered button.
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},

@@ -46,6 +46,7 @@ void betweenRounds(const Elements& ui, Parts& parts)
     parts << ui.welcome.greeting;
     for (Image* picture : ui.play.categoryPictures)
         parts << picture;
+    parts << ui.play.neutralCategoryName;
     parts << ui.play.maxPoints;
     jokersAndScore(ui, parts);
 }
@@ -74,14 +75,14 @@ void newGame(const Elements& ui, Parts& parts)
     for (Label* text : n.shortRules)
         parts << text;
     // The prompt names the name box: the box is read with it.
-    parts << n.nameBox << n.soundBox << n.okButton;
+    parts << n.nameBox << n.soundBox << n.okButton << n.questionsChoice << n.setsButton;
 }
 
 void highscore(const Elements& ui, Parts& parts)
 {
     const HighscoreScreen& h = ui.highscore;
     title(ui, parts);
-    parts << h.heading;
+    parts << h.heading << h.questions;
     for (Label* head : h.columnHeads)
         parts << head;
     for (std::size_t i = 0; i < h.places.size(); ++i)
@@ -93,11 +94,20 @@ void statistics(const Elements& ui, Parts& parts)
 {
     const StatisticsScreen& s = ui.statistics;
     title(ui, parts);
-    parts << s.heading << s.playerChoice;
+    parts << s.heading << s.playerChoice << s.questionsChoice;
     for (Label* figure : s.figures)
         parts << figure;
     parts << s.notice << s.categoryChart << s.pointsChart << s.games << s.clearButton << s.confirmationText
           << s.confirmButton << s.cancelButton << s.backButton;
+}
+
+void sets(const Elements& ui, Parts& parts)
+{
+    const SetsScreen& s = ui.sets;
+    title(ui, parts);
+    parts << s.heading << s.folder << s.sets << s.details << s.message << s.importButton << s.templateButton
+          << s.editButton << s.rereadButton << s.removeButton << s.confirmationText << s.confirmButton
+          << s.cancelButton << s.backButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -156,6 +166,8 @@ const ScreenReading Screens[] = {
     {Screen::Review, "Rückblick", review},
     {Screen::Statistics, "Statistik", statistics},
     {Screen::ClearingHistory, "Statistik", statistics},
+    {Screen::Sets, "Eigene Fragen", sets},
+    {Screen::SetQuestion, "Eigene Fragen", sets},
     {Screen::Farewell, "Abschied", farewell},
 };
 

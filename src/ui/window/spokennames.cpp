@@ -16,11 +16,17 @@ void giveSpokenNames(Elements& ui)
     const std::pair<Frame*, const char*> panels[] = {
         {ui.newGame.panel, "Neues Spiel"}, {ui.highscore.panel, "Highscore"}, {ui.rules.panel, "Regeln"},
         {ui.info.panel, "INFO"}, {ui.play.categoryPanel, "Kategorie"},
-        {ui.review.panel, "Rückblick"}, {ui.statistics.panel, "Statistik"},
+        {ui.review.panel, "Rückblick"}, {ui.statistics.panel, "Statistik"}, {ui.sets.panel, "Eigene Fragen"},
     };
     for (const auto& [panel, name] : panels)
         panel->setAccessibleName(QString::fromUtf8(name));
     ui.newGame.nameBox->setAccessibleName(ui.newGame.namePrompt->shownText());
+    ui.newGame.questionsChoice->setAccessibleName(QStringLiteral("Fragen"));
+    ui.newGame.setsButton->setToolTip(QStringLiteral("Eigene Fragen (F2)"));
+    ui.statistics.questionsChoice->setAccessibleName(QStringLiteral("Fragen"));
+    ui.play.neutralCategoryName->setSpokenLead(QStringLiteral("Kategorie:"));
+    ui.sets.sets->setAccessibleName(QStringLiteral("Fragensets"));
+    ui.sets.details->setAccessibleName(QStringLiteral("Fragen und Fehler des Fragensets"));
     // The intro's and the farewell's pictures by the words they carry.
     const std::pair<PictureBox*, const char*> pictures[] = {
         {ui.intro.logo, "Logo VK"}, {ui.intro.presents, "präsentiert"},

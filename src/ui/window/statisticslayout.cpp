@@ -1,59 +1,19 @@
 #include "statisticslayout.h"
+#include "panelparts.h"
 #include "stagescaling.h"
 #include "units.h"
 #include <QHeaderView>
 
 namespace {
 
-// The colours of the panels: headings orange, figures yellow, texts white, on black.
-constexpr std::uint32_t Orange = 0x000080FF, Yellow = 0x0000FFFF, Pink = 0x008080FF;
-
-QFont arial(double points, bool bold = false, bool underlined = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(points);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    f.setBold(bold);
-    f.setUnderline(underlined);
-    return f;
-}
-
-template <class T> T* place(T* e, const char* name, const QRectF& twips, bool shown = true)
-{
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMouseTracking(true);
-    e->placeTwips(twips.left(), twips.top(), twips.width(), twips.height());
-    e->setVisible(shown);
-    return e;
-}
-
-Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
-             const QString& text, Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* l = place(new Label(parent), name, twips);
-    l->setForeColor(bgrColor(colour));
-    l->setAlignment(align);
-    l->setCaption(text);
-    l->setDesignFont(font, text);
-    return l;
-}
-
-Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture)
-{
-    auto* b = place(new Image(parent), name, twips);
-    b->setPicture(picture);
-    return b;
-}
+using namespace PanelParts;
 
 QComboBox* playerChoice(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("cboSpieler"));
     box->setFont(arial(9.75));
-    box->setStyleSheet(QStringLiteral(
-        "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
-        "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
-        " selection-color: #000000; }"));
+    box->setStyleSheet(choiceStyle());
     StageScaling::place(box, {120, 90, 2700, 420});
     return box;
 }

@@ -1,0 +1,47 @@
+#include "questionset.h"
+#include "setchecker.h"
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+QList<int> QuestionSet::rounds() const
+{
+    QList<int> rounds;
+    for (const SetQuestion& q : questions)
+        if (!rounds.contains(q.round))
+            rounds.append(q.round);
+    std::sort(rounds.begin(), rounds.end());
+    return rounds;
+}
+
+QList<SetQuestion> QuestionSet::questionsOf(int round) const
+{
+    QList<SetQuestion> ofRound;
+    for (const SetQuestion& q : questions)
+        if (q.round == round)
+            ofRound.append(q);
+    return ofRound;
+}
+
+QString QuestionSet::nameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
+
+QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits)
+{
+    SetChecker::Result checked = SetChecker::check(bytes, fits);
+    return {name, path, std::move(checked.questions), std::move(checked.faults)};
+}
+
+QuestionSet QuestionSet::read(const QString& path, const FitTest& fits, QByteArray* bytes)
+{
+    QFile file(path);
+    // A file too large is refused before it is read.
+    if (QFileInfo(path).isFile() && QFileInfo(path).size() > SetChecker::MaxBytes)
+        return {nameOf(path), path, {}, {SetChecker::tooLarge()}};
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {nameOf(path), path, {}, {QStringLiteral("Die Datei lässt sich nicht lesen.")}};
+    // Read one byte past the limit, in case the file grew since it was looked at.
+    const QByteArray read = file.read(SetChecker::MaxBytes + 1);
+    if (bytes)
+        *bytes = read;
+    return fromBytes(nameOf(path), path, read, fits);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Checks a set's file whole and finds every fault, each with its line as the spreadsheet numbers
+// it, in the player's words. A set with any fault has no questions: never half a set.
+#include "setfield.h"
+#include "setquestion.h"
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+namespace SetChecker {
+
+inline constexpr qint64 MaxBytes = 5 * 1024 * 1024;
+inline constexpr int MaxQuestions = 5000;
+
+struct Result {
+    QList<SetQuestion> questions; // in the file's order; empty when there is a fault
+    QStringList faults;
+};
+
+Result check(const QByteArray& bytes, const FitTest& fits);
+// The one fault of a file that is too large to read.
+QString tooLarge();
+
+}

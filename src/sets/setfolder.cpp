@@ -1,0 +1,87 @@
+#include "setfolder.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QStringList SetFiles = {QStringLiteral("*.csv"), QStringLiteral("*.tsv")};
+
+QFileInfoList setFilesIn(const QString& folder)
+{
+    return QDir(folder).entryInfoList(SetFiles, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+}
+}
+
+QString SetFolder::besideScoreFile(const QString& scoreFile)
+{
+    return QFileInfo(scoreFile).absoluteDir().filePath(QStringLiteral("fragen"));
+}
+
+bool SetFolder::isSetName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\')
+        && !name.contains(QChar(0));
+}
+
+QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
+{
+    QList<QuestionSet> sets;
+    for (const QFileInfo& file : setFilesIn(path_))
+        if (isSetName(file.completeBaseName()))
+            sets.append(QuestionSet::read(file.filePath(), fits));
+    return sets;
+}
+
+std::optional<QuestionSet> SetFolder::set(const QString& name, const FitTest& fits) const
+{
+    const QStringList files = filesOf(name);
+    if (files.isEmpty())
+        return std::nullopt;
+    return QuestionSet::read(files.first(), fits);
+}
+
+bool SetFolder::contains(const QString& name) const { return !filesOf(name).isEmpty(); }
+
+QStringList SetFolder::filesOf(const QString& name) const
+{
+    QStringList files;
+    if (!isSetName(name))
+        return files;
+    for (const QFileInfo& file : setFilesIn(path_))
+        if (file.completeBaseName() == name)
+            files.append(file.filePath());
+    return files;
+}
+
+SetFolder::Imported SetFolder::importFile(const QString& file, const FitTest& fits, bool replace) const
+{
+    const QString name = QuestionSet::nameOf(file);
+    // The bytes copied are those checked: the file is read once.
+    QByteArray bytes;
+    QuestionSet set = QuestionSet::read(file, fits, &bytes);
+    if (!isSetName(name))
+        set.faults << QStringLiteral("Der Dateiname taugt nicht als Name eines Fragensets.");
+    if (!set.playable())
+        return {Outcome::Faulty, set};
+    if (contains(name) && !replace)
+        return {Outcome::NameTaken, set};
+    const bool tsv = QFileInfo(file).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    const QString target = QDir(path_).filePath(name + (tsv ? QStringLiteral(".tsv") : QStringLiteral(".csv")));
+    QSaveFile copy(target);
+    if (!QDir().mkpath(path_) || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+        return {Outcome::NotWritten, set};
+    for (const QString& other : filesOf(name))
+        if (other != target)
+            QFile::remove(other);
+    set.path = target;
+    return {Outcome::Copied, set};
+}
+
+bool SetFolder::remove(const QString& name) const
+{
+    const QStringList files = filesOf(name);
+    bool removed = !files.isEmpty();
+    for (const QString& file : files)
+        removed = QFile::remove(file) && removed;
+    return removed;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The folder of a player's sets: every .csv and .tsv in it is a set, read afresh on every look so
+// that a file changed in a spreadsheet needs no restart. Only a set without faults comes in.
+#include "questionset.h"
+#include <optional>
+
+class SetFolder {
+public:
+    explicit SetFolder(const QString& path) : path_(path) {}
+    // The folder "fragen" beside the score file.
+    static QString besideScoreFile(const QString& scoreFile);
+    QString path() const { return path_; }
+
+    // Every set of the folder, checked, by name.
+    QList<QuestionSet> sets(const FitTest& fits) const;
+    // The set of that name, checked; nothing when the folder has none.
+    std::optional<QuestionSet> set(const QString& name, const FitTest& fits) const;
+    bool contains(const QString& name) const;
+
+    enum class Outcome { Copied, Faulty, NameTaken, NotWritten };
+    struct Imported {
+        Outcome outcome;
+        QuestionSet set; // as checked, with its faults; its path in the folder once copied
+    };
+    // Checks the file and copies it in when it has no fault. A set of the same name is replaced
+    // only when asked to: otherwise the outcome is NameTaken and nothing changes.
+    Imported importFile(const QString& file, const FitTest& fits, bool replace = false) const;
+    // Removes the set's file; false when there was none or it stays.
+    bool remove(const QString& name) const;
+
+    // A set's name is a plain file name: nothing that could reach beyond the folder.
+    static bool isSetName(const QString& name);
+
+private:
+    QStringList filesOf(const QString& name) const;
+    QString path_;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// One question of a player's set, as its row gives it, trimmed.
+#include <QString>
+#include <array>
+
+struct SetQuestion {
+    int round = 0;                  // 1 to 20
+    QString category;               // empty: the round's own category
+    QString text;
+    std::array<QString, 4> answers; // the right one first
+    int line = 0;                   // its row in the spreadsheet
+};

@@ -1,0 +1,23 @@
+#include "settemplate.h"
+#include <QSaveFile>
+
+namespace SetTemplate {
+
+QByteArray bytes()
+{
+    // The second example leaves Kategorie empty: round 9 then shows its own, "Geografie".
+    return QByteArray("\xEF\xBB\xBF")
+        + QStringLiteral("Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"
+                         "1;Hauptstädte;Wie heißt die Hauptstadt von Frankreich?;Paris;Lyon;Marseille;Nizza\r\n"
+                         "9;;Welcher Fluss fließt durch Wien?;Donau;Rhein;Elbe;Main\r\n")
+              .toUtf8();
+}
+
+bool write(const QString& path)
+{
+    QSaveFile file(path);
+    const QByteArray content = bytes();
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+}
+
+} // namespace SetTemplate

@@ -1,0 +1,11 @@
+#pragma once
+// The template of a set ("Vorlage"): the header and two example rows, ready to fill in, as
+// LibreOffice Calc and Excel open it (UTF-8 with a byte-order mark, semicolons, CR LF).
+#include <QByteArray>
+#include <QString>
+
+namespace SetTemplate {
+QByteArray bytes();
+// Writes the template to path, whole or not at all; false when it could not be written.
+bool write(const QString& path);
+}

@@ -1,0 +1,221 @@
+#include "setspanel.h"
+#include "panels.h"
+#include "screenstate.h"
+#include "setfolder.h"
+#include "settemplate.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+// "1–5, 8, 10–20": the rounds a set covers, runs joined.
+QString roundsText(const QList<int>& rounds)
+{
+    QStringList parts;
+    for (qsizetype i = 0; i < rounds.size();) {
+        qsizetype j = i;
+        while (j + 1 < rounds.size() && rounds[j + 1] == rounds[j] + 1)
+            ++j;
+        parts << (j > i ? QStringLiteral("%1–%2").arg(rounds[i]).arg(rounds[j]) : QString::number(rounds[i]));
+        i = j + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString questionsText(int count) { return count == 1 ? QStringLiteral("1 Frage") : QStringLiteral("%1 Fragen").arg(count); }
+
+QString faultsText(qsizetype count) { return count == 1 ? QStringLiteral("1 Fehler") : QStringLiteral("%1 Fehler").arg(count); }
+
+QString summary(const QuestionSet& set)
+{
+    if (!set.playable())
+        return QStringLiteral("%1 – nicht spielbar: %2").arg(set.name, faultsText(set.faults.size()));
+    return QStringLiteral("%1 – %2, Runden %3").arg(set.name, questionsText(int(set.questions.size())),
+                                                     roundsText(set.rounds()));
+}
+
+QString details(const QuestionSet& set)
+{
+    if (!set.playable())
+        return set.faults.join(u'\n');
+    QStringList lines;
+    lines << QStringLiteral("Spielbar: %1 in den Runden %2.").arg(questionsText(int(set.questions.size())),
+                                                                  roundsText(set.rounds()));
+    lines << QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
+    lines << QString() << QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(set.path));
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+SetFileDialogs SetFileDialogs::desktop(QWidget* parent)
+{
+    const QString filter = QStringLiteral("Tabellen (*.csv *.tsv);;Alle Dateien (*)");
+    return {
+        [parent, filter] {
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Fragenset importieren"),
+                                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+        },
+        [parent] {
+            const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                      .filePath(QStringLiteral("Meine Fragen.csv"));
+            return QFileDialog::getSaveFileName(parent, QStringLiteral("Vorlage speichern"), start,
+                                                QStringLiteral("Tabellen (*.csv)"));
+        },
+    };
+}
+
+SetsPanel::SetsPanel(Elements& ui, SetFolder& folder, FitTest fits, LinkOpener& links, SetFileDialogs dialogs)
+    : ui_(ui), folder_(folder), fits_(std::move(fits)), links_(links), dialogs_(std::move(dialogs))
+{
+    connect(ui_.sets.sets, &QListWidget::currentRowChanged, this, &SetsPanel::showChosen);
+}
+
+void SetsPanel::open()
+{
+    say(QString());
+    refresh();
+    ui_.sets.folder->setCaption(QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(folder_.path())));
+    ui_.sets.panel->moveTwips(0, Panels::Top);
+    ui_.screens->show(Screen::Sets);
+}
+
+void SetsPanel::close() { ui_.screens->close(Screen::Sets); }
+
+bool SetsPanel::isOpen() const { return ui_.screens->isOpen(Screen::Sets); }
+
+// The folder is read afresh: a set changed in a spreadsheet meanwhile is checked again.
+void SetsPanel::refresh(const QString& choose)
+{
+    QListWidget* list = ui_.sets.sets;
+    const QString before = chosen() ? chosen()->name : QString();
+    sets_ = folder_.sets(fits_);
+    const QSignalBlocker quiet(list);
+    list->clear();
+    int row = sets_.isEmpty() ? -1 : 0;
+    for (qsizetype i = 0; i < sets_.size(); ++i) {
+        list->addItem(summary(sets_[i]));
+        if (sets_[i].name == (choose.isEmpty() ? before : choose))
+            row = int(i);
+    }
+    list->setCurrentRow(row);
+    showChosen();
+}
+
+const QuestionSet* SetsPanel::chosen() const
+{
+    const int row = ui_.sets.sets->currentRow();
+    return row >= 0 && row < sets_.size() ? &sets_[row] : nullptr;
+}
+
+void SetsPanel::showChosen()
+{
+    const QuestionSet* set = chosen();
+    if (!set) {
+        ui_.sets.details->setPlainText(sets_.isEmpty() ? QStringLiteral(
+                                           "Noch keine eigenen Fragen. „Vorlage speichern…“ schreibt eine Tabelle zum "
+                                           "Ausfüllen, „Importieren…“ holt sie herein.")
+                                                     : QString());
+        return;
+    }
+    ui_.sets.details->setPlainText(details(*set));
+}
+
+void SetsPanel::say(const QString& message) { ui_.sets.message->setCaption(message); }
+
+void SetsPanel::importFile()
+{
+    const QString path = dialogs_.fileToImport ? dialogs_.fileToImport() : QString();
+    if (!path.isEmpty())
+        importFrom(path);
+}
+
+void SetsPanel::importFrom(const QString& path)
+{
+    if (!isOpen())
+        open();
+    import(path, false);
+}
+
+void SetsPanel::import(const QString& path, bool replace)
+{
+    const SetFolder::Imported in = folder_.importFile(path, fits_, replace);
+    const QuestionSet& set = in.set;
+    switch (in.outcome) {
+    case SetFolder::Outcome::Faulty:
+        say(QStringLiteral("„%1“ wurde nicht übernommen: %2.").arg(set.name, faultsText(set.faults.size())));
+        ui_.sets.sets->setCurrentRow(-1);
+        ui_.sets.details->setPlainText(set.faults.join(u'\n'));
+        return;
+    case SetFolder::Outcome::NameTaken:
+        ask(QStringLiteral("Ein Fragenset „%1“ gibt es schon. Ersetzen?").arg(set.name), [this, path] { import(path, true); });
+        return;
+    case SetFolder::Outcome::NotWritten:
+        say(QStringLiteral("„%1“ konnte nicht in den Ordner kopiert werden.").arg(set.name));
+        return;
+    case SetFolder::Outcome::Copied:
+        refresh(set.name);
+        say(QStringLiteral("„%1“ wurde übernommen: %2.").arg(set.name, questionsText(int(set.questions.size()))));
+        emit setsChanged();
+        return;
+    }
+}
+
+void SetsPanel::saveTemplate()
+{
+    const QString path = dialogs_.templatePlace ? dialogs_.templatePlace() : QString();
+    if (path.isEmpty())
+        return;
+    say(SetTemplate::write(path) ? QStringLiteral("Die Vorlage steht in %1.").arg(QDir::toNativeSeparators(path))
+                                       : QStringLiteral("Die Vorlage konnte nicht geschrieben werden."));
+}
+
+void SetsPanel::editChosen()
+{
+    if (const QuestionSet* set = chosen())
+        links_.openUrl(QUrl::fromLocalFile(set->path).toString());
+}
+
+void SetsPanel::reread()
+{
+    refresh();
+    say(QStringLiteral("Neu eingelesen."));
+    emit setsChanged();
+}
+
+void SetsPanel::askToRemove()
+{
+    const QuestionSet* set = chosen();
+    if (!set)
+        return;
+    const QString name = set->name;
+    ask(QStringLiteral("„%1“ entfernen? Die Spiele damit bleiben im Verlauf.").arg(name), [this, name] {
+        say(folder_.remove(name) ? QStringLiteral("„%1“ wurde entfernt.").arg(name)
+                                 : QStringLiteral("„%1“ konnte nicht entfernt werden.").arg(name));
+        refresh();
+        emit setsChanged();
+    });
+}
+
+void SetsPanel::ask(const QString& question, std::function<void()> onYes)
+{
+    onYes_ = std::move(onYes);
+    ui_.sets.confirmationText->setCaption(question);
+    ui_.screens->show(Screen::SetQuestion);
+}
+
+void SetsPanel::confirm()
+{
+    ui_.screens->close(Screen::SetQuestion);
+    if (auto yes = std::exchange(onYes_, nullptr))
+        yes();
+}
+
+void SetsPanel::cancel()
+{
+    onYes_ = nullptr;
+    ui_.screens->close(Screen::SetQuestion);
+}

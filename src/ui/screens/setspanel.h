@@ -1,0 +1,62 @@
+#pragma once
+// "Eigene Fragen": the sets of questions in the folder beside the score file, read afresh each
+// time the panel is shown, each with its questions and rounds or with every fault it has. A file
+// comes in by "Importieren…" or by dropping it on the window, and only a set without a fault is
+// copied in; "Vorlage speichern…" writes a set to fill in; "Bearbeiten" opens a set's file in the
+// desktop's program for it; "Entfernen" asks first.
+#include "elements.h"
+#include "questionset.h"
+#include "setfield.h"
+#include "services.h"
+#include "screen.h"
+#include <QObject>
+#include <functional>
+
+class SetFolder;
+
+// Where the player picks files: the desktop's file dialogs, or a test's answers.
+struct SetFileDialogs {
+    std::function<QString()> fileToImport;  // empty: the player cancelled
+    std::function<QString()> templatePlace;
+    static SetFileDialogs desktop(QWidget* parent);
+};
+
+class SetsPanel : public QObject {
+    Q_OBJECT
+public:
+    SetsPanel(Elements& ui, SetFolder& folder, FitTest fits, LinkOpener& links, SetFileDialogs dialogs);
+
+    void open();                 // "Eigene Fragen" on the new-game panel
+    void close();                // "zurück"
+    bool isOpen() const;
+    const QList<QuestionSet>& shown() const { return sets_; }
+
+    void importFile();           // "Importieren…"
+    void importFrom(const QString& path); // a file chosen or dropped on the window
+    void saveTemplate();         // "Vorlage speichern…"
+    void editChosen();           // "Bearbeiten"
+    void reread();               // "Neu einlesen"
+    void askToRemove();          // "Entfernen"
+    void confirm();              // "Ja"
+    void cancel();               // "Nein"
+
+signals:
+    // The sets in the folder may have changed: the choice of questions reads them again.
+    void setsChanged();
+
+private:
+    void import(const QString& path, bool replace);
+    void refresh(const QString& choose = QString());
+    void showChosen();
+    void say(const QString& message);
+    const QuestionSet* chosen() const;
+    void ask(const QString& question, std::function<void()> onYes);
+
+    Elements& ui_;
+    SetFolder& folder_;
+    FitTest fits_;
+    LinkOpener& links_;
+    SetFileDialogs dialogs_;
+    QList<QuestionSet> sets_;
+    std::function<void()> onYes_;
+};

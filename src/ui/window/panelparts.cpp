@@ -1,0 +1,51 @@
+#include "panelparts.h"
+
+namespace PanelParts {
+
+QFont arial(double points, bool bold, bool underlined)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setBold(bold);
+    f.setUnderline(underlined);
+    return f;
+}
+
+Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+             const QString& text, Qt::Alignment align)
+{
+    auto* l = place(new Label(parent), name, twips);
+    l->setForeColor(bgrColor(colour));
+    l->setAlignment(align);
+    l->setCaption(text);
+    l->setDesignFont(font, text);
+    return l;
+}
+
+Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture)
+{
+    auto* b = place(new Image(parent), name, twips);
+    b->setPicture(picture);
+    return b;
+}
+
+QString choiceStyle()
+{
+    return QStringLiteral(
+        "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
+        "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
+        " selection-color: #000000; }");
+}
+
+QString listStyle(const char* widget)
+{
+    const QString w = QString::fromLatin1(widget);
+    return w + QStringLiteral(" { background: #000000; color: #ffff00; border: 1px solid #ff8000; }") + w
+        + QStringLiteral("::item:selected { background: #ff8000; color: #000000; }"
+                         "QScrollBar:vertical { background: #202020; width: 10px; }"
+                         "QScrollBar::handle:vertical { background: #ff8000; min-height: 16px; border-radius: 4px; }"
+                         "QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }");
+}
+
+} // namespace PanelParts

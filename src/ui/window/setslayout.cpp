@@ -1,0 +1,104 @@
+#include "setslayout.h"
+#include "panelparts.h"
+#include "stagescaling.h"
+
+namespace {
+
+using namespace PanelParts;
+
+QComboBox* choice(QWidget* parent, const char* name, const QRectF& twips)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(arial(9.75));
+    box->setStyleSheet(choiceStyle());
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(8);
+    StageScaling::place(box, twips);
+    return box;
+}
+
+// A label that shows a text from a player's file or folder: as written, never an access key.
+Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                  const QString& designText, Qt::Alignment align = Qt::AlignLeft)
+{
+    Label* l = label(parent, name, twips, colour, font, designText, align);
+    l->setShowsAccessKeys(false);
+    return l;
+}
+
+void buildNewGameChoice(NewGameScreen& n)
+{
+    n.questionsPrompt = label(n.panel, "lblFragen", {6240, 3780, 3015, 330}, Orange, arial(12), QStringLiteral("Fragen:"));
+    n.questionsChoice = choice(n.panel, "cboFragen", {6240, 4110, 3015, 420});
+    n.setsButton = button(n.panel, "imgEigeneFragen", {6240, 4620, 2160, 495}, Picture::ButtonEigeneFragen);
+}
+
+void buildNeutralCategory(PlayScreen& p)
+{
+    p.neutralCategoryPicture = place(new Image(p.categoryPanel), "imgKategorieNeutral", {1560, 960, 5715, 2535}, false);
+    p.neutralCategoryPicture->setPicture(Picture::CategoryNeutral);
+    // Beside the card's motif, as wide as the category's field on the play screen and two lines high.
+    p.neutralCategoryName = plainLabel(p.categoryPanel, "lblKategorieNeutral", {4080, 1740, 3015, 990}, White,
+                                       arial(17.25, true), QStringLiteral("Kategorie"), Qt::AlignHCenter);
+    p.neutralCategoryName->hide();
+}
+
+void buildConfirmation(SetsScreen& s)
+{
+    s.confirmation = place(new Frame(s.panel), "FrameFragenFrage", {120, 4140, 9135, 615}, false);
+    s.confirmationText = plainLabel(s.confirmation, "lblFragenFrage", {0, 30, 6600, 555}, Pink, arial(8.25, true),
+                                    QStringLiteral("Das Fragenset entfernen? Die Spiele damit bleiben im Verlauf."));
+    s.confirmationText->setDesignFont(arial(8.25, true), QString());
+    s.confirmButton = button(s.confirmation, "imgFragenJa", {6840, 60, 1080, 495}, Picture::ButtonJa);
+    s.cancelButton = button(s.confirmation, "imgFragenNein", {8040, 60, 1080, 495}, Picture::ButtonNein);
+}
+
+void buildSetsPanel(Elements& ui)
+{
+    SetsScreen& s = ui.sets;
+    s.panel = place(new Frame(ui.stage), "Frame11", {0, 6480, 9375, 5055}, false);
+    s.heading = label(s.panel, "Label65", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
+                      QStringLiteral("Eigene Fragen"), Qt::AlignHCenter);
+    s.backButton = button(s.panel, "imgFragenZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    s.folder = plainLabel(s.panel, "lblFragenOrdner", {120, 660, 9135, 255}, Grey, arial(8.25), QString());
+    s.folder->setDesignFont(arial(8.25), QString());
+    s.sets = new QListWidget(s.panel);
+    s.sets->setObjectName(QStringLiteral("lstFragensets"));
+    s.sets->setFont(arial(9.75));
+    s.sets->setStyleSheet(listStyle("QListWidget"));
+    s.sets->setWordWrap(true);
+    StageScaling::place(s.sets, {120, 960, 4440, 2820});
+    // Every fault of a set, as many as there are: read only, scrolling, plain text.
+    s.details = new QPlainTextEdit(s.panel);
+    s.details->setObjectName(QStringLiteral("txtFragensetFehler"));
+    s.details->setFont(arial(8.25));
+    s.details->setReadOnly(true);
+    s.details->setStyleSheet(listStyle("QPlainTextEdit"));
+    StageScaling::place(s.details, {4680, 960, 4575, 2820});
+    s.message = plainLabel(s.panel, "lblFragenMeldung", {120, 3840, 9135, 255}, Pink, arial(8.25, true), QString());
+    s.message->setDesignFont(arial(8.25, true), QString());
+    s.importButton = button(s.panel, "imgImportieren", {120, 4200, 1800, 495}, Picture::ButtonImportieren);
+    s.templateButton = button(s.panel, "imgVorlage", {2040, 4200, 2280, 495}, Picture::ButtonVorlage);
+    s.editButton = button(s.panel, "imgBearbeiten", {4440, 4200, 1560, 495}, Picture::ButtonBearbeiten);
+    s.rereadButton = button(s.panel, "imgNeuEinlesen", {6120, 4200, 1560, 495}, Picture::ButtonNeuEinlesen);
+    s.removeButton = button(s.panel, "imgEntfernen", {7800, 4200, 1455, 495}, Picture::ButtonEntfernen);
+    buildConfirmation(s);
+}
+
+} // namespace
+
+namespace SetsLayout {
+
+void build(Elements& ui)
+{
+    buildNewGameChoice(ui.newGame);
+    buildNeutralCategory(ui.play);
+    ui.highscore.questions = plainLabel(ui.highscore.panel, "lblHighscoreFragen", {1200, 690, 6975, 270}, White,
+                                        arial(9.75), QStringLiteral("Kolibrix-Fragen"), Qt::AlignHCenter);
+    ui.statistics.questionsChoice = choice(ui.statistics.panel, "cboStatistikFragen", {6060, 90, 1800, 420});
+    buildSetsPanel(ui);
+    ui.sets.panel->stackUnder(ui.intro.panel); // over the new-game panel, under the intro and farewell
+}
+
+} // namespace SetsLayout

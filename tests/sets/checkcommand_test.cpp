@@ -1,0 +1,78 @@
+// kolibrix --check, --help and --version run as a player or a script runs them: a real process
+// with no display at all.
+#include "printing.h"
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Finished {
+    int exitCode;
+    QString out;
+};
+
+Finished kolibrix(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KOLIBRIX_EXE), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+struct CheckCommand : ::testing::Test {
+    QTemporaryDir dir;
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        return f.fileName();
+    }
+};
+
+TEST_F(CheckCommand, ASoundSetSaysHowManyQuestionsInHowManyRounds)
+{
+    const QString set = file(QStringLiteral("Klasse.csv"), "\xEF\xBB\xBFRunde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"
+                                                           "1;Schule;\"Wer ist \"\"Herr K.\"\"?\";Hausmeister;Lehrer;Koch;Gärtner\r\n"
+                                                           "1;;Wie viele Tage hat eine Woche?;7;5;6;8\r\n"
+                                                           "2;;Welcher Ton ist tiefer?;C;D;E;F\r\n");
+    const Finished run = kolibrix({QStringLiteral("--check"), set});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("3 Fragen in 2 Runden.\n"));
+}
+
+TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
+{
+    const QString tooLong = QStringLiteral("Wie heißt die Aufzeichnung, nach der der Regisseur bei den Aufnahmen arbeitet? ").repeated(3);
+    const QString set = file(QStringLiteral("Fehler.csv"),
+                             "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;Paris;Rom;;Lyon\n"
+                             + ("2;" + tooLong + ";a;b;c;d\n").toUtf8() + "21;Wer?;a;Bundesverfassungsgericht;c;d\n");
+    const Finished run = kolibrix({QStringLiteral("--check"), set});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, QStringLiteral("Zeile 2: „Falsch 2“ ist leer.\n"
+                                      "Zeile 3: Die Frage ist zu lang für das Fragefeld.\n"
+                                      "Zeile 4: Runde 21 gibt es nicht (1 bis 20).\n"
+                                      "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld.\n"));
+
+    const Finished missing = kolibrix({QStringLiteral("--check"), dir.filePath(QStringLiteral("fehlt.csv"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, QStringLiteral("Die Datei lässt sich nicht lesen.\n"));
+}
+
+TEST_F(CheckCommand, HelpAndVersionAnswerWithoutAWindow)
+{
+    const Finished help = kolibrix({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--check <DATEI>"))) << help.out.toStdString();
+    const Finished version = kolibrix({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("kolibrix 1."))) << version.out.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// A player's set through the real window: it comes in by a drop, is chosen on the new-game panel,
+// plays by the game's rules with Kolibrix's questions in the rounds it does not cover, and its
+// texts show as written wherever they appear. The score file never sees a set's game.
+#include "gameplay.h"
+#include "gamehistory.h"
+#include "questionschoice.h"
+#include "reviewlist.h"
+#include "reviewrow.h"
+#include "setspanel.h"
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+namespace {
+
+// Saved as LibreOffice Calc saves it: UTF-8 with a byte-order mark, semicolons, a line break
+// inside a quoted field, CR LF. Its texts look like markup and hold ampersands.
+const QByteArray CalcSet = "\xEF\xBB\xBF"
+                           "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"
+                           "1;St\xC3\xA4" "dte & <b>L\xC3\xA4nder</b>;\"Was ist <i>die</i> Hauptstadt\r\nvon Frankreich?\";"
+                           "Paris;Lyon;Nizza & Co;<b>Marseille</b>\r\n";
+const QString CalcQuestion = QStringLiteral("Was ist <i>die</i> Hauptstadt\nvon Frankreich?");
+const QString CalcCategory = QStringLiteral("Städte & <b>Länder</b>");
+
+// Saved by an older Excel: Windows-1252, commas, no category column.
+QByteArray windowsSet()
+{
+    QStringEncoder toWindows("Windows-1252");
+    const QByteArray text = toWindows(QStringLiteral(
+        "Frage,Richtig,Falsch 1,Falsch 2,Falsch 3,Runde\r\n"
+        "Wie heißt die Hauptstadt von Österreich?,Wien,Graz,Linz,Salzburg,1\r\n"));
+    return text;
+}
+
+struct SetsWindow : GamePlay {
+    QDir fragen{w.dir.filePath(QStringLiteral("fragen"))};
+
+    void putSet(const QString& fileName, const QByteArray& bytes)
+    {
+        QDir(w.dir.path()).mkpath(QStringLiteral("fragen"));
+        QFile f(fragen.filePath(fileName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray scoreFileBytes()
+    {
+        QFile f(w.scoreFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+    }
+    // Start, a name, the set chosen in the box, OK.
+    void startWithSet(const QString& set)
+    {
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        ui.newGame.nameBox->setText(QStringLiteral("Anna"));
+        QComboBox* box = ui.newGame.questionsChoice;
+        const int index = box->findText(set, Qt::MatchExactly);
+        ASSERT_GT(index, 0) << "the set is offered";
+        EXPECT_EQ(box->itemText(0), QStringLiteral("Kolibrix-Fragen"));
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    }
+    void drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.window.get(), &enter);
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.window.get(), &dropped);
+    }
+};
+
+TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
+{
+    putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
+    const QByteArray scoresBefore = scoreFileBytes();
+    startWithSet(QStringLiteral("Erdkunde 7b"));
+
+    // Between rounds: the neutral card with the set's category, no category picture of the game.
+    EXPECT_TRUE(ui.play.neutralCategoryPicture->isVisible());
+    EXPECT_EQ(ui.play.neutralCategoryName->shownText(), CalcCategory);
+    for (Image* picture : ui.play.categoryPictures)
+        EXPECT_FALSE(picture->isVisible());
+    showQuestion();
+    EXPECT_EQ(ui.play.questionText->shownText(), CalcQuestion);
+    EXPECT_EQ(ui.play.categoryName->shownText(), CalcCategory);
+    const QStringList answers = {ui.play.answerFields[0]->shownText(), ui.play.answerFields[1]->shownText(),
+                                 ui.play.answerFields[2]->shownText(), ui.play.answerFields[3]->shownText()};
+    EXPECT_EQ(answers, (QStringList{QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("Nizza & Co"),
+                                    QStringLiteral("<b>Marseille</b>")}));
+
+    // Right after 5 tenths: 59,5 points. Round 2 is not in the set: Kolibrix's "Musik" asks.
+    tick(5);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    showQuestion();
+    EXPECT_EQ(game.round(), 2);
+    EXPECT_GE(game.questionNumber(), 21);
+    EXPECT_LE(game.questionNumber(), 40);
+    EXPECT_EQ(ui.play.categoryName->shownText(), QStringLiteral("Musik"));
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // wrong: the game is over
+    runWaitingEvents();
+
+    EXPECT_EQ(scoreFileBytes(), scoresBefore);
+    const SetHighscoreTable::Entries table = w.window->history().highscores(QStringLiteral("Erdkunde 7b"));
+    EXPECT_EQ(table[0].points, QStringLiteral("60")); // 59,5 rounds to the even 60
+    EXPECT_EQ(table[0].name, QStringLiteral("Anna"));
+    EXPECT_EQ(ui.highscore.questions->shownText(), QStringLiteral("Fragenset: Erdkunde 7b"));
+    EXPECT_EQ(ui.highscore.names[0]->shownText(), QStringLiteral("Anna"));
+
+    // The Rückblick keeps the set's texts as they were shown.
+    w.window->review().open();
+    EXPECT_EQ(ui.review.rounds->row(0)->text(ReviewColumn::Question), CalcQuestion);
+    const std::vector<GameSummary> games = w.window->history().games();
+    ASSERT_EQ(games.size(), 1u);
+    const std::vector<RoundRecord> rounds = w.window->history().rounds(games[0].id);
+    ASSERT_EQ(rounds.size(), 2u);
+    EXPECT_EQ(rounds[0].question, CalcQuestion);
+    EXPECT_EQ(rounds[0].category, CalcCategory);
+    EXPECT_EQ(rounds[0].questionSet, QStringLiteral("Erdkunde 7b"));
+}
+
+TEST_F(SetsWindow, AWindowsSetWithCommasPlaysAndIsRememberedForTheNextGame)
+{
+    putSet(QStringLiteral("Österreich.csv"), windowsSet());
+    startWithSet(QStringLiteral("Österreich"));
+    EXPECT_TRUE(ui.play.neutralCategoryPicture->isHidden()) << "no Kategorie: the round's own category";
+    EXPECT_TRUE(ui.play.categoryPictures[0]->isVisible());
+    showQuestion();
+    EXPECT_EQ(ui.play.questionText->shownText(), QStringLiteral("Wie heißt die Hauptstadt von Österreich?"));
+    EXPECT_EQ(ui.play.answerFields[0]->shownText(), QStringLiteral("Wien"));
+    EXPECT_EQ(ui.play.categoryName->shownText(), QStringLiteral("Film"));
+
+    // A window started afresh on the same folder offers the set chosen last.
+    QuestionsChoice& choice = w.window->questionsChoice();
+    EXPECT_EQ(choice.chosenSet(), QStringLiteral("Österreich"));
+    EXPECT_EQ(w.window->history().setting(QStringLiteral("fragen")), QStringLiteral("Österreich"));
+}
+
+TEST_F(SetsWindow, ADroppedSetWithFaultsIsShownWithThemAndNeverCopiedIn)
+{
+    QFile faulty(w.dir.filePath(QStringLiteral("Quiz.csv")));
+    ASSERT_TRUE(faulty.open(QIODevice::WriteOnly));
+    faulty.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n21;Wer?;A;B;C;D\n1;Was?;Paris;Paris;X;Y\n");
+    faulty.close();
+    drop(faulty.fileName());
+
+    EXPECT_TRUE(ui.sets.panel->isVisible());
+    const QString faults = ui.sets.details->toPlainText();
+    EXPECT_TRUE(faults.contains(QStringLiteral("Zeile 2: Runde 21 gibt es nicht (1 bis 20)."))) << faults.toStdString();
+    EXPECT_TRUE(faults.contains(QStringLiteral("Zeile 3: Zwei Antworten sind gleich: „Paris“."))) << faults.toStdString();
+    EXPECT_EQ(ui.sets.message->shownText(), QStringLiteral("„Quiz“ wurde nicht übernommen: 2 Fehler."));
+    EXPECT_FALSE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
+
+    // Mended and dropped again, it comes in and is offered on the new-game panel.
+    ASSERT_TRUE(faulty.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    faulty.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n20;Wer?;A;B;C;D\n1;Was?;Paris;Lyon;X;Y\n");
+    faulty.close();
+    drop(faulty.fileName());
+    EXPECT_EQ(ui.sets.message->shownText(), QStringLiteral("„Quiz“ wurde übernommen: 2 Fragen."));
+    EXPECT_TRUE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
+    ASSERT_EQ(w.window->sets().shown().size(), 1);
+    QTest::keyClick(w.window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(ui.sets.panel->isVisible());
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    EXPECT_GT(ui.newGame.questionsChoice->findText(QStringLiteral("Quiz"), Qt::MatchExactly), 0);
+}
+
+TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
+{
+    putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
+    startWithSet(QStringLiteral("Erdkunde 7b"));
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // lost in round 1
+    runWaitingEvents();
+    w.window->rounds().endScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+    ASSERT_TRUE(ui.sets.panel->isVisible());
+
+    ASSERT_TRUE(clickLikePlayer(ui.sets.removeButton));
+    EXPECT_TRUE(ui.sets.confirmation->isVisible());
+    QTest::keyClick(w.window.get(), Qt::Key_Escape); // "Nein"
+    EXPECT_TRUE(QFile::exists(fragen.filePath(QStringLiteral("Erdkunde 7b.csv"))));
+    ASSERT_TRUE(clickLikePlayer(ui.sets.removeButton));
+    ASSERT_TRUE(clickLikePlayer(ui.sets.confirmButton));
+    EXPECT_FALSE(QFile::exists(fragen.filePath(QStringLiteral("Erdkunde 7b.csv"))));
+
+    const std::vector<GameSummary> games = w.window->history().games();
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(w.window->history().rounds(games[0].id).at(0).question, CalcQuestion);
+}
+
+} // namespace
