@@ -1,4 +1,5 @@
 #include "panelparts.h"
+#include "units.h"
 
 namespace PanelParts {
 
