@@ -1,7 +1,9 @@
 // A practice as the window runs it: the choice from the history's boxes, the practice's answers
 // written back one by one. What went wrong comes back until it sits; nothing else changes.
 #include "fixturegames.h"
+#include "game.h"
 #include "practicechoice.h"
+#include "setquestions.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -64,6 +66,38 @@ TEST_F(HistoryFolder, WhatWentWrongComesBackUntilItSits)
     EXPECT_EQ(boxesAfterItsAnswers, (std::vector<int>{3, 4, 5})) << "three more right answers and it sits";
     for (const Question& q : p.chosen(PracticeChoice::category(3)))
         EXPECT_NE(q.number, 41) << "what sits is not practised";
+}
+
+// A game of the real core with a set, lost at round 3 on the set's question: the practice of
+// what went wrong, given the set's questions as the file gives them, holds exactly that one.
+TEST_F(HistoryFolder, ASetsQuestionAnsweredWrongInAGameComesBackForPractice)
+{
+    QuestionSet quiz;
+    quiz.name = QStringLiteral("Klasse 7b");
+    for (int round = 1; round <= 3; ++round)
+        quiz.questions.append({round, QString(), QStringLiteral("Frage zu Runde %1?").arg(round),
+                               {QStringLiteral("ja"), QStringLiteral("nein"), QStringLiteral("vielleicht"), QStringLiteral("nie")}, round + 1});
+    GameHistory history(path);
+    SetQuestions source(quiz, &history);
+    Random random(4);
+    Game game(random);
+    game.setQuestionSource(&source);
+    QObject::connect(&game, &Game::finished,
+                     [&] { ASSERT_TRUE(history.store(PlayedGame::fromFinished(game, QDateTime::currentDateTimeUtc()))); });
+    game.start(QStringLiteral("Anna"));
+    while (game.phase() != Game::Phase::Over) {
+        game.transitionTick();
+        if (game.questionOpen())
+            game.answer(game.round() < 3 ? Game::A : Game::C);
+    }
+    ASSERT_EQ(history.games().size(), 1u);
+
+    Practising p(history);
+    const std::vector<Question> chosen = p.chosen(PracticeChoice::wrongAnswered(SetQuestions::all(quiz)));
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].set, QStringLiteral("Klasse 7b"));
+    EXPECT_EQ(chosen[0].text, QStringLiteral("Frage zu Runde 3?"));
+    EXPECT_EQ(PracticeChoice::set(SetQuestions::all(quiz)).figures(*history.boxes()).toPractise, 3);
 }
 
 // Every row of `table`, each as its values joined, read through a connection of its own.
