@@ -3,6 +3,7 @@
 //   bench_newgame_panel [sets, 50 by default] [questions a set, 400 by default]
 #include "benchwindow.h"
 #include "questionschoice.h"
+#include "screenstate.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>

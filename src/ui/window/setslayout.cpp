@@ -29,9 +29,10 @@ Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::u
 
 void buildNewGameChoice(NewGameScreen& n)
 {
-    n.questionsPrompt = label(n.panel, "lblFragen", {6240, 3780, 3015, 330}, Orange, arial(12), QStringLiteral("Fragen:"));
-    n.questionsChoice = choice(n.panel, "cboFragen", {6240, 4110, 3015, 420});
-    n.setsButton = button(n.panel, "imgEigeneFragen", {6240, 4620, 2160, 495}, Picture::ButtonEigeneFragen);
+    // Right of "OK", under the name box and as wide; the panel ends at the stage's lower edge.
+    n.questionsPrompt = label(n.panel, "lblFragen", {6240, 3720, 2895, 300}, Orange, arial(12), QStringLiteral("Fragen:"));
+    n.questionsChoice = choice(n.panel, "cboFragen", {6240, 4020, 2895, 420});
+    n.setsButton = button(n.panel, "imgEigeneFragen", {6240, 4500, 2160, 495}, Picture::ButtonEigeneFragen);
 }
 
 void buildNeutralCategory(PlayScreen& p)

@@ -1,4 +1,5 @@
 #include "spokennames.h"
+#include <QAbstractItemView>
 
 // What a screen reader says beside the words on screen: the values with their captions, the
 // jokers by side, the panels by what they hold.
@@ -21,9 +22,15 @@ void giveSpokenNames(Elements& ui)
     for (const auto& [panel, name] : panels)
         panel->setAccessibleName(QString::fromUtf8(name));
     ui.newGame.nameBox->setAccessibleName(ui.newGame.namePrompt->shownText());
-    ui.newGame.questionsChoice->setAccessibleName(QStringLiteral("Fragen"));
+    // A choice box's list is read by the name of its box.
+    const std::pair<QComboBox*, const char*> choices[] = {
+        {ui.newGame.questionsChoice, "Fragen"}, {ui.statistics.questionsChoice, "Fragen"},
+        {ui.statistics.playerChoice, "Spieler"}};
+    for (const auto& [box, name] : choices) {
+        box->setAccessibleName(QString::fromUtf8(name));
+        box->view()->setAccessibleName(QString::fromUtf8(name));
+    }
     ui.newGame.setsButton->setToolTip(QStringLiteral("Eigene Fragen (F2)"));
-    ui.statistics.questionsChoice->setAccessibleName(QStringLiteral("Fragen"));
     ui.play.neutralCategoryName->setSpokenLead(QStringLiteral("Kategorie:"));
     ui.sets.sets->setAccessibleName(QStringLiteral("Fragensets"));
     ui.sets.details->setAccessibleName(QStringLiteral("Fragen und Fehler des Fragensets"));

@@ -5,6 +5,7 @@
 #include "gamehistory.h"
 #include "questionschoice.h"
 #include "reviewlist.h"
+#include "reviewpanel.h"
 #include "reviewrow.h"
 #include "setspanel.h"
 #include <QDir>
@@ -20,10 +21,10 @@ namespace {
 // inside a quoted field, CR LF. Its texts look like markup and hold ampersands.
 const QByteArray CalcSet = "\xEF\xBB\xBF"
                            "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"
-                           "1;St\xC3\xA4" "dte & <b>L\xC3\xA4nder</b>;\"Was ist <i>die</i> Hauptstadt\r\nvon Frankreich?\";"
+                           "1;K&<b>\xC3\x84</b>;\"Was ist <i>die</i> Hauptstadt\r\nvon Frankreich?\";"
                            "Paris;Lyon;Nizza & Co;<b>Marseille</b>\r\n";
 const QString CalcQuestion = QStringLiteral("Was ist <i>die</i> Hauptstadt\nvon Frankreich?");
-const QString CalcCategory = QStringLiteral("Städte & <b>Länder</b>");
+const QString CalcCategory = QStringLiteral("K&<b>Ä</b>");
 
 // Saved by an older Excel: Windows-1252, commas, no category column.
 QByteArray windowsSet()

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
     ScreenTabs{"welcome", [](KeyboardFocusTest&) {}, {"Highscore", "Start", "INFO", "Regeln", "Ende"}},
     // Start gives the name box the focus, so the first Tab goes on from it.
     ScreenTabs{"new game", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.startButton)); },
-               {"Sound", "OK", "Gib hier bitte deinen Namen ein:"}},
+               {"Sound", "OK", "Kolibrix-Fragen", "Eigene Fragen", "Gib hier bitte deinen Namen ein:"}},
     ScreenTabs{"between rounds", [](KeyboardFocusTest& t) { t.startGame(); t.holdTimers(); },
                {"50/50-Joker links", "50/50-Joker rechts"}},
     ScreenTabs{"question", question,
@@ -139,13 +139,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
     ScreenTabs{"rules", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.rulesButton)); }, {"zurück"}},
     ScreenTabs{"high score", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton)); },
                {"zurück", "Statistik"}},
-    // Without a game stored "Verlauf löschen" has nothing to clear and is passed over; the choice
-    // of names reads as the name it shows.
+    // Without a game stored "Verlauf löschen" has nothing to clear and is passed over; the choices
+    // of names and of questions read as the name they show.
     ScreenTabs{"statistics", [](KeyboardFocusTest& t) {
                    ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton));
                    ASSERT_TRUE(clickLikePlayer(t.ui.highscore.statisticsButton));
                },
-               {"Alle Spieler", "Vergangene Spiele", "zurück"}},
+               {"Alle Spieler", "Alle Fragen", "Vergangene Spiele", "zurück"}},
     ScreenTabs{"info", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.infoButton)); },
                {"team@kolibrix.invalid", "hilfe.html", "zurück"}, true}));
 
