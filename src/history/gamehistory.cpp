@@ -1,5 +1,6 @@
 #include "gamehistory.h"
 #include "boundtext.h"
+#include "boxtable.h"
 #include "gamefilter.h"
 #include "shownquestions.h"
 #include <QDir>
@@ -100,7 +101,8 @@ bool GameHistory::store(const PlayedGame& game)
         lastWriteFailed_ = true;
         return false;
     }
-    if (!insertGame(game) || !enterSetTable(game) || !query.exec(QStringLiteral("COMMIT"))) {
+    if (!insertGame(game) || !BoxTable::answerRounds(file_.database(), game.rounds) || !enterSetTable(game)
+        || !query.exec(QStringLiteral("COMMIT"))) {
         query.exec(QStringLiteral("ROLLBACK"));
         enteredPlace_ = 0;
         lastWriteFailed_ = true;
@@ -231,7 +233,8 @@ bool GameHistory::clear()
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     if (!query.exec(QStringLiteral("DELETE FROM rounds")) || !query.exec(QStringLiteral("DELETE FROM shown"))
-        || !query.exec(QStringLiteral("DELETE FROM games")) || !query.exec(QStringLiteral("COMMIT"))) {
+        || !query.exec(QStringLiteral("DELETE FROM games")) || !BoxTable::clear(file_.database())
+        || !query.exec(QStringLiteral("COMMIT"))) {
         query.exec(QStringLiteral("ROLLBACK"));
         return false;
     }
@@ -309,4 +312,24 @@ bool GameHistory::setSetting(const QString& key, const QString& value)
     query.addBindValue(boundText(key));
     query.addBindValue(boundText(value));
     return query.exec();
+}
+
+std::optional<QuestionBoxes> GameHistory::boxes()
+{
+    QSqlDatabase* db = reading();
+    return db ? BoxTable::load(*db) : std::nullopt;
+}
+
+bool GameHistory::storePracticeAnswer(const Question& question, bool right)
+{
+    if (!writing())
+        return false;
+    QSqlQuery query(file_.database());
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (!BoxTable::answer(file_.database(), QuestionKey::of(question), right) || !query.exec(QStringLiteral("COMMIT"))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
 }

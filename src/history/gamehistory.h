@@ -8,6 +8,7 @@
 #include "askedcounts.h"
 #include "historyfile.h"
 #include "playedgame.h"
+#include "questionboxes.h"
 #include "questionchoice.h"
 #include "questionsasked.h"
 #include "sethighscoretable.h"
@@ -40,9 +41,17 @@ public:
     QStringList players();
     // The sets that games were played with, in alphabetical order, removed sets included.
     QStringList playedSets();
-    // "Verlauf löschen": every game goes; the high-score tables (the score file's and the
-    // sets') and the player's choices stay.
+    // "Verlauf löschen": every game goes, and every question's box with them (what was learnt
+    // is learnt from the games); the high-score tables (the score file's and the sets') and the
+    // player's choices stay.
     bool clear();
+
+    // The questions' boxes for "Üben"; none when the history cannot be read. A stored game
+    // moves the boxes of its rounds' questions in its own transaction.
+    std::optional<QuestionBoxes> boxes();
+    // One answer in a practice moves its question's box: its own small write, no game, no
+    // high-score table. False when it could not be kept.
+    bool storePracticeAnswer(const Question& question, bool right);
 
     // A set's five places, place 1 first; "0" and "No Name" where no game stands.
     SetHighscoreTable::Entries highscores(const QString& set);

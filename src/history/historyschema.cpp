@@ -1,5 +1,6 @@
 #include "historyschema.h"
 #include "bankquestions.h"
+#include "boxtable.h"
 #include "boundtext.h"
 #include <QSqlQuery>
 #include <QVariant>
@@ -109,8 +110,25 @@ QSqlError toVersion2(QSqlDatabase& db)
     return error.isValid() ? error : bankTextsForOldRounds(db);
 }
 
+// Version 3: the boxes of "Üben". Every question asked has a box (1 to 5; a question without a
+// row is in box 0), keyed as a round keys its question: Kolibrix's own by number with an empty
+// set and text, a set's by the set and its text with number 0. The games already stored fill
+// them, the first game first, so a player's past counts from the first day.
+QSqlError toVersion3(QSqlDatabase& db)
+{
+    const QSqlError error = run(db, {
+        "CREATE TABLE boxes ("
+        " question_set TEXT NOT NULL,"           // '': Kolibrix's own
+        " question INTEGER NOT NULL,"             // 1 to 400 for Kolibrix's own; 0 for a set's
+        " question_text TEXT NOT NULL,"          // a set's question; '' for Kolibrix's own
+        " box INTEGER NOT NULL CHECK (box BETWEEN 1 AND 5),"
+        " PRIMARY KEY (question_set, question, question_text)) WITHOUT ROWID",
+    });
+    return error.isValid() ? error : BoxTable::rebuild(db);
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3};
 
 } // namespace
 

@@ -17,14 +17,27 @@ Question SetQuestions::question(int round, double u)
     const QList<SetQuestion> ofRound = set_.questionsOf(round);
     if (ofRound.isEmpty())
         return bank_.question(round, u);
-    const SetQuestion& chosen = ofRound[pick(ofRound, u)];
+    return asShown(set_.name, ofRound[pick(ofRound, u)]);
+}
+
+Question SetQuestions::asShown(const QString& setName, const SetQuestion& question)
+{
     Question q;
-    q.set = set_.name;
-    q.ownCategory = chosen.category.isEmpty();
-    q.category = q.ownCategory ? RoundTable::category(round) : chosen.category;
-    q.text = chosen.text;
-    q.answers = chosen.answers;
+    q.set = setName;
+    q.ownCategory = question.category.isEmpty();
+    q.category = q.ownCategory ? RoundTable::category(question.round) : question.category;
+    q.text = question.text;
+    q.answers = question.answers;
     return q;
+}
+
+std::vector<Question> SetQuestions::all(const QuestionSet& set)
+{
+    std::vector<Question> questions;
+    questions.reserve(std::size_t(set.questions.size()));
+    for (const SetQuestion& q : set.questions)
+        questions.push_back(asShown(set.name, q));
+    return questions;
 }
 
 // Uniform among the round's questions asked least often so far, or among all of them when the

@@ -3,6 +3,7 @@
 // set's questions of that round, fresh ones first; any other round takes Kolibrix's own.
 #include "bankquestions.h"
 #include "questionset.h"
+#include <vector>
 
 class QuestionsAsked;
 
@@ -14,6 +15,11 @@ public:
 
     Question question(int round, double u) override;
     QString setName() const override { return set_.name; }
+
+    // A question of the set named setName as a round shows it.
+    static Question asShown(const QString& setName, const SetQuestion& question);
+    // Every question of the set as a round shows it, in the file's order (for a practice).
+    static std::vector<Question> all(const QuestionSet& set);
 
 private:
     int pick(const QList<SetQuestion>& ofRound, double u);

@@ -1,6 +1,7 @@
 // The history file itself, a real SQLite file in a temporary folder: made from nothing, a game
 // stored and read back whole, a damaged file set aside, a newer game's file read and never
 // written, a place where no file can be kept.
+#include "bankquestions.h"
 #include "fixturegames.h"
 #include <QDir>
 #include <QSqlDatabase>
@@ -24,9 +25,9 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
         EXPECT_EQ(history.problem(), QString());
         EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     }
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"games", "rounds", "set_highscores", "settings", "shown", "sqlite_sequence"}));
+              (QStringList{"boxes", "games", "rounds", "set_highscores", "settings", "shown", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();
@@ -146,10 +147,10 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
     }
 }
 
-// Version 3 is the first this game does not know; 7 one from far ahead.
+// Version 4 is the first this game does not know; 7 one from far ahead.
 TEST(NewerHistoryFile, IsReadAndNeverWritten)
 {
-    for (const char* version : {"3", "7"}) {
+    for (const char* version : {"4", "7"}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
         historyOfTwoGames(path);
@@ -167,6 +168,7 @@ TEST(NewerHistoryFile, IsReadAndNeverWritten)
             EXPECT_EQ(history.highscores(QStringLiteral("Quiz"))[0].name, QStringLiteral("No Name")) << version;
             EXPECT_FALSE(history.setSetting(QStringLiteral("fragen"), QStringLiteral("Quiz"))) << version;
             EXPECT_FALSE(history.clear()) << version;
+            EXPECT_FALSE(history.storePracticeAnswer(BankQuestions::fromBank(1), false)) << version;
             EXPECT_EQ(history.timesAsked(1, 20), std::nullopt) << version; // not kept: the plain draw
             EXPECT_EQ(history.timesAskedInSet(QStringLiteral("Quiz"), {"F?"}), std::nullopt) << version;
             EXPECT_EQ(history.problem(),

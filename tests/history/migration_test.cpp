@@ -1,6 +1,6 @@
-// A history of version 1, as the game wrote it before question sets, taken to version 2 when
-// the game opens it: every game kept, each round with its question and answers as the bank
-// shows them. The file is made from tests/history/version1-history.sql, a dump of a real one.
+// A history of version 1, as the game wrote it before question sets, taken to version 2 and on
+// to 3 when the game opens it: every game kept, each round with its question and answers as the
+// bank shows them, each question asked with the box its games gave it. The file is made from tests/history/version1-history.sql, a dump of a real one.
 #include "fixturegames.h"
 #include "historystatistics.h"
 #include <QTextStream>
@@ -46,7 +46,7 @@ TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -110,6 +110,24 @@ TEST_F(Migration, TheGamesCountOnForFreshQuestionsAndStatisticsAndNewGamesGoIn)
                                       {QStringLiteral("Hauptstadt von Frankreich?")}, "RW", 9)));
     EXPECT_EQ(history.games().size(), 4u);
     EXPECT_EQ(history.playedSets(), QStringList{"Erdkunde"});
+}
+
+// The boxes of "Üben" come from the games, the first game first, as if they had been played
+// with boxes: Anna R R W, O'Brien R J T, Ben twenty right.
+TEST_F(Migration, TheQuestionsGetTheBoxesTheirGamesGaveThem)
+{
+    GameHistory history(path);
+    const std::optional<QuestionBoxes> boxes = history.boxes();
+    ASSERT_TRUE(boxes);
+    const std::pair<int, int> expected[] = {
+        {1, 3}, {21, 3}, {41, 2}, // Anna's, then Ben's: right twice; wrong, then right
+        {2, 2}, {22, 2}, {42, 1}, // O'Brien's: right, right after a joker, the time ran out
+        {61, 2}, {381, 2},        // Ben's alone
+        {3, 0}, {400, 0},
+    };
+    for (const auto& [number, box] : expected)
+        EXPECT_EQ(boxes->of(QuestionKey::bank(number)), box) << number;
+    EXPECT_EQ(boxes->asked().size(), 23u);
 }
 
 // The step to version 2 runs in one transaction: a file it cannot finish is left as it was,

@@ -56,6 +56,22 @@ TEST(SetQuestions, ACoveredRoundTakesTheSetsQuestionWithItsCategoryOrTheRoundsOw
     EXPECT_TRUE(fallback.ownCategory);
 }
 
+// A practice of the set gets every question as a round would show it.
+TEST(SetQuestions, AllOfASetAsRoundsShowThem)
+{
+    const std::vector<Question> all = SetQuestions::all(quiz());
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[0].set, QStringLiteral("Klasse 7b"));
+    EXPECT_EQ(all[0].number, 0);
+    EXPECT_EQ(all[0].category, QStringLiteral("Unsere Schule"));
+    EXPECT_FALSE(all[0].ownCategory);
+    EXPECT_EQ(all[1].text, QStringLiteral("Welcher Fluss fließt durch Wien?"));
+    EXPECT_EQ(all[1].answers[3], QStringLiteral("Main"));
+    EXPECT_EQ(all[1].category, QStringLiteral("Geografie"));
+    EXPECT_TRUE(all[1].ownCategory);
+    EXPECT_EQ(all[4].text, QStringLiteral("Frage 3?"));
+}
+
 TEST(SetQuestions, ARoundTheSetDoesNotCoverTakesKolibrixsOwnQuestion)
 {
     SetQuestions source(quiz());
