@@ -1,7 +1,9 @@
 #include "barchart.h"
 #include "colours.h"
 #include <QLocale>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,12 @@ namespace {
 // The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
 const QColor Yellow(255, 255, 0), Orange = Colours::Orange, Red(255, 0, 0);
 const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
+
+// A category's name may come from a player's file: the hint shows its words, never markup.
+QString asPlainText(const QString& text)
+{
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
 
 // The scale's top: four even steps of 1, 2, 2.5 or 5 times a power of ten, so its numbers read
 // round (56 points: 0, 20, 40, 60, 80).
@@ -71,6 +79,27 @@ QRectF BarChart::barRect(int index) const
     const qreal slot = plot.width() / std::max<qsizetype>(bars_.size(), 1);
     const qreal barHeight = plot.height() * std::clamp(bars_.at(index).value / maximum_, 0.0, 1.0);
     return QRectF(plot.left() + slot * (index + 0.15), plot.bottom() - barHeight, slot * 0.7, barHeight);
+}
+
+int BarChart::barAt(qreal x) const
+{
+    const QRectF plot = plotArea();
+    if (bars_.isEmpty() || x < plot.left() || x >= plot.right())
+        return -1;
+    return std::min(int((x - plot.left()) / (plot.width() / bars_.size())), int(bars_.size()) - 1);
+}
+
+bool BarChart::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return Element::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const int bar = barAt(help->pos().x());
+    if (bar >= 0 && !bars_.at(bar).spoken.isEmpty())
+        QToolTip::showText(help->globalPos(), asPlainText(bars_.at(bar).spoken), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void BarChart::paintScale(QPainter& p, const QRectF& plot) const
