@@ -4,12 +4,64 @@
 #include "screenstate.h"
 #include <QApplication>
 
+namespace {
+// The widget that holds a panel's parts.
+QWidget* panelWidget(const Elements& ui, Screen panel)
+{
+    switch (panel) {
+    case Screen::Highscore: return ui.highscore.panel;
+    case Screen::Rules: return ui.rules.panel;
+    case Screen::Info: return ui.info.panel;
+    case Screen::Review: return ui.review.panel;
+    case Screen::Statistics: return ui.statistics.panel;
+    case Screen::ClearingHistory: return ui.statistics.confirmation;
+    case Screen::Farewell: return ui.farewell.panel;
+    default: return nullptr;
+    }
+}
+}
+
 KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui), frameColour_(ui.play.answerFrames[0]->color())
 {
     for (Element* element : ui_.window->findChildren<Element*>())
         if (element->takesClicks())
             element->setFocusPolicy(Qt::TabFocus);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markAnswerFrame(now); });
+    connect(ui_.screens, &ScreenState::changed, this, &KeyboardFocus::followScreen);
+}
+
+void KeyboardFocus::followScreen(Screen screen)
+{
+    QPointer<QWidget> back;
+    while (!opened_.isEmpty() && !ui_.screens->isOpen(opened_.last().panel)) {
+        back = opened_.last().opener;
+        opened_.removeLast();
+    }
+    if (panelWidget(ui_, screen) && (opened_.isEmpty() || opened_.last().panel != screen)) {
+        QWidget* opener = Element::beingClicked();
+        opened_.append({screen, opener ? opener : ui_.window->focusWidget()});
+        enterPanel(screen);
+    } else if (back && ReadingOrder::focusable(ui_).contains(back.data())) {
+        back->setFocus(Qt::OtherFocusReason);
+    } else if (panelWidget(ui_, screen)) {
+        enterPanel(screen); // its opener is gone ("Verlauf löschen" once the history is empty)
+    } else if (!ReadingOrder::focusable(ui_).contains(ui_.window->focusWidget())) {
+        ui_.window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The first part of the panel in reading order that Tab reaches; the window keeps the keys when
+// it has none, so no covered part keeps them.
+void KeyboardFocus::enterPanel(Screen panel)
+{
+    const QWidget* holder = panelWidget(ui_, panel);
+    for (QWidget* part : ReadingOrder::focusable(ui_)) {
+        if (holder->isAncestorOf(part)) {
+            part->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    ui_.window->setFocus(Qt::OtherFocusReason);
 }
 
 // Slot k of the answers (top left, top right, bottom left, bottom right) has lines 4k to 4k + 3.

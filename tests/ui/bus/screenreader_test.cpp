@@ -174,4 +174,32 @@ TEST_F(ScreenReaderTest, TheReaderPressesAnAnswerAsAClickWould)
     EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("60"));
 }
 
+// "Verlauf löschen" asks over the statistics: the reader finds the question by its name, reads it
+// with "Ja" and "Nein" after it, and "Nein" pressed by the reader keeps the history.
+TEST_F(ScreenReaderTest, TheQuestionOfVerlaufLoeschenIsReadWithItsAnswers)
+{
+    startGame();
+    showQuestionHeld();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // a game lost, and kept
+    holdTimers();
+    w.window->rounds().endScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_TRUE(clickLikePlayer(ui.statistics.clearButton));
+    const QStringList read = readOut();
+    const QStringList question = {
+        QStringLiteral("panel: Verlauf löschen"),
+        QStringLiteral("label: Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt."),
+        QStringLiteral("push button: Ja"),
+        QStringLiteral("push button: Nein"),
+    };
+    const qsizetype at = read.indexOf(question.first());
+    ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.mid(at, question.size()), question);
+    ASSERT_TRUE(ScreenReader::press(QStringLiteral("Nein")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.statistics.confirmation->isVisible(); }, 10000));
+    EXPECT_TRUE(ui.statistics.panel->isVisible());
+    EXPECT_EQ(ui.statistics.figures[0]->caption(), QStringLiteral("Spiele: 1"));
+}
+
 } // namespace
