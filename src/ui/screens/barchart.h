@@ -1,8 +1,8 @@
 #pragma once
 // A bar chart in the game's look: bars in the colours of the high-score table on black, a thin
-// scale of four steps, a short label under each bar, and over each bar a hint of what it is. It paints in proportion to its own size, so
-// it stays sharp at every scale of the stage. What it shows is kept as it was given, so a test
-// or a screen reader can read the chart itself.
+// scale of four steps, a short label under each bar, and over each bar a hint of what it is. It
+// paints in proportion to its own size, so it stays sharp at every scale of the stage. What it
+// shows is kept as it was given, so a test or a screen reader can read the chart itself.
 #include "element.h"
 #include <QColor>
 #include <QList>
