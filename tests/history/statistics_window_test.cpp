@@ -314,4 +314,24 @@ TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
     EXPECT_EQ(focused(), QStringLiteral("Alle Spieler")) << "the emptied history has nothing to clear: the panel's first part";
 }
 
+// The points' scale at twice the window's size, up to 2000: its numbers are written whole, as the
+// game writes points, and stand inside the chart; none runs off its left edge.
+TEST_F(StatisticsTest, TheScalesNumbersStandWholeInsideTheChart)
+{
+    {
+        GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
+        ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 1800, "RRW")));
+    }
+    openStatistics();
+    StageScaling::apply(ui.window, 2.0);
+    ASSERT_DOUBLE_EQ(s.pointsChart->maximum(), 2000);
+    const QImage shot = s.pointsChart->grab().toImage();
+    StageScaling::apply(ui.window, 1.0);
+    int atTheEdge = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < 2; ++x)
+            atTheEdge += shot.pixelColor(x, y).lightness() > 60;
+    EXPECT_EQ(atTheEdge, 0) << "a number of the scale is cut at the chart's left edge";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "barchart.h"
 #include "colours.h"
 #include <QLocale>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -66,11 +67,30 @@ void BarChart::spokenDescriptionChanged()
     setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Noch keine Spiele") : parts.join(QStringLiteral(", ")));
 }
 
-// A line of title above, a line of labels below, the scale's numbers on the left.
+// A line of title above, a line of labels below, the scale's numbers on the left, as wide as
+// its widest number needs.
 QRectF BarChart::plotArea() const
 {
     const qreal line = height() / 9.0;
-    return QRectF(width() * 0.1, line * 1.3, width() * 0.89, height() - line * 2.5);
+    const qreal numbers = QFontMetricsF(scaleFont()).horizontalAdvance(scaleNumber(4)) + width() * 0.02;
+    const qreal left = std::max(width() * 0.1, numbers);
+    return QRectF(left, line * 1.3, width() * 0.99 - left, height() - line * 2.5);
+}
+
+QFont BarChart::scaleFont() const
+{
+    QFont small = font();
+    small.setPixelSize(std::max(6, int(height() / 13.0)));
+    return small;
+}
+
+// The number at a step of the scale (0 to 4), as the game writes numbers: no digit grouping.
+QString BarChart::scaleNumber(int step) const
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double value = maximum_ * step / 4.0;
+    return locale.toString(value, 'f', value == std::floor(value) ? 0 : 1) + unit_;
 }
 
 QRectF BarChart::barRect(int index) const
@@ -104,16 +124,13 @@ bool BarChart::event(QEvent* e)
 
 void BarChart::paintScale(QPainter& p, const QRectF& plot) const
 {
-    QFont small = font();
-    small.setPixelSize(std::max(6, int(height() / 13.0)));
-    p.setFont(small);
+    p.setFont(scaleFont());
     for (int step = 0; step <= 4; ++step) {
         const qreal y = plot.bottom() - plot.height() * step / 4.0;
         p.setPen(QPen(ScaleLine, std::max(1.0, height() / 300.0)));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(ScaleText);
-        const double value = maximum_ * step / 4.0;
-        const QString number = QLocale().toString(value, 'f', value == std::floor(value) ? 0 : 1) + unit_;
+        const QString number = scaleNumber(step);
         p.drawText(QRectF(0, y - plot.height() / 8, plot.left() - width() * 0.01, plot.height() / 4),
                    Qt::AlignRight | Qt::AlignVCenter, number);
     }

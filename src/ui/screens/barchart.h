@@ -42,6 +42,8 @@ protected:
 
 private:
     QRectF plotArea() const;
+    QFont scaleFont() const;
+    QString scaleNumber(int step) const;
     void paintScale(class QPainter& p, const QRectF& plot) const;
     void spokenDescriptionChanged();
 

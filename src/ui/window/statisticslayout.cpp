@@ -53,7 +53,9 @@ QComboBox* playerChoice(QWidget* parent)
     box->setStyleSheet(QStringLiteral(
         "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
         "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
-        " selection-color: #000000; }"));
+        " selection-color: #000000; }"
+        // The keyboard's focus in the game's yellow, as on every button.
+        "QComboBox:focus { border: 3px solid #ffff00; }"));
     StageScaling::place(box, {120, 90, 2700, 420});
     return box;
 }
@@ -74,6 +76,7 @@ QTreeView* gameList(QWidget* parent)
     list->setStyleSheet(QStringLiteral(
         "QTreeView { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
         "QTreeView::item:selected { background: #ff8000; color: #000000; }"
+        "QTreeView:focus { border: 3px solid #ffff00; }"
         // No font here: the headings take the list's font, which grows with the stage.
         "QHeaderView::section { background: #000000; color: #ffffff; border: none;"
         " border-bottom: 1px solid #ff8000; }"
