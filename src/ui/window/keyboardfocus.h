@@ -28,7 +28,8 @@ private:
     void markAnswerFrame(QWidget* focused);
     // A panel opened or closed: the focus goes into it, or back to its opener.
     void followScreen(Screen screen);
-    void enterPanel(Screen panel);
+    QWidget* returnTo() const;
+    QWidget* firstPart(Screen panel) const;
 
     struct Opened {
         Screen panel;
