@@ -208,4 +208,28 @@ TEST_F(HistoryFileTest, ClearingEmptiesTheHistoryAndLeavesTheScoreFile)
     EXPECT_EQ(fileBytes(scoreFile), "[Highscore]\r\nPunkte1=30\r\nName1=Anna\r\n");
 }
 
+
+// Round 3 of a game cannot be written (a trigger in the file refuses its question 45): that game
+// leaves no trace, not even its first two rounds, and the next game goes in whole, seen from a
+// connection of its own as another program sees the file.
+TEST_F(HistoryFileTest, AGameThatCannotBeWrittenWholeLeavesNothingAndTheNextIsStored)
+{
+    GameHistory history(path);
+    ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 30, "RRW", 0, 0)));
+    EXPECT_EQ(inspect(path, QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON rounds WHEN NEW.question = 45 "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")),
+              QStringList());
+    EXPECT_FALSE(history.store(fixtureGame(QStringLiteral("Ben"), 40, "RRRW", 4, 1)));
+    EXPECT_EQ(history.problem(), QStringLiteral("Der Verlauf kann hier nicht gespeichert werden."));
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT player FROM games ORDER BY id")), QStringList{"Anna"});
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM rounds")), QStringList{"3"});
+
+    ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Carla"), 50, "RRRRW", 1, 2)));
+    EXPECT_EQ(history.problem(), QString());
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT player FROM games ORDER BY id")), (QStringList{"Anna", "Carla"}));
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM rounds")), QStringList{"8"});
+    EXPECT_EQ(history.timesAsked(45, 45), std::vector<int>{0}) << "Ben's question 45 was never asked in a stored game";
+    EXPECT_EQ(history.timesAsked(42, 42), std::vector<int>{1}) << "Carla's round 3";
+}
+
 } // namespace

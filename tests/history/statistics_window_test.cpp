@@ -5,7 +5,14 @@
 #include "gamehistory.h"
 #include "questionbank.h"
 #include "scoresfiles.h"
+#include "stagescaling.h"
 #include "testwindow.h"
+#include <QAccessible>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,7 +68,7 @@ TEST_F(StatisticsTest, TheFiguresAndChartsOfEveryGame)
 {
     storeThreeGames();
     openStatistics();
-    EXPECT_EQ(figures(), (QStringList{"Spiele: 3", "Gewonnen: 0", "Beste Punktzahl: 500", "Durchschnitt: 300,0",
+    EXPECT_EQ(figures(), (QStringList{"Spiele: 3", "Gewonnen: 0", "Beste Punktzahl: 500", "Durchschnitt: 300",
                                       "Meist erreichte Runde: 5", "Fragen gesehen: 10 von 400"}));
     std::vector<double> shares(20, 0.0);
     shares[0] = 100;
@@ -112,7 +119,7 @@ TEST_F(StatisticsTest, OneNameThatHasPlayed)
     EXPECT_EQ(s.playerChoice->itemText(0), QStringLiteral("Alle Spieler"));
     s.playerChoice->setCurrentIndex(s.playerChoice->findText(QStringLiteral("Anna")));
     emit s.playerChoice->activated(s.playerChoice->currentIndex());
-    EXPECT_EQ(figures(), (QStringList{"Spiele: 2", "Gewonnen: 0", "Beste Punktzahl: 500", "Durchschnitt: 400,0",
+    EXPECT_EQ(figures(), (QStringList{"Spiele: 2", "Gewonnen: 0", "Beste Punktzahl: 500", "Durchschnitt: 400",
                                       "Meist erreichte Runde: 5", "Fragen gesehen: 8 von 400"}));
     EXPECT_EQ(values(s.pointsChart), (std::vector<double>{300, 500}));
     EXPECT_EQ(s.games->model()->rowCount(), 2);
@@ -170,6 +177,161 @@ TEST_F(StatisticsTest, VerlaufLoeschenAsksFirstAndLeavesTheHighscores)
     EXPECT_EQ(figures().first(), QStringLiteral("Spiele: 0"));
     EXPECT_EQ(s.games->model()->rowCount(), 0);
     EXPECT_EQ(readBytes(w.scoreFile()), scores);
+}
+
+// The average as the game shows points: the whole part, and the tenth only when it is not zero,
+// with the German decimal comma.
+TEST_F(StatisticsTest, TheAverageShowsItsTenthOnlyWhenItIsNotZero)
+{
+    const struct { std::vector<int> points; const char* shown; } cases[] = {
+        {{300, 100, 500}, "Durchschnitt: 300"},
+        {{100, 101}, "Durchschnitt: 100,5"},
+        {{10, 11, 11}, "Durchschnitt: 10,7"},
+        {{7}, "Durchschnitt: 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        {
+            GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
+            ASSERT_TRUE(history.clear());
+            for (std::size_t i = 0; i < c.points.size(); ++i)
+                ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), c.points[i], "RW", int(i), int(i))));
+        }
+        openStatistics();
+        EXPECT_EQ(figures().at(3), QString::fromUtf8(c.shown));
+        press(Qt::Key_Escape);
+        press(Qt::Key_Escape);
+    }
+}
+
+// The scale ends at the largest value when that is itself a round top; else at the next one.
+TEST_F(StatisticsTest, TheScaleEndsAtTheLargestValueWhenItIsRound)
+{
+    const struct { std::vector<double> values; double least, top; } cases[] = {
+        {{100, 50, 0}, 100, 100}, // a category of right answers only
+        {{400, 120}, 0, 400},
+        {{1000}, 0, 1000},
+        {{80, 20}, 0, 80},
+        {{10}, 0, 10},
+        {{56}, 0, 80},
+        {{401}, 0, 800},
+        {{}, 0, 4},
+    };
+    BarChart chart(ui.window);
+    for (const auto& c : cases) {
+        QList<BarChart::Bar> bars;
+        for (double v : c.values)
+            bars.append({v, QString(), QString()});
+        chart.setBars(bars, c.least);
+        EXPECT_DOUBLE_EQ(chart.maximum(), c.top) << (c.values.empty() ? 0 : c.values.front());
+    }
+    storeThreeGames();
+    openStatistics();
+    EXPECT_DOUBLE_EQ(s.categoryChart->maximum(), 100);
+}
+
+// Each category's bar says which category it is: its hint under the pointer and what a screen
+// reader is told of the chart, not only its round number beneath it.
+TEST_F(StatisticsTest, EachCategoryBarIsNamedOnHoverAndToTheScreenReader)
+{
+    storeThreeGames();
+    openStatistics();
+    const struct { int bar; const char* said; } bars[] = {
+        {0, "Film: 100 %"}, {2, "Geschichte: 50 %"}, {4, "Biologie: 0 %"}, {5, "Fun: noch nicht gefragt"},
+    };
+    BarChart* chart = s.categoryChart;
+    const QString description = QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.said);
+        const QPoint at(int(chart->barRect(b.bar).center().x()), chart->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, at, chart->mapToGlobal(at));
+        QCoreApplication::sendEvent(chart, &help);
+        ASSERT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText(), QString::fromUtf8(b.said));
+        EXPECT_TRUE(description.contains(QString::fromUtf8(b.said))) << description.toStdString();
+    }
+    QToolTip::hideText();
+}
+
+// At twice the window's size the list's headings are as large as its rows, twice as large as
+// before, like every other text of the stage.
+TEST_F(StatisticsTest, TheListsHeadingsGrowWithTheStage)
+{
+    storeThreeGames();
+    openStatistics();
+    QHeaderView* heading = s.games->header();
+    const auto headingPixels = [&] { return QFontInfo(heading->font()).pixelSize(); };
+    const auto rowPixels = [&] { return QFontInfo(s.games->font()).pixelSize(); };
+    const int before = headingPixels();
+    const int headingHeight = heading->sizeHint().height();
+    StageScaling::apply(ui.window, 2.0);
+    const int after = headingPixels(), grownHeight = heading->sizeHint().height(), rows = rowPixels();
+    StageScaling::apply(ui.window, 1.0);
+    EXPECT_NEAR(after, 2 * before, 2);
+    EXPECT_EQ(after, rows);
+    EXPECT_GE(grownHeight, headingHeight * 17 / 10);
+}
+
+// "Verlauf löschen" asks with its own name; the focus goes to "Ja", Tab reaches "Ja" and "Nein",
+// and the screen reader reads the question and both answers in that order.
+TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
+{
+    ui.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window));
+    storeThreeGames();
+    openStatistics();
+    const auto focused = [this] {
+        QWidget* f = ui.window->focusWidget();
+        return f && f != ui.window ? QAccessible::queryAccessibleInterface(f)->text(QAccessible::Name) : QStringLiteral("(none)");
+    };
+    const auto tab = [&](Qt::KeyboardModifiers mod) {
+        QWidget* f = ui.window->focusWidget();
+        QTest::keyClick(f ? f : ui.window, Qt::Key_Tab, mod);
+        return focused();
+    };
+    ASSERT_TRUE(clickLikePlayer(s.clearButton));
+    EXPECT_EQ(focused(), QStringLiteral("Ja"));
+    QAccessibleInterface* question = QAccessible::queryAccessibleInterface(s.confirmation);
+    EXPECT_EQ(question->text(QAccessible::Name), QStringLiteral("Verlauf löschen"));
+    QStringList read;
+    for (int i = 0; i < question->childCount(); ++i)
+        read << question->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(read, (QStringList{"Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt.", "Ja", "Nein"}));
+    QStringList stops;
+    for (int i = 0; i < 6; ++i)
+        stops << tab(Qt::NoModifier);
+    EXPECT_EQ(stops, (QStringList{"Nein", "zurück", "Alle Spieler", "Vergangene Spiele", "Verlauf löschen", "Ja"}));
+    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Verlauf löschen"));
+    EXPECT_EQ(tab(Qt::NoModifier), QStringLiteral("Ja"));
+    QTest::keyClick(ui.window->focusWidget(), Qt::Key_Escape); // "Nein"
+    EXPECT_FALSE(s.confirmation->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("Verlauf löschen")) << "back on the button that asked";
+    QTest::keyClick(ui.window->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(s.confirmation->isVisible());
+    EXPECT_EQ(focused(), QStringLiteral("Ja"));
+    QTest::keyClick(ui.window->focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(storedGames(), 0);
+    EXPECT_EQ(focused(), QStringLiteral("Alle Spieler")) << "the emptied history has nothing to clear: the panel's first part";
+}
+
+// The points' scale at twice the window's size, up to 2000: its numbers are written whole, as the
+// game writes points, and stand inside the chart; none runs off its left edge.
+TEST_F(StatisticsTest, TheScalesNumbersStandWholeInsideTheChart)
+{
+    {
+        GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
+        ASSERT_TRUE(history.store(fixtureGame(QStringLiteral("Anna"), 1800, "RRW")));
+    }
+    openStatistics();
+    StageScaling::apply(ui.window, 2.0);
+    ASSERT_DOUBLE_EQ(s.pointsChart->maximum(), 2000);
+    const QImage shot = s.pointsChart->grab().toImage();
+    StageScaling::apply(ui.window, 1.0);
+    int atTheEdge = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < 2; ++x)
+            atTheEdge += shot.pixelColor(x, y).lightness() > 60;
+    EXPECT_EQ(atTheEdge, 0) << "a number of the scale is cut at the chart's left edge";
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "barchart.h"
 #include "colours.h"
 #include <QLocale>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +12,12 @@ namespace {
 // The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
 const QColor Yellow(255, 255, 0), Orange = Colours::Orange, Red(255, 0, 0);
 const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
+
+// A category's name may come from a player's file: the hint shows its words, never markup.
+QString asPlainText(const QString& text)
+{
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
 
 // The scale's top: four even steps of 1, 2, 2.5 or 5 times a power of ten, so its numbers read
 // round (56 points: 0, 20, 40, 60, 80).
@@ -58,11 +67,30 @@ void BarChart::spokenDescriptionChanged()
     setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Noch keine Spiele") : parts.join(QStringLiteral(", ")));
 }
 
-// A line of title above, a line of labels below, the scale's numbers on the left.
+// A line of title above, a line of labels below, the scale's numbers on the left, as wide as
+// its widest number needs.
 QRectF BarChart::plotArea() const
 {
     const qreal line = height() / 9.0;
-    return QRectF(width() * 0.1, line * 1.3, width() * 0.89, height() - line * 2.5);
+    const qreal numbers = QFontMetricsF(scaleFont()).horizontalAdvance(scaleNumber(4)) + width() * 0.02;
+    const qreal left = std::max(width() * 0.1, numbers);
+    return QRectF(left, line * 1.3, width() * 0.99 - left, height() - line * 2.5);
+}
+
+QFont BarChart::scaleFont() const
+{
+    QFont small = font();
+    small.setPixelSize(std::max(6, int(height() / 13.0)));
+    return small;
+}
+
+// The number at a step of the scale (0 to 4), as the game writes numbers: no digit grouping.
+QString BarChart::scaleNumber(int step) const
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const double value = maximum_ * step / 4.0;
+    return locale.toString(value, 'f', value == std::floor(value) ? 0 : 1) + unit_;
 }
 
 QRectF BarChart::barRect(int index) const
@@ -73,18 +101,36 @@ QRectF BarChart::barRect(int index) const
     return QRectF(plot.left() + slot * (index + 0.15), plot.bottom() - barHeight, slot * 0.7, barHeight);
 }
 
+int BarChart::barAt(qreal x) const
+{
+    const QRectF plot = plotArea();
+    if (bars_.isEmpty() || x < plot.left() || x >= plot.right())
+        return -1;
+    return std::min(int((x - plot.left()) / (plot.width() / bars_.size())), int(bars_.size()) - 1);
+}
+
+bool BarChart::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return Element::event(e);
+    const auto* help = static_cast<QHelpEvent*>(e);
+    const int bar = barAt(help->pos().x());
+    if (bar >= 0 && !bars_.at(bar).spoken.isEmpty())
+        QToolTip::showText(help->globalPos(), asPlainText(bars_.at(bar).spoken), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void BarChart::paintScale(QPainter& p, const QRectF& plot) const
 {
-    QFont small = font();
-    small.setPixelSize(std::max(6, int(height() / 13.0)));
-    p.setFont(small);
+    p.setFont(scaleFont());
     for (int step = 0; step <= 4; ++step) {
         const qreal y = plot.bottom() - plot.height() * step / 4.0;
         p.setPen(QPen(ScaleLine, std::max(1.0, height() / 300.0)));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(ScaleText);
-        const double value = maximum_ * step / 4.0;
-        const QString number = QLocale().toString(value, 'f', value == std::floor(value) ? 0 : 1) + unit_;
+        const QString number = scaleNumber(step);
         p.drawText(QRectF(0, y - plot.height() / 8, plot.left() - width() * 0.01, plot.height() / 4),
                    Qt::AlignRight | Qt::AlignVCenter, number);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A bar chart in the game's look: bars in the colours of the high-score table on black, a thin
-// scale of four steps, a short label under each bar. It paints in proportion to its own size, so
-// it stays sharp at every scale of the stage. What it shows is kept as it was given, so a test
-// or a screen reader can read the chart itself.
+// scale of four steps, a short label under each bar, and over each bar a hint of what it is. It
+// paints in proportion to its own size, so it stays sharp at every scale of the stage. What it
+// shows is kept as it was given, so a test or a screen reader can read the chart itself.
 #include "element.h"
 #include <QColor>
 #include <QList>
@@ -32,11 +32,18 @@ public:
     // Where bar i stands, in the chart's own pixels.
     QRectF barRect(int index) const;
 
+    // The bar whose slot holds x, in the chart's own pixels; -1 for none.
+    int barAt(qreal x) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    // Over a bar, the pointer's hint says what the bar is, as a screen reader says it.
+    bool event(QEvent* e) override;
 
 private:
     QRectF plotArea() const;
+    QFont scaleFont() const;
+    QString scaleNumber(int step) const;
     void paintScale(class QPainter& p, const QRectF& plot) const;
     void spokenDescriptionChanged();
 

@@ -39,8 +39,12 @@ void ReviewList::showRounds(const std::vector<RoundRecord>& rounds)
     }
     chosen_ = -1;
     layOutRows();
+    // Every look starts at the top with round 1 chosen, however far the last one went.
     scrollBar_->setValue(0);
-    emit chosenChanged(chosen_);
+    if (shown_ > 0)
+        choose(0);
+    else
+        emit chosenChanged(chosen_);
 }
 
 void ReviewList::choose(int index)

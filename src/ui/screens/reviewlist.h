@@ -2,7 +2,7 @@
 // The rounds of the last game under a line of column headings. Each round's row is as tall as
 // its texts need; when the rows no longer fit, the list scrolls beneath its headings, by the
 // wheel, by its scroll bar and by the keys. One row can be chosen, by a click or by the keys;
-// the list keeps the chosen row in view.
+// the list keeps the chosen row in view. Shown, it starts at the top with round 1 chosen.
 #include "element.h"
 #include "reviewrow.h"
 #include <array>

@@ -5,9 +5,12 @@
 #include "screenstate.h"
 #include "reviewpanel.h"
 #include "roundtable.h"
+#include "tenths.h"
 #include <QLocale>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <cmath>
 
 namespace {
 const QString EveryName = QStringLiteral("Alle Spieler");
@@ -27,11 +30,22 @@ StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
     connect(s.questionsChoice, &QComboBox::activated, this, &StatisticsPanel::chooseQuestions);
     // A click or Enter on a game opens its Rückblick.
-    const auto openRow = [this](const QModelIndex& index) { openGame(index.row()); };
-    connect(s.games, &QTreeView::clicked, this, openRow);
-    connect(s.games, &QTreeView::activated, this, openRow);
+    connect(s.games, &QTreeView::clicked, this, [this](const QModelIndex& index) { openGame(index.row()); });
+    s.games->installEventFilter(this);
     s.playerChoice->setAccessibleName(QStringLiteral("Spieler"));
     s.games->setAccessibleName(QStringLiteral("Vergangene Spiele"));
+}
+
+bool StatisticsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != ui_.statistics.games || event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (ui_.statistics.games->currentIndex().isValid())
+        openGame(ui_.statistics.games->currentIndex().row());
+    return true;
 }
 
 void StatisticsPanel::open()
@@ -132,13 +146,12 @@ void StatisticsPanel::refresh()
 
 void StatisticsPanel::showFigures()
 {
-    const QLocale locale;
     const HistoryStatistics& s = shown_;
     const QString figures[] = {
         QStringLiteral("Spiele: %1").arg(s.games),
         QStringLiteral("Gewonnen: %1").arg(s.won),
         QStringLiteral("Beste Punktzahl: %1").arg(s.bestPoints),
-        QStringLiteral("Durchschnitt: %1").arg(locale.toString(s.averagePoints, 'f', 1)),
+        QStringLiteral("Durchschnitt: %1").arg(Tenths::display(int(std::lround(s.averagePoints * 10)))),
         QStringLiteral("Meist erreichte Runde: %1").arg(s.commonRound > 0 ? QString::number(s.commonRound) : QStringLiteral("-")),
         QStringLiteral("Fragen gesehen: %1 von %2").arg(s.questionsMet).arg(questionsInAll()),
     };
@@ -185,8 +198,8 @@ void StatisticsPanel::askToClear() { ui_.screens->show(Screen::ClearingHistory);
 void StatisticsPanel::clearHistory()
 {
     history_.clear();
+    refresh(); // before the question closes: the focus then finds "Verlauf löschen" with nothing to clear
     ui_.screens->close(Screen::ClearingHistory);
-    refresh();
 }
 
 void StatisticsPanel::keepHistory() { ui_.screens->close(Screen::ClearingHistory); }

@@ -33,6 +33,11 @@ public:
     void clearHistory();          // "Ja"
     void keepHistory();           // "Nein"
 
+protected:
+    // Enter on the list opens the game's Rückblick and goes no further: the window would take
+    // it for a press of the part that has the focus by then.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
     void recompute();

@@ -11,6 +11,18 @@ Element::Element(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
+Element* Element::beingClicked_ = nullptr;
+
+Element* Element::beingClicked() { return beingClicked_; }
+
+void Element::click()
+{
+    Element* const outer = beingClicked_; // a click may press another element in turn
+    beingClicked_ = this;
+    emit clicked();
+    beingClicked_ = outer;
+}
+
 bool Element::takesClicks() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&Element::clicked));
@@ -61,7 +73,7 @@ void Element::mouseReleaseEvent(QMouseEvent* e)
     pressed_ = false;
     e->accept();
     if (click)
-        emit clicked();
+        this->click();
 }
 
 // The second press of a double-click is no second click. It may land on another element than

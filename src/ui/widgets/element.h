@@ -22,7 +22,10 @@ public:
     virtual void rescale();
 
     // What a click of the left button does: a key or a screen reader presses an element this way.
-    void click() { emit clicked(); }
+    void click();
+    // The element whose click is being answered now, else none: what a panel opened by that
+    // click gives the focus back to when it closes.
+    static Element* beingClicked();
     // Whether anything answers a click on this element: buttons, answer fields, jokers, links.
     bool takesClicks() const;
 
@@ -42,4 +45,5 @@ private:
     void applyGeometry();
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool pressed_ = false;
+    static Element* beingClicked_;
 };

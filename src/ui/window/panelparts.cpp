@@ -36,7 +36,9 @@ QString choiceStyle()
     return QStringLiteral(
         "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
         "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
-        " selection-color: #000000; }");
+        " selection-color: #000000; }"
+        // The keyboard's focus in the game's yellow, as on every button.
+        "QComboBox:focus { border: 3px solid #ffff00; }");
 }
 
 QString listStyle(const char* widget)

@@ -18,6 +18,7 @@ void giveSpokenNames(Elements& ui)
         {ui.newGame.panel, "Neues Spiel"}, {ui.highscore.panel, "Highscore"}, {ui.rules.panel, "Regeln"},
         {ui.info.panel, "INFO"}, {ui.play.categoryPanel, "Kategorie"},
         {ui.review.panel, "Rückblick"}, {ui.statistics.panel, "Statistik"}, {ui.sets.panel, "Eigene Fragen"},
+        {ui.statistics.confirmation, "Verlauf löschen"},
     };
     for (const auto& [panel, name] : panels)
         panel->setAccessibleName(QString::fromUtf8(name));

@@ -3,6 +3,8 @@
 #include "stagescale.h"
 #include "windowsizes.h"
 #include <QHash>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,6 +20,16 @@ QHash<QWidget*, PlainPlace>& plainPlaces()
 {
     static QHash<QWidget*, PlainPlace> places;
     return places;
+}
+
+// The style sheet gives a list's headings a font of their own when it is polished, which then
+// no longer follows the list's: they are given the list's font with it.
+void setScaledFont(QWidget* widget, const QFont& design)
+{
+    const QFont font = StageScale::font(design);
+    widget->setFont(font);
+    if (auto* tree = qobject_cast<QTreeView*>(widget))
+        tree->header()->setFont(font);
 }
 
 } // namespace
@@ -39,7 +51,7 @@ void apply(QWidget* window, double factor)
         if (it.key()->window() != window)
             continue;
         it.key()->setGeometry(StageScale::pixels(it->twips));
-        it.key()->setFont(StageScale::font(it->design));
+        setScaledFont(it.key(), it->design);
     }
     window->update();
 }
@@ -50,7 +62,7 @@ void place(QWidget* widget, const QRectF& twips)
         QObject::connect(widget, &QObject::destroyed, [widget] { plainPlaces().remove(widget); });
     plainPlaces()[widget] = {twips, widget->font()};
     widget->setGeometry(StageScale::pixels(twips));
-    widget->setFont(StageScale::font(widget->font()));
+    setScaledFont(widget, widget->font());
 }
 
 } // namespace StageScaling

@@ -34,6 +34,7 @@ QTreeView* gameList(QWidget* parent)
     list->setStyleSheet(QStringLiteral(
         "QTreeView { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
         "QTreeView::item:selected { background: #ff8000; color: #000000; }"
+        "QTreeView:focus { border: 3px solid #ffff00; }"
         // No font here: the headings take the list's font, which grows with the stage.
         "QHeaderView::section { background: #000000; color: #ffffff; border: none;"
         " border-bottom: 1px solid #ff8000; }"

@@ -64,6 +64,8 @@ void NoticeListener::readLines()
             ready_ = true;
         else if (line.startsWith(QStringLiteral("notice\t")))
             notices_ << line.mid(7);
+        else if (line.startsWith(QStringLiteral("focus\t")))
+            focus_ << line.mid(6);
     }
 }
 
@@ -77,4 +79,10 @@ QStringList NoticeListener::heard(int count)
     // What came within the time is returned either way: the test compares it with what it expects.
     (void)QTest::qWaitFor([&] { return notices_.size() >= count; }, ReaderTimeoutMs);
     return notices_;
+}
+
+QStringList NoticeListener::focusHeard(int count)
+{
+    (void)QTest::qWaitFor([&] { return focus_.size() >= count; }, ReaderTimeoutMs);
+    return focus_;
 }

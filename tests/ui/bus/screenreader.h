@@ -27,10 +27,12 @@ public:
     bool ready();
     // Waits until at least `count` notices were heard (or the time is up) and gives them all.
     QStringList heard(int count);
+    // The same for the parts that took the focus, each as "name<TAB>its panel's name".
+    QStringList focusHeard(int count);
 
 private:
     void readLines();
     QProcess reader_;
-    QStringList notices_;
+    QStringList notices_, focus_;
     bool ready_ = false;
 };

@@ -4,7 +4,8 @@
   screenreader.py tree           the game window's tree as a reader walks it: one line a node,
                                  depth, role and name, tab-separated
   screenreader.py listen         prints "ready", then every notice as it appears
-                                 ("notice<TAB>words") until it is stopped
+                                 ("notice<TAB>words") and every part that takes the focus
+                                 ("focus<TAB>name<TAB>its panel's name") until it is stopped
   screenreader.py press NAME     presses the node of that name through its action
 """
 import sys
@@ -60,8 +61,18 @@ def listen():
                 GLib.idle_add(read_appeared)
             appeared.append(event.source)
 
+    # A part that takes the focus is read with the panel it lies in, as a reader names the
+    # container it enters.
+    def focused(event):
+        if event.detail1 == 1:
+            source = event.source
+            source.clearCache()
+            parent = source.parent
+            print("focus\t%s\t%s" % (source.name, parent.name if parent is not None else ""), flush=True)
+
     window()
     pyatspi.Registry.registerEventListener(showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
     print("ready", flush=True)
     pyatspi.Registry.start()
 

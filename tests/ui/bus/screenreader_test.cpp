@@ -174,4 +174,56 @@ TEST_F(ScreenReaderTest, TheReaderPressesAnAnswerAsAClickWould)
     EXPECT_EQ(ui.play.scoreText->caption(), QStringLiteral("60"));
 }
 
+// "Verlauf löschen" asks over the statistics: the reader finds the question by its name, reads it
+// with "Ja" and "Nein" after it, and "Nein" pressed by the reader keeps the history.
+TEST_F(ScreenReaderTest, TheQuestionOfVerlaufLoeschenIsReadWithItsAnswers)
+{
+    startGame();
+    showQuestionHeld();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // a game lost, and kept
+    holdTimers();
+    w.window->rounds().endScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_TRUE(clickLikePlayer(ui.statistics.clearButton));
+    const QStringList read = readOut();
+    const QStringList question = {
+        QStringLiteral("panel: Verlauf löschen"),
+        QStringLiteral("label: Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt."),
+        QStringLiteral("push button: Ja"),
+        QStringLiteral("push button: Nein"),
+    };
+    const qsizetype at = read.indexOf(question.first());
+    ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.mid(at, question.size()), question);
+    ASSERT_TRUE(ScreenReader::press(QStringLiteral("Nein")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.statistics.confirmation->isVisible(); }, 10000));
+    EXPECT_TRUE(ui.statistics.panel->isVisible());
+    EXPECT_EQ(ui.statistics.figures[0]->caption(), QStringLiteral("Spiele: 1"));
+}
+
+// "Regeln" reached by Tab and opened by Enter: the reader hears the focus go to "zurück" in the
+// panel "Regeln"; Esc, and it hears the focus back on "Regeln". A key goes by the reader first
+// (the bridge hands it to the bus and takes it back), so each press waits until the reader heard
+// where the focus went.
+TEST_F(ScreenReaderTest, APanelOpenedByEnterIsHeardByItsNameAndEscGoesBack)
+{
+    ui.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window));
+    NoticeListener reader;
+    ASSERT_TRUE(reader.ready());
+    const auto press = [&](Qt::Key key, int heard) {
+        QWidget* focused = ui.window->focusWidget();
+        QTest::keyClick(focused ? focused : ui.window, key);
+        return reader.focusHeard(heard).value(heard - 1);
+    };
+    for (int i = 1; i <= 3; ++i) // Highscore, Start, INFO
+        press(Qt::Key_Tab, i);
+    ASSERT_EQ(press(Qt::Key_Tab, 4).section(u'\t', 0, 0), QStringLiteral("Regeln"));
+    EXPECT_EQ(press(Qt::Key_Return, 5), QStringLiteral("zurück\tRegeln"));
+    EXPECT_TRUE(ui.rules.panel->isVisible());
+    EXPECT_EQ(press(Qt::Key_Escape, 6).section(u'\t', 0, 0), QStringLiteral("Regeln"));
+    EXPECT_FALSE(ui.rules.panel->isVisible());
+}
+
 } // namespace

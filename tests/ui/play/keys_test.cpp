@@ -157,6 +157,7 @@ TEST_F(KeysTest, EscapeClosesTheOpenPanelFromTheWelcomeAndTheEndScreen)
         for (const auto& p : panels) {
             SCOPED_TRACE(testing::Message() << p.name << (endScreen ? " over the end screen" : " over the welcome screen"));
             ASSERT_TRUE(clickLikePlayer(p.open));
+            ui.window->setFocus(); // the panel's own part lets go of the focus: nothing has it
             press(Qt::Key_Return); // neither "Start" nor "Noch mal" beneath the panel
             press(Qt::Key_1);
             EXPECT_TRUE(p.panel->isVisible());

@@ -129,9 +129,11 @@ TEST_F(Review, ItListsTheRoundsOfAGameLostInRoundThree)
     for (int i = 3; i < ReviewList::Lines; ++i)
         EXPECT_FALSE(list->row(i)->isVisible()) << i;
     EXPECT_FALSE(list->scrollBar()->isVisible()); // three rounds fit
-    // Each round chosen by the keys shows beneath the list its four answers as the board showed them.
+    // Each round chosen by the keys shows beneath the list its four answers as the board showed
+    // them; round 1 is chosen as the list opens.
     for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(w.window.get(), Qt::Key_Down);
+        if (i > 0)
+            QTest::keyClick(w.window.get(), Qt::Key_Down);
         ASSERT_EQ(list->chosen(), i);
         std::array<QString, 4> shown = ui.review.details->answersByPlace(), seen = rounds[std::size_t(i)].answers;
         std::sort(shown.begin(), shown.end());
@@ -186,6 +188,61 @@ TEST_F(Review, APastGamesRoundShowsItsOwnAnswersBeneathTheList)
     const ReviewDetails* details = ui.review.details;
     EXPECT_EQ(details->answersByPlace(), past.answers);
     EXPECT_EQ(details->note(), QStringLiteral("Falsch beantwortet. Der Joker nahm „Ridley Scott“ und „James Cameron“ weg."));
+}
+
+// A joker used on a shuffled board: the details show and say as taken away the two answers the
+// joker took (B "Beta" and D "Delta"), wherever the layout put them; A "Alpha" was given, right.
+struct ShuffledJoker {
+    int layout;
+    std::array<const char*, 4> byPlace; // top left, top right, bottom left, bottom right
+};
+
+TEST_F(Review, TheJokersTwoAnswersAreMarkedWhereTheShuffledBoardShowedThem)
+{
+    const ShuffledJoker layouts[] = {
+        {2, {"Gamma", "Alpha", "Beta", "Delta"}}, {3, {"Gamma", "Delta", "Alpha", "Beta"}},
+        {4, {"Gamma", "Delta", "Beta", "Alpha"}}, {5, {"Alpha", "Beta", "Delta", "Gamma"}},
+        {6, {"Beta", "Alpha", "Gamma", "Delta"}}, {7, {"Delta", "Gamma", "Beta", "Alpha"}},
+        {8, {"Delta", "Beta", "Gamma", "Alpha"}},
+    };
+    const QColor gone(24, 24, 24); // a taken answer's field, darker than the others
+    for (const ShuffledJoker& l : layouts) {
+        SCOPED_TRACE(l.layout);
+        RoundRecord r;
+        r.round = 4;
+        r.category = QStringLiteral("Tiere");
+        r.question = QStringLiteral("Welches?");
+        r.answers = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma"), QStringLiteral("Delta")};
+        r.layout = l.layout;
+        r.chosen = 0;
+        r.jokerUsed = true;
+        r.removed = {false, true, false, true};
+        w.window->review().showRounds({r});
+        ASSERT_TRUE(open());
+        ReviewDetails* details = ui.review.details;
+        QStringList spoken;
+        const QImage shot = details->grab().toImage();
+        for (int place = 0; place < 4; ++place) {
+            const QString answer = QString::fromUtf8(l.byPlace[std::size_t(place)]);
+            const bool taken = answer == QStringLiteral("Beta") || answer == QStringLiteral("Delta");
+            EXPECT_EQ(details->answersByPlace()[std::size_t(place)], answer) << place;
+            EXPECT_EQ(details->removedAt(place), taken) << place;
+            spoken << answer + (answer == QStringLiteral("Alpha") ? QStringLiteral(", richtig") : QString())
+                    + (taken ? QStringLiteral(", vom Joker weggenommen") : QString());
+            // The field as painted: the answers fill the right two thirds, two by two.
+            const int left = shot.width() / 3 + (place % 2) * (shot.width() * 2 / 3) / 2;
+            const int top = (place / 2) * shot.height() / 2;
+            int goneDots = 0;
+            for (int y = top; y < top + shot.height() / 2; ++y)
+                for (int x = left; x < left + shot.width() / 3; ++x)
+                    goneDots += shot.pixelColor(x, y) == gone;
+            EXPECT_EQ(goneDots > 100, taken) << "place " << place << ": " << goneDots;
+        }
+        EXPECT_TRUE(details->accessibleName().endsWith(QStringLiteral("Die Antworten: ") + spoken.join(QStringLiteral("; ")) + u'.'))
+            << details->accessibleName().toStdString();
+        EXPECT_EQ(details->note(), QStringLiteral("Richtig beantwortet. Der Joker nahm „Beta“ und „Delta“ weg."));
+        ui.screens->close(Screen::Review);
+    }
 }
 
 TEST_F(Review, ZurueckLeavesTheEndScreenAsItWas)

@@ -154,7 +154,7 @@ TEST_P(ReadingTheReview, TheKeysMoveTheChoiceAndTheListScrollsWithIt)
     EXPECT_TRUE(wholeInView(row(0)));
     EXPECT_NEAR(handleAt(bar), 0, 0.02); // the handle at the top of its groove
     const struct { Qt::Key key; int from, to; } steps[] = {
-        {Qt::Key_Down, -1, 0}, {Qt::Key_Up, 0, 0},    {Qt::Key_End, 0, 19}, {Qt::Key_Down, 19, 19},
+        {Qt::Key_Down, 0, 1}, {Qt::Key_Up, 1, 0},    {Qt::Key_Up, 0, 0}, {Qt::Key_End, 0, 19}, {Qt::Key_Down, 19, 19},
         {Qt::Key_Up, 19, 18},  {Qt::Key_Home, 18, 0}, {Qt::Key_Down, 0, 1},
     };
     for (const auto& step : steps) {
@@ -196,7 +196,7 @@ TEST_P(ReadingTheReview, TheWheelScrollsTheRowsUnderThePointer)
         wheel(-1);
     EXPECT_TRUE(wholeInView(row(19)));
     EXPECT_FALSE(wholeInView(row(0)));
-    EXPECT_EQ(list()->chosen(), -1); // scrolling chooses nothing
+    EXPECT_EQ(list()->chosen(), 0); // scrolling leaves the choice as it was
     for (int i = 0; i < 30 && !wholeInView(row(0)); ++i)
         wheel(+1);
     EXPECT_TRUE(wholeInView(row(0)));
@@ -205,7 +205,7 @@ TEST_P(ReadingTheReview, TheWheelScrollsTheRowsUnderThePointer)
 TEST_P(ReadingTheReview, TheChosenRoundShowsItsFourAnswersAndTheTwoTheJokerTookAway)
 {
     ReviewDetails* details = ui.review.details;
-    EXPECT_EQ(details->answersByPlace(), (std::array<QString, 4>{})); // nothing chosen yet
+    EXPECT_EQ(details->answersByPlace(), seen[0].byPlace); // round 1 is chosen as the list opens
     ASSERT_TRUE(seen[1].byPlace[0].contains(u'&') || seen[1].byPlace[1].contains(u'&') || seen[1].byPlace[2].contains(u'&')
                 || seen[1].byPlace[3].contains(u'&'))
         << "round 2 asks the question whose answer has an ampersand";
@@ -238,6 +238,46 @@ TEST_P(ReadingTheReview, TheChosenRoundShowsItsFourAnswersAndTheTwoTheJokerTookA
         EXPECT_TRUE(details->accessibleName().contains(details->note()));
         EXPECT_TRUE(details->isVisible());
         EXPECT_EQ(widgetUnderPointer(details), details); // beneath the list, not under it
+    }
+}
+
+// Every look starts at the top with round 1 chosen, though the last one was left at round 20:
+// the last game's by R, and a past game's from Statistik.
+TEST_P(ReadingTheReview, EachLookOpensAtTheTopWithRoundOneChosen)
+{
+    const auto expectTopWithRoundOne = [this](const char* look) {
+        SCOPED_TRACE(look);
+        EXPECT_EQ(list()->chosen(), 0);
+        EXPECT_TRUE(wholeInView(row(0)));
+        EXPECT_EQ(list()->scrollBar()->value(), 0);
+        EXPECT_NEAR(handleAt(list()->scrollBar()), 0, 0.02);
+        EXPECT_TRUE(ui.review.details->caption().startsWith(QStringLiteral("Runde 1 · ")))
+            << ui.review.details->caption().toStdString();
+    };
+    expectTopWithRoundOne("first look");
+    const auto scrollDownAndLeave = [this] {
+        press(Qt::Key_End);
+        ASSERT_FALSE(wholeInView(row(0)));
+        press(Qt::Key_Escape);
+        ASSERT_FALSE(ui.review.panel->isVisible());
+    };
+    scrollDownAndLeave();
+    press(Qt::Key_R);
+    expectTopWithRoundOne("again by R");
+    scrollDownAndLeave();
+    for (int look = 1; look <= 2; ++look) {
+        SCOPED_TRACE(look);
+        if (look == 1) {
+            ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+            press(Qt::Key_S);
+        }
+        ASSERT_TRUE(ui.statistics.panel->isVisible());
+        ui.statistics.games->setFocus();
+        QTest::keyClick(ui.statistics.games, Qt::Key_Return); // the game just won, the newest
+        ASSERT_TRUE(ui.review.panel->isVisible());
+        ASSERT_EQ(list()->rowsShown(), 20);
+        expectTopWithRoundOne("from Statistik");
+        scrollDownAndLeave();
     }
 }
 

@@ -88,10 +88,11 @@ TEST_F(KeyboardFocusTest, SpaceAndEnterPressWhatHasTheFocusAndNothingElse)
     press(Qt::Key_Return);
     EXPECT_TRUE(ui.rules.panel->isVisible());
     EXPECT_FALSE(ui.newGame.panel->isVisible()) << "Enter pressed Start as well";
-    tabStops(1); // "zurück"
+    EXPECT_EQ(focusedName(), QStringLiteral("zurück"));
     press(Qt::Key_Space);
     EXPECT_FALSE(ui.rules.panel->isVisible());
-    EXPECT_EQ(focusedName(), QStringLiteral("(none)")) << "the closed panel's button keeps no focus";
+    EXPECT_EQ(focusedName(), QStringLiteral("Regeln")) << "the closed panel's button keeps no focus";
+    ui.window->setFocus(); // as the window opened: nothing focused
     press(Qt::Key_Enter);
     EXPECT_TRUE(ui.newGame.panel->isVisible()) << "with nothing focused, Enter is Start";
     // The name box has the focus: Enter is "OK".
@@ -138,15 +139,91 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
                {"Highscore", "Noch mal", "Rückblick", "INFO", "Regeln", "Ende"}},
     ScreenTabs{"rules", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.rulesButton)); }, {"zurück"}},
     ScreenTabs{"high score", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton)); },
-               {"zurück", "Statistik"}},
+               {"Statistik", "zurück"}},
     // Without a game stored "Verlauf löschen" has nothing to clear and is passed over; the choices
-    // of names and of questions read as the name they show.
+    // of names and of questions read as the name they show. A panel gives its first part the
+    // focus as it opens, so the first Tab of a panel goes on from it.
     ScreenTabs{"statistics", [](KeyboardFocusTest& t) {
                    ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton));
                    ASSERT_TRUE(clickLikePlayer(t.ui.highscore.statisticsButton));
                },
-               {"Alle Spieler", "Alle Fragen", "Vergangene Spiele", "zurück"}},
+               {"Alle Fragen", "Vergangene Spiele", "zurück", "Alle Spieler"}},
     ScreenTabs{"info", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.infoButton)); },
-               {"team@kolibrix.invalid", "hilfe.html", "zurück"}, true}));
+               {"hilfe.html", "zurück", "team@kolibrix.invalid"}, true}));
+
+// A panel opened by a click, Enter or Space takes the focus to its first part in reading order,
+// inside the panel the screen reader names; Esc closes it and the focus is back on the part that
+// opened it. The covered part never keeps the focus.
+struct PanelFocus {
+    const char* panel;   // as the screen reader names it
+    const char* opener;  // the button that opens it
+    const char* first;   // the panel's first part Tab reaches; empty: the maker's link, as built
+    void (*before)(KeyboardFocusTest&);
+    Element* (*button)(const Elements&);
+    Frame* (*holder)(const Elements&);
+};
+void PrintTo(const PanelFocus& p, std::ostream* os) { *os << p.panel; }
+
+struct PanelFocusTest : KeyboardFocusTest, ::testing::WithParamInterface<std::tuple<PanelFocus, Qt::Key>> {};
+
+TEST_P(PanelFocusTest, TheFocusGoesIntoThePanelAndBackToItsOpener)
+{
+    const auto& [p, how] = GetParam();
+    p.before(*this);
+    Element* opener = p.button(ui);
+    if (how == Qt::Key_unknown) {
+        ASSERT_TRUE(clickLikePlayer(opener));
+    } else {
+        opener->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(focusedName(), QString::fromUtf8(p.opener));
+        press(how);
+    }
+    Frame* holder = p.holder(ui);
+    ASSERT_TRUE(holder->isVisible());
+    QWidget* focused = ui.window->focusWidget();
+    ASSERT_TRUE(focused && holder->isAncestorOf(focused)) << focusedName().toStdString();
+    if (*p.first)
+        EXPECT_EQ(focusedName(), QString::fromUtf8(p.first));
+    QAccessibleInterface* inside = QAccessible::queryAccessibleInterface(focused)->parent();
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->text(QAccessible::Name), QString::fromUtf8(p.panel)) << "the reader hears the panel's name";
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(holder->isVisible());
+    EXPECT_EQ(focusedName(), QString::fromUtf8(p.opener));
+}
+
+void nothing(KeyboardFocusTest&) {}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelFocusTest, ::testing::Combine(::testing::Values(
+    PanelFocus{"Regeln", "Regeln", "zurück", nothing,
+               [](const Elements& ui) -> Element* { return ui.welcome.rulesButton; },
+               [](const Elements& ui) { return ui.rules.panel; }},
+    PanelFocus{"Highscore", "Highscore", "zurück", nothing,
+               [](const Elements& ui) -> Element* { return ui.welcome.highscoreButton; },
+               [](const Elements& ui) { return ui.highscore.panel; }},
+    PanelFocus{"INFO", "INFO", "", nothing,
+               [](const Elements& ui) -> Element* { return ui.welcome.infoButton; },
+               [](const Elements& ui) { return ui.info.panel; }},
+    PanelFocus{"Statistik", "Statistik", "Alle Spieler",
+               [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton)); },
+               [](const Elements& ui) -> Element* { return ui.highscore.statisticsButton; },
+               [](const Elements& ui) { return ui.statistics.panel; }},
+    PanelFocus{"Rückblick", "Rückblick", "zurück",
+               [](KeyboardFocusTest& t) {
+                   question(t);
+                   ASSERT_TRUE(clickLikePlayer(t.ui.play.answerFields[1]));
+                   t.holdTimers();
+                   t.w.window->rounds().endScreenTick();
+               },
+               [](const Elements& ui) -> Element* { return ui.welcome.reviewButton; },
+               [](const Elements& ui) { return ui.review.panel; }}),
+    ::testing::Values(Qt::Key_unknown, Qt::Key_Return, Qt::Key_Space)),
+    [](const auto& info) {
+        const Qt::Key how = std::get<1>(info.param);
+        const char* way = how == Qt::Key_unknown ? "Click" : how == Qt::Key_Return ? "Enter" : "Space";
+        std::string name = std::get<0>(info.param).panel;
+        name = name == "Rückblick" ? "Rueckblick" : name;
+        return name + way;
+    });
 
 } // namespace
