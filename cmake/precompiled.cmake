@@ -1,7 +1,7 @@
 # Qt's headers are most of what each file of the game compiles. They are compiled once per layer
 # into a precompiled header that every target of that layer reuses, so a new library or test
 # needs one line: kolibrix_precompiled(<target> core|gui|widgets|coretests|tests); coretests are
-# tests on Qt Core and GoogleTest, tests those on the window with QTest.
+# tests on Qt Core and GoogleTest, tests those on the window.
 # A layer's header holds only what the layer may use, so a file of the core still cannot use a
 # widget without its library. With ccache (a compiler launcher) the headers are left as they are:
 # ccache would compile every file again instead of taking it from its cache.
@@ -20,7 +20,8 @@ set(kolibrix_pch_gui ${kolibrix_pch_core}
 set(kolibrix_pch_widgets ${kolibrix_pch_gui}
   <QtWidgets/QWidget> <QtWidgets/QApplication> <QtGui/QMouseEvent> <QtGui/QKeyEvent>)
 set(kolibrix_pch_coretests ${kolibrix_pch_core} <gtest/gtest.h>)
-set(kolibrix_pch_tests ${kolibrix_pch_widgets} <gtest/gtest.h> <QtTest/QTest>)
+# Not QTest: its headers read a folder that Qt sets for each test program apart.
+set(kolibrix_pch_tests ${kolibrix_pch_widgets} <gtest/gtest.h>)
 
 set(kolibrix_pch_empty ${CMAKE_BINARY_DIR}/pch/empty.cpp)
 file(WRITE ${kolibrix_pch_empty} "")
@@ -36,7 +37,7 @@ function(kolibrix_pch_host layer)
   endif()
   if(layer STREQUAL "tests")
     add_executable(${host} EXCLUDE_FROM_ALL ${kolibrix_pch_main})
-    target_link_libraries(${host} PRIVATE Qt6::Widgets Qt6::Test GTest::gtest)
+    target_link_libraries(${host} PRIVATE Qt6::Widgets GTest::gtest)
   elseif(layer STREQUAL "coretests")
     add_executable(${host} EXCLUDE_FROM_ALL ${kolibrix_pch_main})
     target_link_libraries(${host} PRIVATE Qt6::Core GTest::gtest)
