@@ -7,6 +7,9 @@
 #include "artwindow.h"
 #include <QCache>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QPainter>
 
 namespace Artwork {
@@ -60,9 +63,19 @@ namespace {
 // the limit the pictures least recently shown make way for new ones.
 constexpr qsizetype CacheKiB = 24 * 1024;
 
+// A picture let go gives its memory back to the system at once: glibc's malloc would otherwise
+// raise its threshold for mappings to the size of a freed picture and keep the next ones of that
+// size in its heap, where freed memory stays with the process.
+void mapEveryPictureApart()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 QCache<QString, QPixmap>& cache()
 {
-    static QCache<QString, QPixmap> kept(CacheKiB);
+    static QCache<QString, QPixmap> kept((mapEveryPictureApart(), CacheKiB));
     return kept;
 }
 
