@@ -167,6 +167,10 @@ int main(int argc, char* argv[])
     std::printf("%-34s %12s %9.1f ms %s\n", "switch to its first frame, median", "", median(firstFrames), "<= 150 ms");
     std::printf("%-34s %12s %9.1f ms\n", "switch, every picture sharp, first", "", switches.front());
     std::printf("%-34s %12s %9.1f ms\n", "switch, every picture sharp, median", "", median(switches));
+    std::printf("the five switches, first frame / sharp (ms):");
+    for (std::size_t i = 0; i < switches.size(); ++i)
+        std::printf(" %.0f/%.0f", firstFrames[i], switches[i]);
+    std::printf("\n");
     std::printf("%-34s %9d MiB %8d MiB %s\n", "peak memory (VmHWM) after the mode", windowed.peak, full.peak, "<= 100 MiB");
     return 0;
 }
