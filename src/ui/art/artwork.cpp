@@ -7,6 +7,9 @@
 #include "artwindow.h"
 #include <QCache>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QPainter>
 
 namespace Artwork {
@@ -67,20 +70,51 @@ namespace {
 // the limit the pictures least recently shown make way for new ones.
 constexpr qsizetype CacheKiB = 24 * 1024;
 
+// A picture let go gives its memory back to the system at once: glibc's malloc would otherwise
+// raise its threshold for mappings to the size of a freed picture and keep the next ones of that
+// size in its heap, where freed memory stays with the process.
+void mapEveryPictureApart()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
 QCache<QString, QPixmap>& cache()
 {
-    static QCache<QString, QPixmap> kept(CacheKiB);
+    static QCache<QString, QPixmap> kept((mapEveryPictureApart(), CacheKiB));
     return kept;
 }
 
 QString keyPrefix(Picture picture) { return QStringLiteral("%1/").arg(int(picture)); }
 
+QString key(Picture picture, QSize size, qreal dpr)
+{
+    return keyPrefix(picture) + QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
+}
+
 } // namespace
+
+bool isKept(Picture picture, QSize size, qreal dpr) { return cache().contains(key(picture, size, dpr)); }
+
+QPixmap keptAtAnotherSize(Picture picture, qreal dpr)
+{
+    const QString prefix = keyPrefix(picture);
+    const QString ratio = QStringLiteral("@%1").arg(dpr);
+    QPixmap largest;
+    for (const QString& k : cache().keys())
+        if (k.startsWith(prefix) && k.endsWith(ratio)) {
+            const QPixmap* kept = cache().object(k);
+            if (largest.isNull() || kept->width() > largest.width())
+                largest = *kept;
+        }
+    return largest;
+}
 
 QPixmap pixmap(Picture picture, QSize size, qreal dpr)
 {
-    const QString key = keyPrefix(picture) + QStringLiteral("%1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
-    if (const QPixmap* cached = cache().object(key))
+    const QString name = key(picture, size, dpr);
+    if (const QPixmap* cached = cache().object(name))
         return *cached;
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
@@ -92,7 +126,7 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         paint(picture, p, size);
     }
-    cache().insert(key, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
+    cache().insert(name, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
     return pm;
 }
 

@@ -7,6 +7,10 @@
 namespace Artwork {
 // The picture at the given size in logical pixels, for a screen with the given pixel ratio.
 QPixmap pixmap(Picture picture, QSize size, qreal devicePixelRatio = 1.0);
+// Whether the picture is kept at that size, so that pixmap() need not paint it.
+bool isKept(Picture picture, QSize size, qreal devicePixelRatio);
+// The picture at the largest other size it is kept at (null if none): a stand-in to be scaled.
+QPixmap keptAtAnotherSize(Picture picture, qreal devicePixelRatio);
 // Lets go of the picture at every size it was kept at: for a picture that will not be shown
 // again for a while, such as the intro's, each of which takes up to 10 MB at full screen on 4K.
 void forget(Picture picture);

@@ -1,5 +1,5 @@
 #include "image.h"
-#include "artwork.h"
+#include "standinpictures.h"
 #include <QPainter>
 
 Image::Image(QWidget* parent) : Element(parent) {}
@@ -17,6 +17,6 @@ void Image::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (!isEnabled())
         p.setOpacity(0.4); // a blocked joker stays in sight, dimmed
-    p.drawPixmap(rect(), Artwork::pixmap(picture_, size(), devicePixelRatioF()));
+    StandInPictures::draw(p, *this, picture_, size(), devicePixelRatioF());
     paintFocusMark(p);
 }

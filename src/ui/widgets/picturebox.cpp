@@ -1,6 +1,7 @@
 #include "picturebox.h"
 #include "artwork.h"
 #include "stagescale.h"
+#include "standinpictures.h"
 #include "units.h"
 #include <QPainter>
 
@@ -78,22 +79,24 @@ QImage PictureBox::rendered() const
     QImage out(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(dpr);
     QPainter p(&out);
-    paintLayers(p, dpr);
+    paintLayers(p, dpr, nullptr);
     return out;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paintLayers(p, devicePixelRatioF());
+    paintLayers(p, devicePixelRatioF(), this);
 }
 
 // The back colour, the picture or the colour of a box that covered it all, then the boxes since.
-void PictureBox::paintLayers(QPainter& p, qreal dpr) const
+void PictureBox::paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const
 {
     p.fillRect(rect(), back_);
     if (cover_.isValid())
         p.fillRect(rect(), cover_);
+    else if (picture_ != Picture::None && onScreen)
+        StandInPictures::draw(p, *onScreen, picture_, pictureSize(), dpr);
     else if (picture_ != Picture::None)
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
     if (!painted_.isNull())

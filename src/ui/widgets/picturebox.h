@@ -45,5 +45,7 @@ private:
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
     void paintBox(const FilledBox& box);
-    void paintLayers(QPainter& p, qreal dpr) const;
+    // onScreen is the box itself when painted for the screen, null for rendered(), which shows
+    // the picture at its size at once.
+    void paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const;
 };

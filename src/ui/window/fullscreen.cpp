@@ -3,11 +3,13 @@
 #include "stagescaling.h"
 #include "windowsizes.h"
 #include "units.h"
+#include "standinpictures.h"
 #include "windowbuffer.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 FullScreenSwitch::FullScreenSwitch(Elements& ui) : ui_(ui) {}
 
@@ -15,6 +17,13 @@ void FullScreenSwitch::switchKeyPreviewOn() { qApp->installEventFilter(this); }
 
 bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
 {
+    if (framePending_ && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose) &&
+        (watched == ui_.window || watched == ui_.window->windowHandle()) && ui_.window->windowHandle() &&
+        ui_.window->windowHandle()->isExposed()) {
+        // The frame is painted while this event is handled: the stand-ins end after it.
+        framePending_ = false;
+        QTimer::singleShot(0, this, [] { StandInPictures::allow(false); });
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F8) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == ui_.window) {
@@ -30,6 +39,9 @@ bool FullScreenSwitch::eventFilter(QObject* watched, QEvent* event)
 void FullScreenSwitch::toggle()
 {
     QWidget* window = ui_.window;
+    // The first frame in the new mode need not wait for its pictures (standinpictures.h).
+    StandInPictures::allow(true);
+    framePending_ = true;
     const QRect intended = mode_ == 0 ? enterFullScreen() : returnToWindow();
     prepareWindowBuffer(window);
     window->show();

@@ -27,4 +27,5 @@ private:
 
     Elements& ui_;
     int mode_ = 0;
+    bool framePending_ = false; // from a switch to its first frame
 };

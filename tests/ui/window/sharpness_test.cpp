@@ -4,8 +4,10 @@
 // grid), and steeper edges than an enlarged one with blended pixels.
 #include "artwork.h"
 #include "stagescaling.h"
+#include "standinpictures.h"
 #include "testwindow.h"
 #include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +76,26 @@ TEST_F(Sharpness, AScreenOfPixelRatio2ShowsPicturesPaintedAtTwiceTheirSize)
     const QImage blended = atRatio1.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(distinctColours(shown), distinctColours(squarePixels) * 3 / 2);
     EXPECT_GT(edgeSteepness(shown), edgeSteepness(blended) * 3 / 2);
+}
+
+// The first frame after F8 may show a picture at its former size, scaled; right after that frame
+// it is painted at its new size and shown so, and later paints get no stand-ins.
+TEST_F(Sharpness, AfterTheFirstFrameOfF8ThePicturesArePaintedAtTheirNewSize)
+{
+    PictureBox* logo = ui.intro.logo; // the intro's first picture, on top at the start
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+    QTest::qWait(50); // shown at the window's size first
+    ASSERT_TRUE(logo->isVisible());
+    const QSize before = logo->size();
+    const qreal dpr = logo->devicePixelRatioF();
+    ASSERT_TRUE(Artwork::isKept(Picture::Logo, before, dpr));
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    ASSERT_GT(logo->width(), before.width());
+    const auto sharp = [&] { return Artwork::isKept(Picture::Logo, logo->size(), dpr) && !StandInPictures::allowed(); };
+    for (int i = 0; i < 100 && !sharp(); ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(Artwork::isKept(Picture::Logo, logo->size(), dpr));
+    EXPECT_FALSE(StandInPictures::allowed());
 }
 
 // F8 during a dissolve: the cells painted so far stay where they were on the picture.
