@@ -298,10 +298,11 @@ TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
         read << question->child(i)->text(QAccessible::Name);
     EXPECT_EQ(read, (QStringList{"Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt.", "Ja", "Nein"}));
     QStringList stops;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < 9; ++i)
         stops << tab(Qt::NoModifier);
-    EXPECT_EQ(stops, (QStringList{"Nein", "zurück", "Alle Spieler", "Alle Fragen", "Vergangene Spiele", "Verlauf löschen", "Ja"}));
-    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Verlauf löschen"));
+    EXPECT_EQ(stops, (QStringList{"Nein", "zurück", "Alle Spieler", "Alle Fragen", "Richtige Antworten je Kategorie",
+                                  "Vergangene Spiele", "Verlauf löschen", "Üben", "Ja"}));
+    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Üben"));
     EXPECT_EQ(tab(Qt::NoModifier), QStringLiteral("Ja"));
     QTest::keyClick(ui.window->focusWidget(), Qt::Key_Escape); // "Nein"
     EXPECT_FALSE(s.confirmation->isVisible());

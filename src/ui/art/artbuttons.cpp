@@ -35,6 +35,8 @@ const ButtonLook looks[] = {
     {Picture::ButtonBearbeiten, "Bearbeiten", QColor(20, 150, 140), Sign::None},
     {Picture::ButtonNeuEinlesen, "Neu einlesen", QColor(240, 150, 10), Sign::None},
     {Picture::ButtonEntfernen, "Entfernen", QColor(215, 35, 35), Sign::None},
+    {Picture::ButtonUeben, "Üben", QColor(140, 50, 200), Sign::None},
+    {Picture::ButtonWeiter, "Weiter", QColor(40, 180, 60), Sign::Play},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

@@ -42,6 +42,8 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonBearbeiten:
     case Picture::ButtonNeuEinlesen:
     case Picture::ButtonEntfernen:
+    case Picture::ButtonUeben:
+    case Picture::ButtonWeiter:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

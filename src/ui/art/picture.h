@@ -23,6 +23,7 @@ enum class Picture {
     ButtonEigeneFragen, ButtonImportieren, ButtonVorlage, ButtonBearbeiten, ButtonNeuEinlesen,
     ButtonEntfernen,  // "Eigene Fragen" and its panel
     CategoryNeutral,  // the card of a round whose category comes from a player's set
+    ButtonUeben, ButtonWeiter, // "Üben" on the statistics panel and its practice
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

@@ -1,6 +1,9 @@
 #include "barchart.h"
 #include "colours.h"
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
@@ -109,6 +112,25 @@ int BarChart::barAt(qreal x) const
     return std::min(int((x - plot.left()) / (plot.width() / bars_.size())), int(bars_.size()) - 1);
 }
 
+void BarChart::mousePressEvent(QMouseEvent* e)
+{
+    chosen_ = barAt(e->position().x());
+    Element::mousePressEvent(e);
+}
+
+void BarChart::keyPressEvent(QKeyEvent* e)
+{
+    const int step = e->key() == Qt::Key_Left ? -1 : e->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || bars_.isEmpty())
+        return Element::keyPressEvent(e);
+    chosen_ = std::clamp(chosen_ + step, 0, int(bars_.size()) - 1);
+    update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent moved(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
 bool BarChart::event(QEvent* e)
 {
     if (e->type() != QEvent::ToolTip)
@@ -160,5 +182,10 @@ void BarChart::paintEvent(QPaintEvent*)
         p.setPen(ScaleText);
         p.drawText(QRectF(plot.left() + slot * i, plot.bottom(), slot, height() - plot.bottom()),
                    Qt::AlignHCenter | Qt::AlignTop, bars_[i].label);
+        if (hasFocus() && i == chosen_) { // the bar Enter chooses, in the focus's yellow
+            p.setPen(QPen(QColor(255, 255, 0), std::max(2.0, width() / 200.0)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(plot.left() + slot * i, plot.top(), slot, plot.height()));
+        }
     }
 }

@@ -34,11 +34,16 @@ public:
 
     // The bar whose slot holds x, in the chart's own pixels; -1 for none.
     int barAt(qreal x) const;
+    // The bar a click or Enter chooses: the one last pressed, or moved to with the arrow keys
+    // while the chart has the keyboard's focus (marked then); -1 for none.
+    int chosenBar() const { return chosen_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
     // Over a bar, the pointer's hint says what the bar is, as a screen reader says it.
     bool event(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QRectF plotArea() const;
@@ -49,5 +54,6 @@ private:
 
     QList<Bar> bars_;
     double maximum_ = 1;
+    int chosen_ = 0;
     QString title_, unit_;
 };

@@ -153,6 +153,24 @@ struct SetsScreen {
     Image* cancelButton = nullptr;          // "Nein"
 };
 
+// "Üben": what to practise, chosen over the statistics, and the practice on the game's board.
+struct PracticeScreen {
+    Image* startButton = nullptr;           // "Üben" on the statistics panel
+    Label* boxFigures = nullptr;            // "Sitzt: n von N · Zu üben: n" on the statistics panel
+    Frame* choicePanel = nullptr;
+    Label* heading = nullptr;               // "Üben"
+    QListWidget* choices = nullptr;         // "Falsch beantwortet", "Noch nie gefragt", a category, a set
+    Label* message = nullptr;               // "Hier gibt es gerade nichts zu üben."
+    Image* goButton = nullptr;              // "OK"
+    Image* backButton = nullptr;            // "zurück"
+    Label* progress = nullptr;              // "Üben: Frage 3 von 10"
+    Label* rightAnswer = nullptr;           // "Richtig ist: ..."
+    Image* nextButton = nullptr;            // "Weiter"
+    Label* summary = nullptr;               // "7 von 10 richtig. 3 Fragen bleiben zum Üben."
+    Image* againButton = nullptr;           // "Noch mal"
+    Image* endButton = nullptr;             // "zurück"
+};
+
 struct InfoScreen {
     Frame* panel = nullptr;
     Label *heading = nullptr, *version = nullptr, *author = nullptr, *copyright = nullptr;
@@ -191,6 +209,7 @@ struct Elements {
     ReviewScreen review;
     StatisticsScreen statistics;
     SetsScreen sets;
+    PracticeScreen practice;
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

@@ -12,6 +12,9 @@ enum class Screen {
     GameLost,        // "Falsch" or the time ran out: the right answer shown
     GameWon,         // the rosette and the winner's message
     EndOfGame,       // the menu back with "Noch mal" and "Rückblick"
+    Practice,        // "Üben": a question on the board, no points, no jokers, no clock
+    PracticeAnswered, // its verdict and "Richtig ist: ..." until "Weiter"
+    PracticeDone,    // how many were right, "Noch mal" and "zurück"
     Highscore,       // panel
     Rules,           // panel
     Info,            // panel
@@ -20,6 +23,7 @@ enum class Screen {
     ClearingHistory, // panel: "Verlauf löschen" asks, over the statistics
     Sets,            // panel: "Eigene Fragen", over the new-game panel
     SetQuestion,     // panel: "Entfernen" or replacing a set asks, over "Eigene Fragen"
+    PracticeChoice,  // panel: what to practise, over the statistics
     Farewell,        // panel: "Ende"
 };
 

@@ -36,6 +36,10 @@ enum class Part {
     HistoryNotice,    // the line that tells the history cannot be kept
     ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
     SetsPanel,        // "Eigene Fragen"
+    PracticeChoice,   // what to practise
+    PracticeProgress, // "Üben: Frage 3 von 10"
+    PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
+    PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
@@ -52,6 +56,8 @@ bool inTime(const ScreenFacts& f) { return !f.timedOut; }
 bool lastRound(const ScreenFacts& f) { return f.round == 20; }
 bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
 bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
+bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
+bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 
 struct Row {
     Screen screen;
@@ -135,6 +141,27 @@ const Row Rows[] = {
     {Screen::EndOfGame, Part::Rosette, won},
     {Screen::EndOfGame, Part::Balloons, lastRound},
 
+    // Üben: the game's board without points, jokers or clock.
+    {Screen::Practice, Part::Title},
+    {Screen::Practice, Part::PracticeProgress},
+    {Screen::Practice, Part::CategoryName},
+    {Screen::Practice, Part::QuestionText},
+    {Screen::Practice, Part::AnswersLeft},
+    {Screen::Practice, Part::AnswerFrames},
+
+    {Screen::PracticeAnswered, Part::Title},
+    {Screen::PracticeAnswered, Part::PracticeProgress},
+    {Screen::PracticeAnswered, Part::CategoryName},
+    {Screen::PracticeAnswered, Part::AnswersLeft},
+    {Screen::PracticeAnswered, Part::AnswerFrames},
+    {Screen::PracticeAnswered, Part::VerdictMarks},
+    {Screen::PracticeAnswered, Part::RightVerdict, practiceRight},
+    {Screen::PracticeAnswered, Part::WrongVerdict, practiceWrong},
+    {Screen::PracticeAnswered, Part::PracticeVerdict},
+
+    {Screen::PracticeDone, Part::Title},
+    {Screen::PracticeDone, Part::PracticeSummary},
+
     {Screen::Highscore, Part::HighscorePanel},
     {Screen::Rules, Part::RulesPanel},
     {Screen::Info, Part::InfoPanel},
@@ -144,6 +171,7 @@ const Row Rows[] = {
     {Screen::ClearingHistory, Part::ClearQuestion},
     {Screen::Sets, Part::SetsPanel},
     {Screen::SetQuestion, Part::SetQuestion},
+    {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -202,6 +230,10 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClearQuestion: return {ui.statistics.confirmation};
     case Part::SetsPanel: return {ui.sets.panel};
     case Part::SetQuestion: return {ui.sets.confirmation};
+    case Part::PracticeChoice: return {ui.practice.choicePanel};
+    case Part::PracticeProgress: return {ui.practice.progress};
+    case Part::PracticeVerdict: return {ui.practice.rightAnswer, ui.practice.nextButton};
+    case Part::PracticeSummary: return {ui.practice.summary, ui.practice.againButton, ui.practice.endButton};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

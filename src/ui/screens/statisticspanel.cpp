@@ -158,6 +158,7 @@ void StatisticsPanel::showFigures()
     for (std::size_t i = 0; i < ui_.statistics.figures.size(); ++i)
         ui_.statistics.figures[i]->setCaption(figures[i]);
     ui_.statistics.notice->setCaption(s.problem);
+    ui_.practice.boxFigures->setCaption(boxFigures_ ? boxFigures_(chosenQuestions()) : QString());
     ui_.screens->refresh(); // the notice shows while there is a problem to tell
     ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && s.games > 0);
 }

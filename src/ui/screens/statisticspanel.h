@@ -28,6 +28,8 @@ public:
 
     void choosePlayer(int index); // 0: every name
     void chooseQuestions(int index); // 0: all, 1: Kolibrix's own, then one set
+    // The line of the questions' boxes for the questions chosen: "Sitzt: n von N · Zu üben: n".
+    void setBoxFigures(std::function<QString(const QuestionChoice&)> figures) { boxFigures_ = std::move(figures); }
     void openGame(int row);       // the row's Rückblick; row 0 is the newest game
     void askToClear();            // "Verlauf löschen"
     void clearHistory();          // "Ja"
@@ -52,6 +54,7 @@ private:
     GameHistory& history_;
     ReviewPanel& review_;
     SetSize setSize_;
+    std::function<QString(const QuestionChoice&)> boxFigures_;
     GameListModel* gameList_;
     HistoryStatistics shown_;
 };

@@ -15,6 +15,9 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
     case Screen::Review: return ui.review.panel;
     case Screen::Statistics: return ui.statistics.panel;
     case Screen::ClearingHistory: return ui.statistics.confirmation;
+    case Screen::Sets: return ui.sets.panel;
+    case Screen::SetQuestion: return ui.sets.confirmation;
+    case Screen::PracticeChoice: return ui.practice.choicePanel;
     case Screen::Farewell: return ui.farewell.panel;
     default: return nullptr;
     }

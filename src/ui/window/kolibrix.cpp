@@ -31,6 +31,9 @@
 #include "setfit.h"
 #include "setfolder.h"
 #include "setspanel.h"
+#include "setquestions.h"
+#include "practiceview.h"
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -54,6 +57,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wirePlay();
     wireTimers();
     wireSets();
+    wirePractice();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
@@ -121,7 +125,8 @@ void Kolibrix::makeParts(const QString& scoreFile)
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { QCoreApplication::exit(0); });
     notices_ = std::make_unique<GameNotices>(ui, *game_, *chosenHighscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
-    const FitTest fits = measuredWhenFirstNeeded();
+    fits_ = measuredWhenFirstNeeded();
+    const FitTest fits = fits_;
     SetFolder* folder = setFolder_.get();
     statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_, [folder, fits](const QString& name) {
         const std::optional<QuestionSet> set = folder->set(name, fits);
@@ -129,6 +134,13 @@ void Kolibrix::makeParts(const QString& scoreFile)
     });
     setsPanel_ = std::make_unique<SetsPanel>(ui, *setFolder_, fits, services_.links, SetFileDialogs::desktop(this));
     questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setFolder_, fits, *history_);
+    practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues, [folder, fits] {
+        std::vector<std::pair<QString, std::vector<Question>>> sets;
+        for (const QuestionSet& set : folder->sets(fits))
+            if (set.playable())
+                sets.emplace_back(set.name, SetQuestions::all(set));
+        return sets;
+    });
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)
@@ -185,7 +197,10 @@ void Kolibrix::wirePlay()
 
     AnswerBoard* board = board_.get();
     for (Label* field : ui.play.answerFields)
-        onMove(field, [board, field] { board->highlight(field); });
+        onMove(field, [this, board, field] {
+            if (ui.screens->current() != Screen::PracticeAnswered) // the verdict's colours stay
+                board->highlight(field);
+        });
     for (Image* title : ui.welcome.titles)
         onMove(title, [board] { board->clearHighlight(); });
     for (Element* e : std::initializer_list<Element*>{ui.play.questionText, ui.play.timeBar, ui.play.timeBarBack, ui.stage})
@@ -225,6 +240,54 @@ void Kolibrix::wireSets()
         setsLookedAt_ = true;
         QTimer::singleShot(0, choice, &QuestionsChoice::refresh);
     });
+}
+
+// "Üben": from the statistics, by its button or a bar of the category chart; at its end the
+// statistics come back as they were left.
+void Kolibrix::wirePractice()
+{
+    PracticeView* practice = practice_.get();
+    onClick(ui.practice.startButton, [practice] { practice->openChoice(); });
+    onClick(ui.practice.goButton, [practice] { practice->startChosen(); });
+    onClick(ui.practice.backButton, [practice] { practice->closeChoice(); });
+    onClick(ui.practice.nextButton, [practice] { practice->next(); });
+    onClick(ui.practice.againButton, [practice] { practice->again(); });
+    onClick(ui.practice.endButton, [practice] { practice->end(); });
+    for (Label* field : ui.play.answerFields)
+        onClick(field, [practice, field] { practice->answerWith(field); });
+    BarChart* chart = ui.statistics.categoryChart;
+    onClick(chart, [practice, chart] { practice->startCategory(chart->chosenBar() + 1); });
+    SetFolder* folder = setFolder_.get();
+    const FitTest fits = fits_;
+    statistics_->setBoxFigures([this, folder, fits](const QuestionChoice& questions) {
+        const std::optional<QuestionBoxes> boxes = history_->boxes();
+        if (!boxes)
+            return QString();
+        std::vector<Question> ofSets;
+        for (const QuestionSet& set : folder->sets(fits))
+            if (set.playable() && (questions.kind() == QuestionChoice::Kind::All || set.name == questions.setName())) {
+                const std::vector<Question> all = SetQuestions::all(set);
+                ofSets.insert(ofSets.end(), all.begin(), all.end());
+            }
+        const PracticeChoice choice = questions.kind() == QuestionChoice::Kind::Set ? PracticeChoice::set(ofSets)
+                                                                                      : PracticeChoice::kolibrix(ofSets);
+        const BoxFigures f = choice.figures(*boxes);
+        return QStringLiteral("Sitzt: %1 von %2 · Zu üben: %3").arg(f.sits).arg(f.questions).arg(f.toPractise);
+    });
+    connect(practice, &PracticeView::ended, this, [this] {
+        showChosenHighscores();
+        navigation_->openHighscores();
+        statistics_->open();
+    });
+}
+
+// Esc ends a practice at any time, keeping what was answered.
+void Kolibrix::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && practice_->practising())
+        practice_->end();
+    else
+        QWidget::keyPressEvent(e);
 }
 
 // "OK": the chosen set is read and checked once more, as it is now, and plays; without one, or
@@ -290,8 +353,10 @@ ScreenFacts Kolibrix::screenFacts() const
     f.gameKept = !record.empty();
     f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;
     f.timedOut = !record.empty() && record.back().timedOut();
+    const bool practising = practice_ && practice_->practising();
     for (Game::Answer answer : {Game::A, Game::B, Game::C, Game::D})
-        f.answerLeft[answer] = !game_->removed(answer);
+        f.answerLeft[answer] = practising || !game_->removed(answer);
+    f.practiceRight = practice_ && practice_->lastRight();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

@@ -6,6 +6,7 @@
 #include "screenfacts.h"
 #include "services.h"
 #include "game.h"
+#include "setfield.h"
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@ class SetsPanel;
 class QuestionsChoice;
 class QuestionSource;
 class ChosenHighscores;
+class PracticeView;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -57,6 +59,7 @@ public:
     SetsPanel& sets() { return *setsPanel_; }
     QuestionsChoice& questionsChoice() { return *questionsChoice_; }
     ChosenHighscores& chosenHighscores() { return *chosenHighscores_; }
+    PracticeView& practice() { return *practice_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -64,6 +67,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
 
@@ -77,6 +81,7 @@ private:
     void wirePlay();
     void wireTimers();
     void wireSets();
+    void wirePractice();
     void startGameWithChosenQuestions();
     void showChosenHighscores();
     ScreenFacts screenFacts() const;
@@ -104,6 +109,8 @@ private:
     std::unique_ptr<KeyboardFocus> focus_;
     std::unique_ptr<SetsPanel> setsPanel_;
     std::unique_ptr<QuestionsChoice> questionsChoice_;
+    std::unique_ptr<PracticeView> practice_;
+    std::function<bool(SetField, const QString&)> fits_; // what fits the play screen's fields
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };

@@ -6,6 +6,7 @@
 #include "soundbox.h"
 #include "soundboxstyle.h"
 #include "stagescaling.h"
+#include "practicelayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
 #include "units.h"
@@ -398,6 +399,7 @@ void build(QWidget* window, Elements& ui)
     stack(ui);
     StatisticsLayout::build(ui);
     SetsLayout::build(ui);
+    PracticeLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

@@ -97,8 +97,24 @@ void statistics(const Elements& ui, Parts& parts)
     parts << s.heading << s.playerChoice << s.questionsChoice;
     for (Label* figure : s.figures)
         parts << figure;
-    parts << s.notice << s.categoryChart << s.pointsChart << s.games << s.clearButton << s.confirmationText
+    parts << s.notice << ui.practice.boxFigures << s.categoryChart << s.pointsChart << s.games << s.clearButton << ui.practice.startButton << s.confirmationText
           << s.confirmButton << s.cancelButton << s.backButton;
+}
+
+void practice(const Elements& ui, Parts& parts)
+{
+    const PracticeScreen& p = ui.practice;
+    title(ui, parts);
+    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.rightVerdict << ui.play.wrongVerdict;
+    answersWithMarks(ui, parts);
+    parts << p.rightAnswer << p.nextButton << p.summary << p.againButton << p.endButton;
+}
+
+void practiceChoice(const Elements& ui, Parts& parts)
+{
+    const PracticeScreen& p = ui.practice;
+    title(ui, parts);
+    parts << p.heading << p.choices << p.message << p.goButton << p.backButton;
 }
 
 void sets(const Elements& ui, Parts& parts)
@@ -167,6 +183,10 @@ const ScreenReading Screens[] = {
     {Screen::Statistics, "Statistik", statistics},
     {Screen::ClearingHistory, "Statistik", statistics},
     {Screen::Sets, "Eigene Fragen", sets},
+    {Screen::Practice, "Üben", practice},
+    {Screen::PracticeAnswered, "Üben", practice},
+    {Screen::PracticeDone, "Üben", practice},
+    {Screen::PracticeChoice, "Üben", practiceChoice},
     {Screen::SetQuestion, "Eigene Fragen", sets},
     {Screen::Farewell, "Abschied", farewell},
 };

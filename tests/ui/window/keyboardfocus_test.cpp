@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
                    ASSERT_TRUE(clickLikePlayer(t.ui.welcome.highscoreButton));
                    ASSERT_TRUE(clickLikePlayer(t.ui.highscore.statisticsButton));
                },
-               {"Alle Fragen", "Vergangene Spiele", "zurück", "Alle Spieler"}},
+               {"Alle Fragen", "Richtige Antworten je Kategorie", "Vergangene Spiele", "Üben", "zurück", "Alle Spieler"}},
     ScreenTabs{"info", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.infoButton)); },
                {"hilfe.html", "zurück", "team@kolibrix.invalid"}, true}));
 
