@@ -1,0 +1,145 @@
+#include "kolibrix.h"
+#include "chosenhighscores.h"
+#include "navigation.h"
+#include "practiceview.h"
+#include "questionschoice.h"
+#include "questionsource.h"
+#include "screenstate.h"
+#include "setfolder.h"
+#include "setquestions.h"
+#include "setspanel.h"
+#include "statisticspanel.h"
+#include "roundview.h"
+#include "gamehistory.h"
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+
+// What the players bring and learn: their own sets of questions, chosen on the new-game panel and
+// kept on "Eigene Fragen", and "Üben" from the statistics.
+// The players' own questions: the choice on the new-game panel and the panel "Eigene Fragen".
+void Kolibrix::wireSets()
+{
+    QuestionsChoice* choice = questionsChoice_.get();
+    onClick(ui.welcome.startButton, [choice] { choice->refresh(); }); // after the panel opens
+    SetsPanel* sets = setsPanel_.get();
+    onClick(ui.newGame.setsButton, [sets] { sets->open(); });
+    onClick(ui.sets.backButton, [sets] { sets->close(); });
+    onClick(ui.sets.importButton, [sets] { sets->importFile(); });
+    onClick(ui.sets.templateButton, [sets] { sets->saveTemplate(); });
+    onClick(ui.sets.editButton, [sets] { sets->editChosen(); });
+    onClick(ui.sets.rereadButton, [sets] { sets->reread(); });
+    onClick(ui.sets.removeButton, [sets] { sets->askToRemove(); });
+    onClick(ui.sets.confirmButton, [sets] { sets->confirm(); });
+    onClick(ui.sets.cancelButton, [sets] { sets->cancel(); });
+    connect(sets, &SetsPanel::setsChanged, choice, &QuestionsChoice::refresh);
+    // The sets are checked once while the player reads the welcome screen after the intro, so the
+    // new-game panel opens at once; later looks check only the files that changed.
+    connect(ui.screens, &ScreenState::changed, this, [this, choice](Screen screen) {
+        if (screen != Screen::Welcome || setsLookedAt_)
+            return;
+        setsLookedAt_ = true;
+        QTimer::singleShot(0, choice, &QuestionsChoice::refresh);
+    });
+}
+
+// "Üben": from the statistics, by its button or a bar of the category chart; at its end the
+// statistics come back as they were left.
+void Kolibrix::wirePractice()
+{
+    PracticeView* practice = practice_.get();
+    onClick(ui.practice.startButton, [practice] { practice->openChoice(); });
+    onClick(ui.practice.goButton, [practice] { practice->startChosen(); });
+    onClick(ui.practice.backButton, [practice] { practice->closeChoice(); });
+    onClick(ui.practice.nextButton, [practice] { practice->next(); });
+    onClick(ui.practice.againButton, [practice] { practice->again(); });
+    onClick(ui.practice.endButton, [practice] { practice->end(); });
+    for (Label* field : ui.play.answerFields)
+        onClick(field, [practice, field] { practice->answerWith(field); });
+    BarChart* chart = ui.statistics.categoryChart;
+    onClick(chart, [practice, chart] { practice->startCategory(chart->chosenBar() + 1); });
+    SetFolder* folder = setFolder_.get();
+    const FitTest fits = fits_;
+    statistics_->setBoxFigures([this, folder, fits](const QuestionChoice& questions) {
+        const std::optional<QuestionBoxes> boxes = history_->boxes();
+        if (!boxes)
+            return QString();
+        std::vector<Question> ofSets;
+        for (const QuestionSet& set : folder->sets(fits))
+            if (set.playable() && (questions.kind() == QuestionChoice::Kind::All || set.name == questions.setName())) {
+                const std::vector<Question> all = SetQuestions::all(set);
+                ofSets.insert(ofSets.end(), all.begin(), all.end());
+            }
+        const PracticeChoice choice = questions.kind() == QuestionChoice::Kind::Set ? PracticeChoice::set(ofSets)
+                                                                                      : PracticeChoice::kolibrix(ofSets);
+        const BoxFigures f = choice.figures(*boxes);
+        return QStringLiteral("Sitzt: %1 von %2 · Zu üben: %3").arg(f.sits).arg(f.questions).arg(f.toPractise);
+    });
+    connect(practice, &PracticeView::ended, this, [this] {
+        showChosenHighscores();
+        navigation_->openHighscores();
+        statistics_->open();
+    });
+}
+
+// Esc ends a practice at any time, keeping what was answered.
+void Kolibrix::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && practice_->practising())
+        practice_->end();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+// "OK": the chosen set is read and checked once more, as it is now, and plays; without one, or
+// with one that has meanwhile gone or got a fault, Kolibrix's own questions play.
+void Kolibrix::startGameWithChosenQuestions()
+{
+    if (game_->running())
+        return;
+    game_->setQuestionSource(nullptr);
+    questionSource_ = questionsChoice_->sourceForGame(history_.get());
+    game_->setQuestionSource(questionSource_.get());
+    chosenHighscores_->choose(questionSource_ ? questionSource_->setName() : QString());
+    rounds_->startGame();
+}
+
+// Another window may have entered a game meanwhile: the table is read afresh.
+void Kolibrix::showChosenHighscores()
+{
+    if (!game_->running())
+        chosenHighscores_->choose(questionsChoice_->chosenSet());
+    chosenHighscores_->show(ui.highscore);
+}
+
+namespace {
+// The first file dropped that is a table, or nothing.
+QString droppedTable(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
+            return path;
+    }
+    return QString();
+}
+}
+
+// A set comes in by a drop only outside a game, the intro and the farewell.
+void Kolibrix::dragEnterEvent(QDragEnterEvent* e)
+{
+    const Screen screen = ui.screens->current();
+    if (!game_->running() && screen != Screen::Intro && screen != Screen::Farewell && !droppedTable(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void Kolibrix::dropEvent(QDropEvent* e)
+{
+    const QString path = droppedTable(e->mimeData());
+    const Screen screen = ui.screens->current();
+    if (path.isEmpty() || game_->running() || screen == Screen::Intro || screen == Screen::Farewell)
+        return;
+    e->acceptProposedAction();
+    setsPanel_->importFrom(path);
+}
