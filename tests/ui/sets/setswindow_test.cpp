@@ -77,9 +77,9 @@ struct SetsWindow : GamePlay {
 
 TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
 {
-    putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
+    putSet(QStringLiteral("Erdkunde <7b> & Co.csv"), CalcSet);
     const QByteArray scoresBefore = scoreFileBytes();
-    startWithSet(QStringLiteral("Erdkunde 7b"));
+    startWithSet(QStringLiteral("Erdkunde <7b> & Co"));
 
     // Between rounds: the neutral card with the set's category, no category picture of the game.
     EXPECT_TRUE(ui.play.neutralCategoryPicture->isVisible());
@@ -106,10 +106,10 @@ TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
     runWaitingEvents();
 
     EXPECT_EQ(scoreFileBytes(), scoresBefore);
-    const SetHighscoreTable::Entries table = w.window->history().highscores(QStringLiteral("Erdkunde 7b"));
+    const SetHighscoreTable::Entries table = w.window->history().highscores(QStringLiteral("Erdkunde <7b> & Co"));
     EXPECT_EQ(table[0].points, QStringLiteral("60")); // 59,5 rounds to the even 60
     EXPECT_EQ(table[0].name, QStringLiteral("Anna"));
-    EXPECT_EQ(ui.highscore.questions->shownText(), QStringLiteral("Fragenset: Erdkunde 7b"));
+    EXPECT_EQ(ui.highscore.questions->shownText(), QStringLiteral("Fragenset: Erdkunde <7b> & Co"));
     EXPECT_EQ(ui.highscore.names[0]->shownText(), QStringLiteral("Anna"));
 
     // The Rückblick keeps the set's texts as they were shown.
@@ -121,7 +121,7 @@ TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
     ASSERT_EQ(rounds.size(), 2u);
     EXPECT_EQ(rounds[0].question, CalcQuestion);
     EXPECT_EQ(rounds[0].category, CalcCategory);
-    EXPECT_EQ(rounds[0].questionSet, QStringLiteral("Erdkunde 7b"));
+    EXPECT_EQ(rounds[0].questionSet, QStringLiteral("Erdkunde <7b> & Co"));
 }
 
 TEST_F(SetsWindow, AWindowsSetWithCommasPlaysAndIsRememberedForTheNextGame)
