@@ -49,6 +49,7 @@ void PracticeView::openChoice()
     list->addItems(names);
     list->setCurrentRow(0);
     ui_.practice.message->setCaption(QString());
+    ui_.practice.message->hide(); // no empty line for a screen reader to meet
     ui_.practice.choicePanel->moveTwips(0, Panels::Top);
     ui_.screens->show(Screen::PracticeChoice);
 }
@@ -76,6 +77,7 @@ void PracticeView::start(const PracticeChoice& choice)
         if (ui_.screens->current() != Screen::PracticeChoice)
             openChoice();
         ui_.practice.message->setCaption(NothingToPractise);
+        ui_.practice.message->show();
         ui_.notice->announce(NothingToPractise);
         return;
     }

@@ -124,7 +124,12 @@ void SetsPanel::showChosen()
     ui_.sets.details->setPlainText(details(*set));
 }
 
-void SetsPanel::say(const QString& message) { ui_.sets.message->setCaption(message); }
+// Without a message the line is not there at all: a screen reader meets no empty text.
+void SetsPanel::say(const QString& message)
+{
+    ui_.sets.message->setCaption(message);
+    ui_.sets.message->setVisible(!message.isEmpty());
+}
 
 void SetsPanel::importFile()
 {

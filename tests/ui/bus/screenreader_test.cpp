@@ -226,4 +226,39 @@ TEST_F(ScreenReaderTest, APanelOpenedByEnterIsHeardByItsNameAndEscGoesBack)
     EXPECT_FALSE(ui.rules.panel->isVisible());
 }
 
+// Üben after a wrong answer: the reader hears where the practice stands, the category, the
+// verdict, the answers by place with the cross and the tick, the right answer and "Weiter".
+TEST_F(ScreenReaderTest, APracticesVerdictIsReadInOrder)
+{
+    startGame();
+    showQuestionHeld();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // Cannes, answered wrong
+    holdTimers();
+    w.window->rounds().endScreenTick();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_TRUE(clickLikePlayer(ui.practice.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.practice.goButton)); // "Falsch beantwortet"
+    w.window->board().applyLayout(1);
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[3]));
+    const QStringList read = readOut();
+    const QStringList verdict = {
+        QStringLiteral("label: Üben: Frage 1 von 1"),
+        QStringLiteral("label: Kategorie: Film"),
+        QStringLiteral("image: Falsch"),
+        QStringLiteral("push button: Antwort 1: Goldene Palme"),
+        QStringLiteral("image: richtige Antwort"),
+        QStringLiteral("push button: Antwort 2: Goldener Löwe"),
+        QStringLiteral("push button: Antwort 3: Goldener Bär"),
+        QStringLiteral("push button: Antwort 4: Goldene Muschel"),
+        QStringLiteral("image: falsche Antwort"),
+        QStringLiteral("label: Richtig ist: Goldene Palme"),
+        QStringLiteral("push button: Weiter"),
+    };
+    const qsizetype at = read.indexOf(verdict.first());
+    ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(read.mid(at, verdict.size()), verdict) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ui.notice->accessibleName(), QStringLiteral("Falsch. Richtig ist: Goldene Palme."));
+}
+
 } // namespace
