@@ -49,19 +49,25 @@ QString details(const QuestionSet& set)
     return lines.join(u'\n');
 }
 
+// The player's documents, or the home folder where there is no such folder.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 } // namespace
+
 
 SetFileDialogs SetFileDialogs::desktop(QWidget* parent)
 {
     const QString filter = QStringLiteral("Tabellen (*.csv *.tsv);;Alle Dateien (*)");
     return {
         [parent, filter] {
-            return QFileDialog::getOpenFileName(parent, QStringLiteral("Fragenset importieren"),
-                                                QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+            return QFileDialog::getOpenFileName(parent, QStringLiteral("Fragenset importieren"), documentsFolder(), filter);
         },
         [parent] {
-            const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                      .filePath(QStringLiteral("Meine Fragen.csv"));
+            const QString start = QDir(documentsFolder()).filePath(QStringLiteral("Meine Fragen.csv"));
             return QFileDialog::getSaveFileName(parent, QStringLiteral("Vorlage speichern"), start,
                                                 QStringLiteral("Tabellen (*.csv)"));
         },

@@ -45,6 +45,7 @@ QString listStyle(const char* widget)
 {
     const QString w = QString::fromLatin1(widget);
     return w + QStringLiteral(" { background: #000000; color: #ffff00; border: 1px solid #ff8000; }") + w
+        + QStringLiteral(":focus { border: 3px solid #ffff00; }") + w
         + QStringLiteral("::item:selected { background: #ff8000; color: #000000; }"
                          "QScrollBar:vertical { background: #202020; width: 10px; }"
                          "QScrollBar::handle:vertical { background: #ff8000; min-height: 16px; border-radius: 4px; }"
