@@ -183,6 +183,10 @@ TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
     ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
     ASSERT_TRUE(ui.sets.panel->isVisible());
 
+    // "Bearbeiten" hands the set's own file to the desktop's program for it.
+    ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    EXPECT_EQ(w.fakes.links.opened.value(0), QUrl::fromLocalFile(fragen.filePath(QStringLiteral("Erdkunde 7b.csv"))).toString());
+
     ASSERT_TRUE(clickLikePlayer(ui.sets.removeButton));
     EXPECT_TRUE(ui.sets.confirmation->isVisible());
     QTest::keyClick(w.window.get(), Qt::Key_Escape); // "Nein"
