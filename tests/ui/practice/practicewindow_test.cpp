@@ -58,7 +58,7 @@ TEST_F(PracticeWindow, TheQuestionMissedComesBackUntilItSitsByKeysAlone)
     press(Qt::Key_U);
     ASSERT_TRUE(ui.practice.choicePanel->isVisible());
     EXPECT_EQ(ui.practice.choices->currentItem()->text(), QStringLiteral("Falsch beantwortet"));
-    ui.practice.choices->setFocus();
+    EXPECT_EQ(ui.window->focusWidget(), ui.practice.choices) << "the panel's first part";
     press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::Practice);
     EXPECT_EQ(ui.practice.progress->shownText(), QStringLiteral("Üben: Frage 1 von 1"));
@@ -79,8 +79,7 @@ TEST_F(PracticeWindow, TheQuestionMissedComesBackUntilItSitsByKeysAlone)
     press(Qt::Key_Escape); // "zurück": the statistics again
     ASSERT_TRUE(ui.statistics.panel->isVisible());
     press(Qt::Key_U);
-    ui.practice.choices->setCurrentRow(0);
-    ASSERT_TRUE(clickLikePlayer(ui.practice.goButton));
+    press(Qt::Key_Return);
     EXPECT_EQ(ui.practice.message->shownText(), QStringLiteral("Hier gibt es gerade nichts zu üben."));
     EXPECT_EQ(scoreFileBytes(), scores);
     EXPECT_EQ(w.window->history().games().size(), 1u) << "a practice is no game";
@@ -113,7 +112,9 @@ TEST_F(PracticeWindow, ABarOfTheCategoryChartPractisesItsCategory)
 {
     openStatistics();
     BarChart* chart = ui.statistics.categoryChart;
-    chart->setFocus(Qt::TabFocusReason);
+    for (int tabs = 0; tabs < 10 && ui.window->focusWidget() != chart; ++tabs)
+        press(Qt::Key_Tab); // from "Alle Spieler" on: "Alle Fragen", the chart
+    ASSERT_EQ(ui.window->focusWidget(), chart);
     press(Qt::Key_Right);
     press(Qt::Key_Right); // the third bar: "Geschichte"
     press(Qt::Key_Return);
