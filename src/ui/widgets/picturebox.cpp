@@ -63,14 +63,26 @@ void PictureBox::paintBox(const FilledBox& box)
     QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
 }
 
-void PictureBox::rescale()
+void PictureBox::paintAllBoxes()
 {
-    Element::rescale();
-    if (filled_.empty())
-        return;
     painted_ = QImage();
     for (const FilledBox& box : filled_)
         paintBox(box);
+}
+
+void PictureBox::rescale()
+{
+    Element::rescale();
+    painted_ = QImage();
+    if (!filled_.empty() && isVisible())
+        paintAllBoxes();
+}
+
+// A picture the intro has dissolved stays hidden until the farewell: its buffer, as large as the
+// box (10 MB at full screen on a 4K screen), is painted again from the list if it is shown again.
+void PictureBox::hideEvent(QHideEvent*)
+{
+    painted_ = QImage();
 }
 
 QImage PictureBox::rendered() const
@@ -85,6 +97,8 @@ QImage PictureBox::rendered() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
+    if (painted_.isNull() && !filled_.empty())
+        paintAllBoxes();
     QPainter p(this);
     paintLayers(p, devicePixelRatioF(), this);
 }
@@ -99,6 +113,10 @@ void PictureBox::paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const
         StandInPictures::draw(p, *onScreen, picture_, pictureSize(), dpr);
     else if (picture_ != Picture::None)
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
-    if (!painted_.isNull())
+    if (!painted_.isNull()) {
         p.drawImage(0, 0, painted_);
+        return;
+    }
+    for (const FilledBox& box : filled_) // a hidden box has no buffer
+        p.fillRect(shownRect(box.twips), box.colour);
 }

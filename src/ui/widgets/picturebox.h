@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a back colour, a picture at its own size, and a drawing colour in which filled
-// boxes are painted over it. What is painted stays painted (it lives in a buffer of its own).
+// boxes are painted over it. What is painted stays painted (it lives in a buffer of its own while
+// the box is shown; a hidden box keeps only the list of its boxes).
 #include "element.h"
 #include "picture.h"
 #include <QImage>
@@ -32,6 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void hideEvent(QHideEvent*) override;
 
 private:
     QColor back_{Qt::black}, fore_{Qt::black};
@@ -45,6 +47,7 @@ private:
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
     void paintBox(const FilledBox& box);
+    void paintAllBoxes();
     // onScreen is the box itself when painted for the screen, null for rendered(), which shows
     // the picture at its size at once.
     void paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const;
