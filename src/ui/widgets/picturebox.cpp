@@ -42,47 +42,18 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2)
     if (box.twips.contains(QRectF(0, 0, twipsWidth(), twipsHeight()))) {
         // What was painted before lies hidden beneath: only the colour need be kept.
         filled_.clear();
-        painted_ = QImage();
         cover_ = box.colour;
         update();
         return;
     }
     filled_.push_back(box);
-    paintBox(box);
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
-}
-
-void PictureBox::paintBox(const FilledBox& box)
-{
-    const qreal dpr = devicePixelRatioF();
-    if (painted_.isNull()) {
-        painted_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        painted_.setDevicePixelRatio(dpr);
-        painted_.fill(Qt::transparent);
-    }
-    QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
-}
-
-void PictureBox::paintAllBoxes()
-{
-    painted_ = QImage();
-    for (const FilledBox& box : filled_)
-        paintBox(box);
 }
 
 void PictureBox::rescale()
 {
     Element::rescale();
-    painted_ = QImage();
-    if (!filled_.empty() && isVisible())
-        paintAllBoxes();
-}
-
-// A picture the intro has dissolved stays hidden until the farewell: its buffer, as large as the
-// box (10 MB at full screen on a 4K screen), is painted again from the list if it is shown again.
-void PictureBox::hideEvent(QHideEvent*)
-{
-    painted_ = QImage();
+    update();
 }
 
 QImage PictureBox::rendered() const
@@ -97,8 +68,6 @@ QImage PictureBox::rendered() const
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (painted_.isNull() && !filled_.empty())
-        paintAllBoxes();
     QPainter p(this);
     paintLayers(p, devicePixelRatioF(), this);
 }
@@ -113,10 +82,6 @@ void PictureBox::paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const
         StandInPictures::draw(p, *onScreen, picture_, pictureSize(), dpr);
     else if (picture_ != Picture::None)
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
-    if (!painted_.isNull()) {
-        p.drawImage(0, 0, painted_);
-        return;
-    }
-    for (const FilledBox& box : filled_) // a hidden box has no buffer
+    for (const FilledBox& box : filled_)
         p.fillRect(shownRect(box.twips), box.colour);
 }
