@@ -73,7 +73,7 @@ function(kolibrix_precompiled_tests folder)
     if("kx_testsupport" IN_LIST links)
       kolibrix_precompiled(${target} tests)
     elseif(("GTest::gtest" IN_LIST links OR "GTest::gtest_main" IN_LIST links) AND
-           links MATCHES "kx_(game|history|profile|questions|scores)(;|$)")
+           links MATCHES "kx_(game|history|profile|questions|scores|sets|system)(;|$)")
       kolibrix_precompiled(${target} coretests)
     endif()
   endforeach()

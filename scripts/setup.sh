@@ -38,6 +38,8 @@ ensure_packages() {
     fi
     echo "Installiere: $missing"
     "${sudo[@]}" apt-get update -q
+    # Without the recommended packages: they are not needed to build, run or test the game (LLVM's
+    # development files, video drivers, GTK, systemd, ...) and would make the download a third larger.
     # shellcheck disable=SC2086
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 }

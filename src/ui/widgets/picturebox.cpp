@@ -42,35 +42,18 @@ void PictureBox::fillBox(double x1, double y1, double x2, double y2)
     if (box.twips.contains(QRectF(0, 0, twipsWidth(), twipsHeight()))) {
         // What was painted before lies hidden beneath: only the colour need be kept.
         filled_.clear();
-        painted_ = QImage();
         cover_ = box.colour;
         update();
         return;
     }
     filled_.push_back(box);
-    paintBox(box);
     update(shownRect(box.twips).toAlignedRect()); // each box reaches the screen at the next pass of events
-}
-
-void PictureBox::paintBox(const FilledBox& box)
-{
-    const qreal dpr = devicePixelRatioF();
-    if (painted_.isNull()) {
-        painted_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        painted_.setDevicePixelRatio(dpr);
-        painted_.fill(Qt::transparent);
-    }
-    QPainter(&painted_).fillRect(shownRect(box.twips), box.colour);
 }
 
 void PictureBox::rescale()
 {
     Element::rescale();
-    if (filled_.empty())
-        return;
-    painted_ = QImage();
-    for (const FilledBox& box : filled_)
-        paintBox(box);
+    update();
 }
 
 QImage PictureBox::rendered() const
@@ -99,6 +82,6 @@ void PictureBox::paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const
         StandInPictures::draw(p, *onScreen, picture_, pictureSize(), dpr);
     else if (picture_ != Picture::None)
         p.drawPixmap(0, 0, Artwork::pixmap(picture_, pictureSize(), dpr));
-    if (!painted_.isNull())
-        p.drawImage(0, 0, painted_);
+    for (const FilledBox& box : filled_)
+        p.fillRect(shownRect(box.twips), box.colour);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A picture box: a back colour, a picture at its own size, and a drawing colour in which filled
-// boxes are painted over it. What is painted stays painted (it lives in a buffer of its own).
+// boxes are painted over it. What is painted stays painted: the box keeps the list of its boxes and
+// paints them over the picture each time, with no buffer of its own (10 MB at 4K beside the picture).
 #include "element.h"
 #include "picture.h"
 #include <QImage>
@@ -40,11 +41,9 @@ private:
     struct FilledBox { QRectF twips; QColor colour; };
     std::vector<FilledBox> filled_; // every box painted so far, to paint them again at a new scale
     QColor cover_; // the colour of the last box that covered the whole element, if any
-    QImage painted_; // the boxes painted so far, transparent elsewhere
 
     QSize pictureSize() const;
     QRectF shownRect(const QRectF& twips) const;
-    void paintBox(const FilledBox& box);
     // onScreen is the box itself when painted for the screen, null for rendered(), which shows
     // the picture at its size at once.
     void paintLayers(QPainter& p, qreal dpr, PictureBox* onScreen) const;
