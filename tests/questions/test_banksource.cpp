@@ -112,7 +112,7 @@ const Fault faults[] = {
     {"number written with a zero", [](auto& l) { replaceIn(l, 9, "9\t", "09\t"); }, "line 10: number \"09\""},
     {"number not a number", [](auto& l) { replaceIn(l, 9, "9\t", "IX\t"); }, "line 10: number \"IX\""},
     {"only 399 entries", [](auto& l) { l.pop_back(); }, "399 entries instead of 400"},
-    {"401 entries", [](auto& l) { l.push_back("401\tFrage Nummer vierhunderteins?\tA\tB\tC\tD"); }, "401 entries instead of 400"},
+    {"401 entries", [](auto& l) { l.resize(l.size() + 1); l.back() = "401\tFrage Nummer vierhunderteins?\tA\tB\tC\tD"; }, "401 entries instead of 400"},
     {"empty question", [](auto& l) { l[50] = "50\t\t1789\t1776\t1799\t1815"; }, "line 51: Question of entry 50: empty"},
     {"empty answer", [](auto& l) { replaceIn(l, 400, "\t6. September", "\t"); }, "line 401: AnswerD of entry 400: empty"},
     {"single ampersand", [](auto& l) { replaceIn(l, 22, "&&", "&"); }, "line 23: AnswerA of entry 22: a single \"&\""},
