@@ -2,6 +2,7 @@
 // every figure computed), a game's end to be stored and a question to be drawn, and how much
 // room a game takes in the file. Each time is the median of its runs.
 //   bench_history [games, 10000 by default] [file: kept and used again when it exists]
+#include "benchtiming.h"
 #include "gamehistory.h"
 #include "historygenerator.h"
 #include "historystatistics.h"
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-double medianMilliseconds(int runs, const std::function<void()>& step)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 PlayedGame wonGame(int k)
 {

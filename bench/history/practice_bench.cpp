@@ -3,6 +3,7 @@
 // when the file is first opened by this version, and a practice answer's write. Each time is
 // the median of its runs.
 //   bench_practice [games, 10000 by default] [file: kept and used again when it exists]
+#include "benchtiming.h"
 #include "bankquestions.h"
 #include "gamehistory.h"
 #include "historygenerator.h"
@@ -18,19 +19,6 @@
 #include <vector>
 
 namespace {
-
-double medianMilliseconds(int runs, const std::function<void()>& step)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        step();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // A set of 400 questions, as a set handed in by the window would be.
 std::vector<Question> bigSet()

@@ -2,6 +2,7 @@
 // its choice of questions filled, the first time (after the welcome screen's first idle moment)
 // and after (median of five).
 //   bench_newgame_panel [sets, 50 by default] [questions a set, 400 by default]
+#include "benchtiming.h"
 #include "benchwindow.h"
 #include "questionschoice.h"
 #include "screenstate.h"
@@ -43,20 +44,13 @@ int main(int argc, char** argv)
     Elements& ui = bench.window.ui;
     ui.screens->close(Screen::Intro);
     QCoreApplication::processEvents(); // the moment after the intro, while the player reads
-    auto openOnce = [&] {
-        QElapsedTimer timer;
-        timer.start();
+    const auto openOnce = [&] {
         ui.welcome.startButton->click();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
         ui.screens->show(Screen::Welcome);
-        return ms;
     };
-    const double first = openOnce();
-    std::vector<double> again;
-    for (int i = 0; i < 5; ++i)
-        again.push_back(openOnce());
-    std::sort(again.begin(), again.end());
+    const double first = medianMilliseconds(1, openOnce);
+    const double again = medianMilliseconds(5, openOnce);
     std::printf("new-game panel with %d sets of %d questions: first %.1f ms, then %.1f ms (median of 5); %d choices\n",
-                sets, questions, first, again[2], ui.newGame.questionsChoice->count());
+                sets, questions, first, again, ui.newGame.questionsChoice->count());
     return ui.newGame.questionsChoice->count() == sets + 1 ? 0 : 1;
 }
