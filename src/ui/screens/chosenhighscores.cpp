@@ -2,6 +2,7 @@
 #include "gamehistory.h"
 #include "highscorepanel.h"
 #include "highscores.h"
+#include "questionschoice.h"
 
 ChosenHighscores::ChosenHighscores(Highscores& own, GameHistory& history) : own_(own), history_(history) {}
 
@@ -28,7 +29,7 @@ void ChosenHighscores::showAsRead(HighscoreScreen& panel) const
 {
     if (set_.isEmpty()) {
         showHighscores(panel, own_);
-        panel.questions->setCaption(QStringLiteral("Kolibrix-Fragen"));
+        panel.questions->setCaption(QuestionsChoice::OwnQuestions);
         return;
     }
     const SetHighscoreTable::Entries places = history_.highscores(set_);

@@ -1,5 +1,6 @@
 #include "practiceview.h"
 #include "gamehistory.h"
+#include "loadquestion.h"
 #include "roundtable.h"
 #include "screenstate.h"
 #include "panels.h"
@@ -93,13 +94,9 @@ void PracticeView::start(const PracticeChoice& choice)
 
 void PracticeView::showQuestion()
 {
-    const Question& q = practice_.question();
     board_.resetFields();
     board_.applyLayout(practice_.layout());
-    ui_.play.questionText->setCaption(q.text);
-    ui_.play.categoryName->setCaption(q.category);
-    for (std::size_t i = 0; i < 4; ++i)
-        ui_.play.answerFields[i]->setCaption(q.answers[i]);
+    loadQuestion(ui_.play, practice_.question());
     ui_.practice.progress->setCaption(QStringLiteral("Üben: Frage %1 von %2").arg(practice_.index() + 1).arg(practice_.count()));
     ui_.screens->show(Screen::Practice);
 }

@@ -2,6 +2,7 @@
 #include "gamehistory.h"
 #include "gamelistmodel.h"
 #include "panels.h"
+#include "questionschoice.h"
 #include "screenstate.h"
 #include "reviewpanel.h"
 #include "roundtable.h"
@@ -15,7 +16,6 @@
 namespace {
 const QString EveryName = QStringLiteral("Alle Spieler");
 const QString AllQuestions = QStringLiteral("Alle Fragen");
-const QString OwnQuestions = QStringLiteral("Kolibrix-Fragen");
 // The charts show the points of this many games at most.
 constexpr int LastGames = 20;
 }
@@ -136,7 +136,7 @@ void StatisticsPanel::refresh()
         const QSignalBlocker quiet(questions);
         questions->clear();
         questions->addItem(AllQuestions);
-        questions->addItem(OwnQuestions);
+        questions->addItem(QuestionsChoice::OwnQuestions);
         questions->addItems(history_.playedSets());
         const int set = questionsBefore >= 2 ? questions->findText(setBefore, Qt::MatchExactly) : -1;
         questions->setCurrentIndex(questionsBefore >= 2 ? std::max(0, set) : std::max(0, questionsBefore));

@@ -134,13 +134,8 @@ void Kolibrix::makeParts(const QString& scoreFile)
     });
     setsPanel_ = std::make_unique<SetsPanel>(ui, *setFolder_, fits, services_.links, SetFileDialogs::desktop(this));
     questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setFolder_, fits, *history_);
-    practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues, [folder, fits] {
-        std::vector<std::pair<QString, std::vector<Question>>> sets;
-        for (const QuestionSet& set : folder->sets(fits))
-            if (set.playable())
-                sets.emplace_back(set.name, SetQuestions::all(set));
-        return sets;
-    });
+    practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
+                                               [this] { return playableSets(); });
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)

@@ -31,6 +31,7 @@ class SetsPanel;
 class QuestionsChoice;
 class QuestionSource;
 class ChosenHighscores;
+class QuestionChoice;
 class PracticeView;
 
 class Kolibrix : public QWidget {
@@ -83,6 +84,8 @@ private:
     void wireSets();
     void wirePractice();
     void startGameWithChosenQuestions();
+    std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;
+    QString boxFigures(const QuestionChoice& questions);
     void showChosenHighscores();
     ScreenFacts screenFacts() const;
 

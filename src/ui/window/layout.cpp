@@ -304,15 +304,10 @@ void buildTables(QWidget* window, Elements& ui)
     }
 }
 
-// The player's own texts, and the questions, which may come from a player's file, are shown as
-// written; the maker's links come from one place.
+// The player's own texts are shown as typed; the maker's links come from one place.
 void buildLinksAndTips(Elements& ui)
 {
     ui.play.playerName->setShowsAccessKeys(false);
-    ui.play.questionText->setShowsAccessKeys(false);
-    ui.play.categoryName->setShowsAccessKeys(false);
-    for (Label* answer : ui.play.answerFields)
-        answer->setShowsAccessKeys(false);
     for (Label* name : ui.highscore.names)
         name->setShowsAccessKeys(false);
     ui.info.mailLink->setCaption(Maker::MailAddress);

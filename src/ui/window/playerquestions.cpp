@@ -59,28 +59,39 @@ void Kolibrix::wirePractice()
         onClick(field, [practice, field] { practice->answerWith(field); });
     BarChart* chart = ui.statistics.categoryChart;
     onClick(chart, [practice, chart] { practice->startCategory(chart->chosenBar() + 1); });
-    SetFolder* folder = setFolder_.get();
-    const FitTest fits = fits_;
-    statistics_->setBoxFigures([this, folder, fits](const QuestionChoice& questions) {
-        const std::optional<QuestionBoxes> boxes = history_->boxes();
-        if (!boxes)
-            return QString();
-        std::vector<Question> ofSets;
-        for (const QuestionSet& set : folder->sets(fits))
-            if (set.playable() && (questions.kind() == QuestionChoice::Kind::All || set.name == questions.setName())) {
-                const std::vector<Question> all = SetQuestions::all(set);
-                ofSets.insert(ofSets.end(), all.begin(), all.end());
-            }
-        const PracticeChoice choice = questions.kind() == QuestionChoice::Kind::Set ? PracticeChoice::set(ofSets)
-                                                                                      : PracticeChoice::kolibrix(ofSets);
-        const BoxFigures f = choice.figures(*boxes);
-        return QStringLiteral("Sitzt: %1 von %2 · Zu üben: %3").arg(f.sits).arg(f.questions).arg(f.toPractise);
-    });
+    statistics_->setBoxFigures([this](const QuestionChoice& questions) { return boxFigures(questions); });
     connect(practice, &PracticeView::ended, this, [this] {
         showChosenHighscores();
         navigation_->openHighscores();
         statistics_->open();
     });
+}
+
+// The questions of every set in the folder that can be played, by set.
+std::vector<std::pair<QString, std::vector<Question>>> Kolibrix::playableSets() const
+{
+    std::vector<std::pair<QString, std::vector<Question>>> sets;
+    for (const QuestionSet& set : setFolder_->sets(fits_))
+        if (set.playable())
+            sets.emplace_back(set.name, SetQuestions::all(set));
+    return sets;
+}
+
+// "Sitzt: n von N · Zu üben: n" for the questions chosen on the statistics: all of them, Kolibrix's
+// own, or one set's.
+QString Kolibrix::boxFigures(const QuestionChoice& questions)
+{
+    const std::optional<QuestionBoxes> boxes = history_->boxes();
+    if (!boxes)
+        return QString();
+    std::vector<Question> ofSets;
+    for (const auto& [name, setQuestions] : playableSets())
+        if (questions.kind() == QuestionChoice::Kind::All || name == questions.setName())
+            ofSets.insert(ofSets.end(), setQuestions.begin(), setQuestions.end());
+    const PracticeChoice choice = questions.kind() == QuestionChoice::Kind::Set ? PracticeChoice::set(ofSets)
+                                                                                  : PracticeChoice::kolibrix(ofSets);
+    const BoxFigures f = choice.figures(*boxes);
+    return QStringLiteral("Sitzt: %1 von %2 · Zu üben: %3").arg(f.sits).arg(f.questions).arg(f.toPractise);
 }
 
 // Esc ends a practice at any time, keeping what was answered.

@@ -35,6 +35,15 @@ void buildNewGameChoice(NewGameScreen& n)
     n.setsButton = button(n.panel, "imgEigeneFragen", {6240, 4500, 2160, 495}, Picture::ButtonEigeneFragen);
 }
 
+// A question may come from a player's file: its texts show as written, never as access keys.
+void showQuestionsAsWritten(PlayScreen& p)
+{
+    p.questionText->setShowsAccessKeys(false);
+    p.categoryName->setShowsAccessKeys(false);
+    for (Label* answer : p.answerFields)
+        answer->setShowsAccessKeys(false);
+}
+
 void buildNeutralCategory(PlayScreen& p)
 {
     p.neutralCategoryPicture = place(new Image(p.categoryPanel), "imgKategorieNeutral", {1560, 960, 5715, 2535}, false);
@@ -94,6 +103,7 @@ namespace SetsLayout {
 void build(Elements& ui)
 {
     buildNewGameChoice(ui.newGame);
+    showQuestionsAsWritten(ui.play);
     buildNeutralCategory(ui.play);
     ui.highscore.questions = plainLabel(ui.highscore.panel, "lblHighscoreFragen", {1200, 690, 6975, 270}, White,
                                         arial(9.75), QStringLiteral("Kolibrix-Fragen"), Qt::AlignHCenter);
