@@ -24,6 +24,24 @@ struct ScreenReaderTest : GamePlay {
         showQuestion();
         holdTimers();
     }
+    // A game lost in round 1 and kept; the statistics opened over the high scores.
+    void loseAGameAndOpenStatistics()
+    {
+        startGame();
+        showQuestionHeld();
+        ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+        holdTimers();
+        w.window->rounds().endScreenTick();
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+        ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    }
+    // The parts read one after the other, somewhere in what the reader read.
+    static void expectReadInARow(const QStringList& read, const QStringList& parts)
+    {
+        const qsizetype at = read.indexOf(parts.first());
+        ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(read.mid(at, parts.size()), parts) << read.join(QLatin1Char('\n')).toStdString();
+    }
     // What the reader reads below the window, role and name, in its order.
     static QStringList readOut()
     {
@@ -178,13 +196,7 @@ TEST_F(ScreenReaderTest, TheReaderPressesAnAnswerAsAClickWould)
 // with "Ja" and "Nein" after it, and "Nein" pressed by the reader keeps the history.
 TEST_F(ScreenReaderTest, TheQuestionOfVerlaufLoeschenIsReadWithItsAnswers)
 {
-    startGame();
-    showQuestionHeld();
-    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // a game lost, and kept
-    holdTimers();
-    w.window->rounds().endScreenTick();
-    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
-    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_NO_FATAL_FAILURE(loseAGameAndOpenStatistics());
     ASSERT_TRUE(clickLikePlayer(ui.statistics.clearButton));
     const QStringList read = readOut();
     const QStringList question = {
@@ -193,9 +205,7 @@ TEST_F(ScreenReaderTest, TheQuestionOfVerlaufLoeschenIsReadWithItsAnswers)
         QStringLiteral("push button: Ja"),
         QStringLiteral("push button: Nein"),
     };
-    const qsizetype at = read.indexOf(question.first());
-    ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(read.mid(at, question.size()), question);
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(read, question));
     ASSERT_TRUE(ScreenReader::press(QStringLiteral("Nein")));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ui.statistics.confirmation->isVisible(); }, 10000));
     EXPECT_TRUE(ui.statistics.panel->isVisible());
@@ -230,13 +240,7 @@ TEST_F(ScreenReaderTest, APanelOpenedByEnterIsHeardByItsNameAndEscGoesBack)
 // verdict, the answers by place with the cross and the tick, the right answer and "Weiter".
 TEST_F(ScreenReaderTest, APracticesVerdictIsReadInOrder)
 {
-    startGame();
-    showQuestionHeld();
-    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // Cannes, answered wrong
-    holdTimers();
-    w.window->rounds().endScreenTick();
-    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
-    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_NO_FATAL_FAILURE(loseAGameAndOpenStatistics()); // Cannes, answered wrong
     ASSERT_TRUE(clickLikePlayer(ui.practice.startButton));
     ASSERT_TRUE(clickLikePlayer(ui.practice.goButton)); // "Falsch beantwortet"
     w.window->board().applyLayout(1);
@@ -255,9 +259,7 @@ TEST_F(ScreenReaderTest, APracticesVerdictIsReadInOrder)
         QStringLiteral("label: Richtig ist: Goldene Palme"),
         QStringLiteral("push button: Weiter"),
     };
-    const qsizetype at = read.indexOf(verdict.first());
-    ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(read.mid(at, verdict.size()), verdict) << read.join(QLatin1Char('\n')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(read, verdict));
     EXPECT_EQ(ui.notice->accessibleName(), QStringLiteral("Falsch. Richtig ist: Goldene Palme."));
 }
 
