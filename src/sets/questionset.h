@@ -11,8 +11,9 @@ struct QuestionSet {
     QString path;
     QList<SetQuestion> questions; // empty when the set has a fault
     QStringList faults;           // one a line, in the player's words
+    bool checking = false;        // listed while its check is under way: no questions, no faults yet
 
-    bool playable() const { return faults.isEmpty() && !questions.isEmpty(); }
+    bool playable() const { return !checking && faults.isEmpty() && !questions.isEmpty(); }
     // The rounds the set has questions for, ascending.
     QList<int> rounds() const;
     // The set's questions of one round, in the file's order.

@@ -32,6 +32,31 @@ QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
     return sets;
 }
 
+QList<QuestionSet> SetFolder::asChecked(QList<QFileInfo>* unchecked) const
+{
+    QList<QuestionSet> sets;
+    for (const QFileInfo& file : setFilesIn(path_)) {
+        if (!isSetName(file.completeBaseName()))
+            continue;
+        const auto it = checked_.constFind(file.filePath());
+        if (it != checked_.constEnd() && it->size == file.size() && it->modified == file.lastModified()) {
+            sets.append(it->set);
+            continue;
+        }
+        QuestionSet beingChecked{QuestionSet::nameOf(file.filePath()), file.filePath(), {}, {}};
+        beingChecked.checking = true;
+        sets.append(beingChecked);
+        if (unchecked)
+            unchecked->append(file);
+    }
+    return sets;
+}
+
+void SetFolder::keep(const QFileInfo& file, const QuestionSet& set) const
+{
+    checked_.insert(file.filePath(), {file.size(), file.lastModified(), set});
+}
+
 QuestionSet SetFolder::checked(const QFileInfo& file, const FitTest& fits) const
 {
     auto it = checked_.find(file.filePath());
@@ -65,10 +90,15 @@ QStringList SetFolder::filesOf(const QString& name) const
 
 SetFolder::Imported SetFolder::importFile(const QString& file, const FitTest& fits, bool replace) const
 {
-    const QString name = QuestionSet::nameOf(file);
     // The bytes copied are those checked: the file is read once.
     QByteArray bytes;
-    QuestionSet set = QuestionSet::read(file, fits, &bytes);
+    return importChecked(QuestionSet::read(file, fits, &bytes), bytes, replace);
+}
+
+SetFolder::Imported SetFolder::importChecked(QuestionSet set, const QByteArray& bytes, bool replace) const
+{
+    const QString file = set.path;
+    const QString name = QuestionSet::nameOf(file);
     if (!isSetName(name))
         set.faults << QStringLiteral("Der Dateiname taugt nicht als Name eines Fragensets.");
     if (!set.playable())
@@ -84,6 +114,7 @@ SetFolder::Imported SetFolder::importFile(const QString& file, const FitTest& fi
         if (other != target)
             QFile::remove(other);
     set.path = target;
+    keep(QFileInfo(target), set); // checked already: the next look needs no check
     return {Outcome::Copied, set};
 }
 

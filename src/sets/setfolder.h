@@ -20,6 +20,12 @@ public:
     std::optional<QuestionSet> set(const QString& name, const FitTest& fits) const;
     bool contains(const QString& name) const;
 
+    // Every set of the folder as last checked, without checking any: a file not checked yet, or
+    // changed since, is listed as being checked and added to unchecked.
+    QList<QuestionSet> asChecked(QList<QFileInfo>* unchecked) const;
+    // Keeps a check's result for the file as it was when the check began.
+    void keep(const QFileInfo& file, const QuestionSet& set) const;
+
     enum class Outcome { Copied, Faulty, NameTaken, NotWritten };
     struct Imported {
         Outcome outcome;
@@ -28,6 +34,8 @@ public:
     // Checks the file and copies it in when it has no fault. A set of the same name is replaced
     // only when asked to: otherwise the outcome is NameTaken and nothing changes.
     Imported importFile(const QString& file, const FitTest& fits, bool replace = false) const;
+    // The same for a file already checked: set and bytes as read and checked.
+    Imported importChecked(QuestionSet set, const QByteArray& bytes, bool replace = false) const;
     // Removes the set's file; false when there was none or it stays.
     bool remove(const QString& name) const;
 

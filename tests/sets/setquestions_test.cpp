@@ -105,4 +105,22 @@ TEST(SetQuestions, ARoundDrawsUniformlyWithoutAHistoryAndTheLeastAskedWithOne)
     EXPECT_EQ(drawn.size(), 3u);
 }
 
+// The rounds a set leaves to Kolibrix draw its questions fresh first, as a game without a set does:
+// the one question of the block not asked yet comes, whatever the random number.
+TEST(SetQuestions, ARoundTheSetDoesNotCoverTakesKolibrixsLeastAskedQuestion)
+{
+    struct AskedInBank : AskedInSet {
+        std::optional<std::vector<int>> timesAsked(int first, int last) override
+        {
+            std::vector<int> counts(std::size_t(last - first + 1), 3);
+            counts[6] = 2; // the block's seventh
+            return counts;
+        }
+    } asked;
+    SetQuestions source(quiz(), &asked);
+    for (int round : {1, 4, 20})
+        for (double u : {0.0, 0.5, 0.99})
+            EXPECT_EQ(source.question(round, u).number, 20 * round - 13) << round << ' ' << u;
+}
+
 } // namespace

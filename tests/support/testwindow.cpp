@@ -1,4 +1,6 @@
 #include "testwindow.h"
+#include "setchecks.h"
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
@@ -22,6 +24,15 @@ TestWindow::TestWindow(std::uint64_t seed)
 }
 
 TestWindow::~TestWindow() = default;
+
+void TestWindow::settleSetChecks()
+{
+    QElapsedTimer clock;
+    clock.start();
+    do
+        QTest::qWait(2);
+    while (window->setChecks().busy() && clock.elapsed() < 20000);
+}
 
 QWidget* widgetUnderPointer(QWidget* target)
 {

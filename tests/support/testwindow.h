@@ -18,6 +18,9 @@ struct TestWindow {
     ~TestWindow();
 
     QString scoreFile() const { return dir.filePath(QStringLiteral("VKKolibrix.vkx")); }
+    // The sets are checked on a thread of their own: lets every check under way come in, and
+    // whatever it shows, as a player who waits a moment sees it.
+    void settleSetChecks();
 
     QTemporaryDir dir;
     FakeServices fakes;

@@ -1,6 +1,6 @@
 #include "questionschoice.h"
 #include "gamehistory.h"
-#include "setfolder.h"
+#include "setchecks.h"
 #include "setquestions.h"
 #include <QSignalBlocker>
 
@@ -8,24 +8,34 @@ namespace {
 const QString ChoiceKey = QStringLiteral("fragen");
 }
 
-QuestionsChoice::QuestionsChoice(Elements& ui, SetFolder& folder, FitTest fits, GameHistory& history)
-    : ui_(ui), folder_(folder), fits_(std::move(fits)), history_(history)
+QuestionsChoice::QuestionsChoice(Elements& ui, SetChecks& checks, GameHistory& history)
+    : ui_(ui), checks_(checks), history_(history)
 {
     connect(ui_.newGame.questionsChoice, &QComboBox::activated, this, &QuestionsChoice::choose);
+    connect(&checks_, &SetChecks::changed, this, [this] {
+        if (filled_)
+            refresh();
+    });
 }
 
 void QuestionsChoice::refresh()
 {
     QComboBox* box = ui_.newGame.questionsChoice;
+    QStringList names{OwnQuestions};
+    for (const QuestionSet& set : checks_.sets())
+        if (set.playable())
+            names << set.name;
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    filled_ = true;
+    if (names == shown)
+        return; // an open list stays open and as it is
     const QString remembered = history_.setting(ChoiceKey);
     const QSignalBlocker quiet(box);
     box->clear();
-    box->addItem(OwnQuestions);
-    for (const QuestionSet& set : folder_.sets(fits_))
-        if (set.playable())
-            box->addItem(set.name);
+    box->addItems(names);
     box->setCurrentIndex(std::max(0, remembered.isEmpty() ? 0 : box->findText(remembered, Qt::MatchExactly)));
-    filled_ = true;
 }
 
 void QuestionsChoice::choose(int index)
@@ -50,7 +60,9 @@ std::unique_ptr<QuestionSource> QuestionsChoice::sourceForGame(QuestionsAsked* a
     const QString name = chosenSet();
     if (name.isEmpty())
         return nullptr;
-    std::optional<QuestionSet> set = folder_.set(name, fits_);
+    // As last checked while the file stays as it was; checked here once more only if it changed
+    // and its check has not come in yet.
+    std::optional<QuestionSet> set = checks_.folder().set(name, checks_.fits());
     if (!set || !set->playable())
         return nullptr;
     return std::make_unique<SetQuestions>(std::move(*set), asked);

@@ -1,7 +1,8 @@
 #pragma once
 // The choice of questions on the new-game panel: Kolibrix's own (the first entry and the
-// default) or any set in the folder that has no fault. The folder is read afresh whenever the
-// choice is shown; the choice is remembered in the history for the next game and the next start.
+// default) or any set in the folder that has no fault. The folder is looked at afresh whenever the
+// choice is shown, and again as each check of a set comes in; the choice is remembered in the
+// history for the next game and the next start.
 #include "elements.h"
 #include "setfield.h"
 #include <QObject>
@@ -10,14 +11,14 @@
 class GameHistory;
 class QuestionsAsked;
 class QuestionSource;
-class SetFolder;
+class SetChecks;
 
 class QuestionsChoice : public QObject {
     Q_OBJECT
 public:
     static inline const QString OwnQuestions = QStringLiteral("Kolibrix-Fragen");
 
-    QuestionsChoice(Elements& ui, SetFolder& folder, FitTest fits, GameHistory& history);
+    QuestionsChoice(Elements& ui, SetChecks& checks, GameHistory& history);
 
     // Reads the folder again; the set chosen before stays chosen while it is playable.
     void refresh();
@@ -30,8 +31,7 @@ public:
 
 private:
     Elements& ui_;
-    SetFolder& folder_;
-    FitTest fits_;
+    SetChecks& checks_;
     GameHistory& history_;
     bool filled_ = false; // the box is filled when the panel first opens, not at start-up
 };

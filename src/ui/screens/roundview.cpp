@@ -145,7 +145,14 @@ void RoundView::showGameWon()
     forgetCategoryPicture(game_.round());
 }
 
-void RoundView::endScreenTick() { ui_.screens->show(Screen::EndOfGame); }
+// The timer repeats until "Noch mal"; a practice that borrowed the board meanwhile keeps it: the
+// end screen comes back when the practice ends.
+void RoundView::endScreenTick()
+{
+    const Screen beneath = ui_.screens->beneath();
+    if (beneath == Screen::GameLost || beneath == Screen::GameWon || beneath == Screen::EndOfGame)
+        ui_.screens->show(Screen::EndOfGame);
+}
 
 void RoundView::showCleared()
 {

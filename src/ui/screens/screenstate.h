@@ -22,6 +22,8 @@ public:
     void refresh();
 
     Screen current() const { return panels_.isEmpty() ? beneath_ : panels_.last(); }
+    // The screen beneath every open panel.
+    Screen beneath() const { return beneath_; }
     bool isOpen(Screen screen) const { return current() == screen || panels_.contains(screen); }
     // Whether the player sees this part on the screen shown (covered by a panel or not): an
     // element of the screen table as the table shows it, any other as its container is shown.

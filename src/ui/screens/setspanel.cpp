@@ -1,7 +1,7 @@
 #include "setspanel.h"
 #include "panels.h"
 #include "screenstate.h"
-#include "setfolder.h"
+#include "setchecks.h"
 #include "settemplate.h"
 #include <QDir>
 #include <QFileDialog>
@@ -29,8 +29,12 @@ QString questionsText(int count) { return count == 1 ? QStringLiteral("1 Frage")
 
 QString faultsText(qsizetype count) { return count == 1 ? QStringLiteral("1 Fehler") : QStringLiteral("%1 Fehler").arg(count); }
 
+const QString BeingChecked = QStringLiteral("wird geprüft …");
+
 QString summary(const QuestionSet& set)
 {
+    if (set.checking)
+        return QStringLiteral("%1 – %2").arg(set.name, BeingChecked);
     if (!set.playable())
         return QStringLiteral("%1 – nicht spielbar: %2").arg(set.name, faultsText(set.faults.size()));
     return QStringLiteral("%1 – %2, Runden %3").arg(set.name, questionsText(int(set.questions.size())),
@@ -39,6 +43,8 @@ QString summary(const QuestionSet& set)
 
 QString details(const QuestionSet& set)
 {
+    if (set.checking)
+        return QStringLiteral("„%1“ %2").arg(set.name, BeingChecked);
     if (!set.playable())
         return set.faults.join(u'\n');
     QStringList lines;
@@ -74,17 +80,21 @@ SetFileDialogs SetFileDialogs::desktop(QWidget* parent)
     };
 }
 
-SetsPanel::SetsPanel(Elements& ui, SetFolder& folder, FitTest fits, LinkOpener& links, SetFileDialogs dialogs)
-    : ui_(ui), folder_(folder), fits_(std::move(fits)), links_(links), dialogs_(std::move(dialogs))
+SetsPanel::SetsPanel(Elements& ui, SetChecks& checks, LinkOpener& links, SetFileDialogs dialogs)
+    : ui_(ui), checks_(checks), links_(links), dialogs_(std::move(dialogs))
 {
     connect(ui_.sets.sets, &QListWidget::currentRowChanged, this, &SetsPanel::showChosen);
+    connect(&checks_, &SetChecks::changed, this, [this] {
+        if (isOpen())
+            refresh();
+    });
 }
 
 void SetsPanel::open()
 {
     say(QString());
     refresh();
-    ui_.sets.folder->setCaption(QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(folder_.path())));
+    ui_.sets.folder->setCaption(QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(checks_.folder().path())));
     ui_.sets.panel->moveTwips(0, Panels::Top);
     ui_.screens->show(Screen::Sets);
 }
@@ -93,20 +103,33 @@ void SetsPanel::close() { ui_.screens->close(Screen::Sets); }
 
 bool SetsPanel::isOpen() const { return ui_.screens->isOpen(Screen::Sets); }
 
-// The folder is read afresh: a set changed in a spreadsheet meanwhile is checked again.
+// The folder is looked at afresh: a set changed in a spreadsheet meanwhile is checked again. A
+// list that stays as it was is left alone, so the player's place in it and in its text stays.
 void SetsPanel::refresh(const QString& choose)
 {
     QListWidget* list = ui_.sets.sets;
     const QString before = chosen() ? chosen()->name : QString();
-    sets_ = folder_.sets(fits_);
+    const QList<QuestionSet> now = checks_.sets();
+    QStringList lines;
+    for (const QuestionSet& set : now)
+        lines << summary(set);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    const bool same = lines == shown && choose.isEmpty();
+    sets_ = now;
+    if (same) {
+        if (sets_.isEmpty())
+            showChosen();
+        return;
+    }
     const QSignalBlocker quiet(list);
     list->clear();
+    list->addItems(lines);
     int row = sets_.isEmpty() ? -1 : 0;
-    for (qsizetype i = 0; i < sets_.size(); ++i) {
-        list->addItem(summary(sets_[i]));
+    for (qsizetype i = 0; i < sets_.size(); ++i)
         if (sets_[i].name == (choose.isEmpty() ? before : choose))
             row = int(i);
-    }
     list->setCurrentRow(row);
     showChosen();
 }
@@ -148,12 +171,24 @@ void SetsPanel::importFrom(const QString& path)
 {
     if (!isOpen())
         open();
-    import(path, false);
+    import(path);
 }
 
-void SetsPanel::import(const QString& path, bool replace)
+// The file is checked on the checks' thread; its result is taken only while the panel is open
+// and no other file was chosen meanwhile.
+void SetsPanel::import(const QString& path)
 {
-    const SetFolder::Imported in = folder_.importFile(path, fits_, replace);
+    const int mine = ++imports_;
+    say(QStringLiteral("„%1“ %2").arg(QuestionSet::nameOf(path), BeingChecked));
+    checks_.checkFile(path, [this, mine](const QuestionSet& set, const QByteArray& bytes) {
+        if (mine == imports_ && isOpen() && !ui_.screens->isOpen(Screen::SetQuestion))
+            importChecked(set, bytes, false);
+    });
+}
+
+void SetsPanel::importChecked(const QuestionSet& checked, const QByteArray& bytes, bool replace)
+{
+    const SetFolder::Imported in = checks_.folder().importChecked(checked, bytes, replace);
     const QuestionSet& set = in.set;
     switch (in.outcome) {
     case SetFolder::Outcome::Faulty:
@@ -162,7 +197,8 @@ void SetsPanel::import(const QString& path, bool replace)
         ui_.sets.details->setPlainText(set.faults.join(u'\n'));
         return;
     case SetFolder::Outcome::NameTaken:
-        ask(QStringLiteral("Ein Fragenset „%1“ gibt es schon. Ersetzen?").arg(set.name), [this, path] { import(path, true); });
+        ask(QStringLiteral("Ein Fragenset „%1“ gibt es schon. Ersetzen?").arg(set.name),
+            [this, checked, bytes] { importChecked(checked, bytes, true); });
         return;
     case SetFolder::Outcome::NotWritten:
         say(QStringLiteral("„%1“ konnte nicht in den Ordner kopiert werden.").arg(set.name));
@@ -204,7 +240,7 @@ void SetsPanel::askToRemove()
         return;
     const QString name = set->name;
     ask(QStringLiteral("„%1“ entfernen? Die Spiele damit bleiben im Verlauf.").arg(name), [this, name] {
-        say(folder_.remove(name) ? QStringLiteral("„%1“ wurde entfernt.").arg(name)
+        say(checks_.folder().remove(name) ? QStringLiteral("„%1“ wurde entfernt.").arg(name)
                                  : QStringLiteral("„%1“ konnte nicht entfernt werden.").arg(name));
         refresh();
         emit setsChanged();

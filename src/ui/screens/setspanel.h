@@ -1,6 +1,7 @@
 #pragma once
 // "Eigene Fragen": the sets of questions in the folder beside the score file, read afresh each
-// time the panel is shown, each with its questions and rounds or with every fault it has. A file
+// time the panel is shown, each with its questions and rounds or with every fault it has, or as
+// being checked until its check comes in. A file
 // comes in by "Importieren…" or by dropping it on the window, and only a set without a fault is
 // copied in; "Vorlage speichern…" writes a set to fill in; "Bearbeiten" opens a set's file in the
 // desktop's program for it; "Entfernen" asks first.
@@ -12,7 +13,7 @@
 #include <QObject>
 #include <functional>
 
-class SetFolder;
+class SetChecks;
 
 // Where the player picks files: the desktop's file dialogs, or a test's answers.
 struct SetFileDialogs {
@@ -24,7 +25,7 @@ struct SetFileDialogs {
 class SetsPanel : public QObject {
     Q_OBJECT
 public:
-    SetsPanel(Elements& ui, SetFolder& folder, FitTest fits, LinkOpener& links, SetFileDialogs dialogs);
+    SetsPanel(Elements& ui, SetChecks& checks, LinkOpener& links, SetFileDialogs dialogs);
 
     void open();                 // "Eigene Fragen" on the new-game panel
     void close();                // "zurück"
@@ -45,7 +46,8 @@ signals:
     void setsChanged();
 
 private:
-    void import(const QString& path, bool replace);
+    void import(const QString& path);
+    void importChecked(const QuestionSet& set, const QByteArray& bytes, bool replace);
     void refresh(const QString& choose = QString());
     void showChosen();
     void say(const QString& message);
@@ -53,10 +55,10 @@ private:
     void ask(const QString& question, std::function<void()> onYes);
 
     Elements& ui_;
-    SetFolder& folder_;
-    FitTest fits_;
+    SetChecks& checks_;
     LinkOpener& links_;
     SetFileDialogs dialogs_;
     QList<QuestionSet> sets_;
     std::function<void()> onYes_;
+    int imports_ = 0; // only the last file chosen comes in
 };

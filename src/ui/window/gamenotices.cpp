@@ -1,6 +1,5 @@
 #include "gamenotices.h"
 #include "readingorder.h"
-#include "roundtable.h"
 #include "tenths.h"
 #include "timebar.h"
 
@@ -27,7 +26,8 @@ QString GameNotices::rightAnswer() const { return ui_.play.answerFields[Game::A]
 // answer by the keys 1 to 4 at once.
 void GameNotices::questionShown()
 {
-    QStringList words{QStringLiteral("Runde %1, %2: %3").arg(game_.round()).arg(RoundTable::category(game_.round()),
+    // The category as the board shows it: a set's own where the set gives one.
+    QStringList words{QStringLiteral("Runde %1, %2: %3").arg(game_.round()).arg(game_.question().category,
                                                                 ui_.play.questionText->shownText())};
     for (const Label* field : ReadingOrder::answersByPlace(ui_.play))
         words << field->spokenLead() + QLatin1Char(' ') + field->shownText();

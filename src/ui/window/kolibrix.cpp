@@ -29,6 +29,7 @@
 #include "questionschoice.h"
 #include "questionsource.h"
 #include "setfit.h"
+#include "setchecks.h"
 #include "setfolder.h"
 #include "setspanel.h"
 #include "setquestions.h"
@@ -87,20 +88,6 @@ void Kolibrix::setUpLook()
     resize(twipsToPixels(WindowSizes::OpeningWidth), twipsToPixels(WindowSizes::OpeningHeight));
 }
 
-namespace {
-// What fits the play screen's fields, measured with its own fonts and boxes; the measures are
-// taken when a set is first checked, not at start-up, where the window is to show at once.
-FitTest measuredWhenFirstNeeded()
-{
-    auto fit = std::make_shared<std::optional<SetFit>>();
-    return [fit](SetField field, const QString& text) {
-        if (!*fit)
-            fit->emplace();
-        return (*fit)->fits(field, text);
-    };
-}
-} // namespace
-
 // The game and the views that show it, each given what it works on.
 void Kolibrix::makeParts(const QString& scoreFile)
 {
@@ -111,6 +98,9 @@ void Kolibrix::makeParts(const QString& scoreFile)
     game_ = std::make_unique<Game>(random_);
     game_->setQuestionsAsked(history_.get()); // fresh questions first
     setFolder_ = std::make_unique<SetFolder>(SetFolder::besideScoreFile(scoreFile));
+    // What fits the play screen's fields, measured with its own fonts and boxes; the measures are
+    // taken when a set is first checked, not at start-up, where the window is to show at once.
+    setChecks_ = std::make_unique<SetChecks>(*setFolder_, [] { return SetFit().test(); });
     chosenHighscores_ = std::make_unique<ChosenHighscores>(*highscores_, *history_);
     // The table of the questions played: a game with a set never enters the score file.
     connect(game_.get(), &Game::finished, this, [this](const QString& name, std::int16_t points) { chosenHighscores_->record(name, points); });
@@ -125,15 +115,13 @@ void Kolibrix::makeParts(const QString& scoreFile)
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { QCoreApplication::exit(0); });
     notices_ = std::make_unique<GameNotices>(ui, *game_, *chosenHighscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
-    fits_ = measuredWhenFirstNeeded();
-    const FitTest fits = fits_;
-    SetFolder* folder = setFolder_.get();
-    statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_, [folder, fits](const QString& name) {
-        const std::optional<QuestionSet> set = folder->set(name, fits);
-        return set && set->playable() ? std::optional<int>(int(set->questions.size())) : std::nullopt;
+    SetChecks* checks = setChecks_.get();
+    statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_, [checks](const QString& name) {
+        const std::optional<QuestionSet> set = checks->playable(name);
+        return set ? std::optional<int>(int(set->questions.size())) : std::nullopt;
     });
-    setsPanel_ = std::make_unique<SetsPanel>(ui, *setFolder_, fits, services_.links, SetFileDialogs::desktop(this));
-    questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setFolder_, fits, *history_);
+    setsPanel_ = std::make_unique<SetsPanel>(ui, *setChecks_, services_.links, SetFileDialogs::desktop(this));
+    questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setChecks_, *history_);
     practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
                                                [this] { return playableSets(); });
 }

@@ -27,6 +27,7 @@ class StatisticsPanel;
 class GameNotices;
 class KeyboardFocus;
 class SetFolder;
+class SetChecks;
 class SetsPanel;
 class QuestionsChoice;
 class QuestionSource;
@@ -61,6 +62,7 @@ public:
     QuestionsChoice& questionsChoice() { return *questionsChoice_; }
     ChosenHighscores& chosenHighscores() { return *chosenHighscores_; }
     PracticeView& practice() { return *practice_; }
+    SetChecks& setChecks() { return *setChecks_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -95,6 +97,7 @@ private:
     std::unique_ptr<Highscores> highscores_;
     std::unique_ptr<GameHistory> history_; // before the game, which draws from it
     std::unique_ptr<SetFolder> setFolder_;
+    std::unique_ptr<SetChecks> setChecks_; // after the folder, before every part that looks at it
     std::unique_ptr<QuestionSource> questionSource_; // the running game's set; none for Kolibrix's own
     std::unique_ptr<ChosenHighscores> chosenHighscores_;
     std::unique_ptr<Game> game_;
@@ -113,7 +116,6 @@ private:
     std::unique_ptr<SetsPanel> setsPanel_;
     std::unique_ptr<QuestionsChoice> questionsChoice_;
     std::unique_ptr<PracticeView> practice_;
-    std::function<bool(SetField, const QString&)> fits_; // what fits the play screen's fields
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };

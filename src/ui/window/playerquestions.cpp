@@ -5,6 +5,7 @@
 #include "questionschoice.h"
 #include "questionsource.h"
 #include "screenstate.h"
+#include "setchecks.h"
 #include "setfolder.h"
 #include "setquestions.h"
 #include "setspanel.h"
@@ -67,11 +68,11 @@ void Kolibrix::wirePractice()
     });
 }
 
-// The questions of every set in the folder that can be played, by set.
+// The questions of every set in the folder that can be played, by set, as far as checked.
 std::vector<std::pair<QString, std::vector<Question>>> Kolibrix::playableSets() const
 {
     std::vector<std::pair<QString, std::vector<Question>>> sets;
-    for (const QuestionSet& set : setFolder_->sets(fits_))
+    for (const QuestionSet& set : setChecks_->sets())
         if (set.playable())
             sets.emplace_back(set.name, SetQuestions::all(set));
     return sets;

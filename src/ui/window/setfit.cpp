@@ -2,6 +2,7 @@
 #include "elements.h"
 #include "layout.h"
 #include "stagescale.h"
+#include <QMutex>
 
 SetFit::SetFit()
 {
@@ -22,7 +23,13 @@ bool SetFit::fitsExactly(SetField field, const QString& text) const
     return (*measures_)[std::size_t(field)].fitsExactly(text);
 }
 
+// The sets are checked on a thread of their own while the window may check one too: a font is
+// not to be used by two threads at once, so the measures take turns.
 FitTest SetFit::test() const
 {
-    return [measures = measures_](SetField field, const QString& text) { return (*measures)[std::size_t(field)].fits(text); };
+    auto turns = std::make_shared<QMutex>();
+    return [measures = measures_, turns](SetField field, const QString& text) {
+        const QMutexLocker mine(turns.get());
+        return (*measures)[std::size_t(field)].fits(text);
+    };
 }

@@ -55,6 +55,7 @@ struct SetsWindow : GamePlay {
     void startWithSet(const QString& set)
     {
         ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        w.settleSetChecks();
         ui.newGame.nameBox->setText(QStringLiteral("Anna"));
         QComboBox* box = ui.newGame.questionsChoice;
         const int index = box->findText(set, Qt::MatchExactly);
@@ -72,6 +73,13 @@ struct SetsWindow : GamePlay {
         QCoreApplication::sendEvent(w.window.get(), &enter);
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.window.get(), &dropped);
+    }
+    // A drop, and then the moment its check takes.
+    void dropAndWait(const QString& path)
+    {
+        drop(path);
+        EXPECT_EQ(ui.sets.message->shownText(), QStringLiteral("„%1“ wird geprüft …").arg(QuestionSet::nameOf(path)));
+        w.settleSetChecks();
     }
 };
 
@@ -147,7 +155,7 @@ TEST_F(SetsWindow, ADroppedSetWithFaultsIsShownWithThemAndNeverCopiedIn)
     ASSERT_TRUE(faulty.open(QIODevice::WriteOnly));
     faulty.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n21;Wer?;A;B;C;D\n1;Was?;Paris;Paris;X;Y\n");
     faulty.close();
-    drop(faulty.fileName());
+    dropAndWait(faulty.fileName());
 
     EXPECT_TRUE(ui.sets.panel->isVisible());
     const QString faults = ui.sets.details->toPlainText();
@@ -160,7 +168,7 @@ TEST_F(SetsWindow, ADroppedSetWithFaultsIsShownWithThemAndNeverCopiedIn)
     ASSERT_TRUE(faulty.open(QIODevice::WriteOnly | QIODevice::Truncate));
     faulty.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n20;Wer?;A;B;C;D\n1;Was?;Paris;Lyon;X;Y\n");
     faulty.close();
-    drop(faulty.fileName());
+    dropAndWait(faulty.fileName());
     EXPECT_EQ(ui.sets.message->shownText(), QStringLiteral("„Quiz“ wurde übernommen: 2 Fragen."));
     EXPECT_TRUE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
     ASSERT_EQ(w.window->sets().shown().size(), 1);
@@ -168,6 +176,40 @@ TEST_F(SetsWindow, ADroppedSetWithFaultsIsShownWithThemAndNeverCopiedIn)
     EXPECT_FALSE(ui.sets.panel->isVisible());
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     EXPECT_GT(ui.newGame.questionsChoice->findText(QStringLiteral("Quiz"), Qt::MatchExactly), 0);
+}
+
+// A check's result that arrives after the player left the panel is dropped; a set changed after
+// its check is listed as being checked, and never offered as it was, until its new check is in.
+TEST_F(SetsWindow, ALateResultIsDroppedAndAChangedSetIsNeverOfferedAsItWas)
+{
+    QFile file(w.dir.filePath(QStringLiteral("Quiz.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;Paris;Lyon;X;Y\n");
+    file.close();
+    drop(file.fileName());
+    QTest::keyClick(w.window.get(), Qt::Key_Escape); // gone before the check came in
+    EXPECT_FALSE(ui.sets.panel->isVisible());
+    w.settleSetChecks();
+    EXPECT_FALSE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
+    EXPECT_FALSE(ui.sets.panel->isVisible());
+
+    putSet(QStringLiteral("Erdkunde.csv"), CalcSet);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – wird geprüft …"));
+    w.settleSetChecks();
+    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – 1 Frage, Runden 1"));
+    EXPECT_GT(ui.newGame.questionsChoice->findText(QStringLiteral("Erdkunde"), Qt::MatchExactly), 0);
+
+    putSet(QStringLiteral("Erdkunde.csv"), CalcSet + "21;;Wer?;A;B;C;D\n");
+    QTest::keyClick(w.window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – wird geprüft …"));
+    QTest::qWait(0);
+    EXPECT_EQ(ui.newGame.questionsChoice->findText(QStringLiteral("Erdkunde"), Qt::MatchExactly), -1);
+    w.settleSetChecks();
+    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – nicht spielbar: 1 Fehler"));
+    EXPECT_EQ(ui.newGame.questionsChoice->findText(QStringLiteral("Erdkunde"), Qt::MatchExactly), -1);
 }
 
 TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
@@ -198,6 +240,25 @@ TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
     const std::vector<GameSummary> games = w.window->history().games();
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(w.window->history().rounds(games[0].id).at(0).question, CalcQuestion);
+}
+
+// The high-score panel shows the table of the questions chosen for the next game, also in a window
+// that has played no game yet.
+TEST_F(SetsWindow, TheHighscorePanelShowsTheTableOfTheQuestionsChosen)
+{
+    putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
+    startWithSet(QStringLiteral("Erdkunde 7b"));
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    runWaitingEvents();
+
+    Kolibrix again(w.fakes.services, w.random, w.scoreFile());
+    again.ui.timers.intro->stop();
+    again.ui.screens->close(Screen::Intro);
+    again.showCentred();
+    ASSERT_TRUE(clickLikePlayer(again.ui.welcome.highscoreButton));
+    EXPECT_EQ(again.ui.highscore.questions->shownText(), QStringLiteral("Fragenset: Erdkunde 7b"));
+    EXPECT_EQ(again.ui.highscore.names[0]->shownText(), QStringLiteral("Anna"));
 }
 
 } // namespace

@@ -1,0 +1,124 @@
+// The sets are checked on a thread of their own: until a check comes in the set is listed as
+// being checked and is never playable; a file removed or changed while it was checked never shows
+// a stale result as playable; the object can go while a check is under way.
+#include "printing.h"
+#include "setchecks.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Good = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;a;b;c;d\n";
+const QByteArray Faulty = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n21;Was?;a;b;c;d\n";
+
+struct Checks : ::testing::Test {
+    QTemporaryDir dir;
+    SetFolder folder{dir.filePath(QStringLiteral("fragen"))};
+    // Each measure waits for the test to let it pass: a check is under way until then.
+    std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
+    SetChecks checks{folder, [gate = gate] {
+                         return FitTest([gate](SetField, const QString&) {
+                             gate->acquire();
+                             gate->release();
+                             return true;
+                         });
+                     }};
+
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(folder.path());
+        QFile f(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Lets every measure pass and the results come in.
+    bool letChecksFinish()
+    {
+        gate->release(1);
+        QElapsedTimer clock;
+        clock.start();
+        while (checks.busy() && clock.elapsed() < 10000)
+            QTest::qWait(5);
+        return !checks.busy();
+    }
+    QStringList states()
+    {
+        QStringList shown;
+        for (const QuestionSet& set : checks.sets())
+            shown << set.name + (set.checking ? QStringLiteral(": wird geprüft") : set.playable() ? QStringLiteral(": spielbar")
+                                                                                               : QStringLiteral(": Fehler"));
+        return shown;
+    }
+};
+
+TEST_F(Checks, ASetIsBeingCheckedUntilItsResultComesInAndThenListedAsChecked)
+{
+    put(QStringLiteral("Quiz.csv"), Good);
+    put(QStringLiteral("Zahlen.csv"), Faulty);
+    int told = 0;
+    QObject::connect(&checks, &SetChecks::changed, [&told] { ++told; });
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft"), QStringLiteral("Zahlen: wird geprüft")}));
+    EXPECT_FALSE(checks.playable(QStringLiteral("Quiz")));
+    QTest::qWait(50); // held at the gate: nothing comes in
+    EXPECT_TRUE(checks.busy());
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft"), QStringLiteral("Zahlen: wird geprüft")}));
+    const int toldBefore = told;
+
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_GT(told, toldBefore) << "the results are told";
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: spielbar"), QStringLiteral("Zahlen: Fehler")}));
+    EXPECT_FALSE(checks.busy()) << "a set checked once is not checked again while it stays as it was";
+    ASSERT_TRUE(checks.playable(QStringLiteral("Quiz")));
+    EXPECT_EQ(checks.playable(QStringLiteral("Quiz"))->questions.size(), 1);
+}
+
+TEST_F(Checks, AFileChangedMeanwhileIsCheckedAgainAndNeverPlayableAsItWas)
+{
+    put(QStringLiteral("Quiz.csv"), Good);
+    checks.sets();
+    ASSERT_TRUE(letChecksFinish());
+    ASSERT_TRUE(checks.playable(QStringLiteral("Quiz")));
+
+    gate->acquire(); // the next check waits again
+    put(QStringLiteral("Quiz.csv"), Faulty + "2;Wer?;a;b;c;d\n"); // another size
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft")}));
+    EXPECT_FALSE(checks.playable(QStringLiteral("Quiz")));
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: Fehler")}));
+}
+
+TEST_F(Checks, AFileRemovedWhileItIsCheckedIsNoLongerListed)
+{
+    put(QStringLiteral("Quiz.csv"), Good);
+    checks.sets();
+    ASSERT_TRUE(QFile::remove(QDir(folder.path()).filePath(QStringLiteral("Quiz.csv"))));
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_EQ(states(), QStringList());
+    EXPECT_FALSE(checks.playable(QStringLiteral("Quiz")));
+}
+
+TEST(ChecksGoing, TheChecksMayGoWhileACheckIsUnderWay)
+{
+    QTemporaryDir dir;
+    SetFolder folder{dir.filePath(QStringLiteral("fragen"))};
+    QDir().mkpath(folder.path());
+    QFile f(QDir(folder.path()).filePath(QStringLiteral("Quiz.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Good);
+    f.close();
+    bool told = false;
+    {
+        auto checks = std::make_unique<SetChecks>(folder, [] { return FitTest(); });
+        QObject::connect(checks.get(), &SetChecks::changed, [&told] { told = true; });
+        checks->sets();
+    } // gone with its check under way or its result waiting
+    QTest::qWait(50);
+    EXPECT_FALSE(told);
+}
+
+} // namespace
