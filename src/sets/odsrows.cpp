@@ -31,6 +31,9 @@ void paragraph(SheetXml& xml, QString& text)
             text += u'\n';
         else if (xml.isStart(u"annotation") || xml.isStart(u"note"))
             xml.skipElement();
+        // Spaces repeated on end grow a text far beyond its part's bytes.
+        if (text.size() > SheetTable::MaxCharacters)
+            xml.fail(SheetFaults::tooLarge());
     }
 }
 
@@ -39,17 +42,20 @@ QString cellText(SheetXml& xml)
 {
     const bool number = xml.attribute(u"value-type") == u"float";
     QString value = number ? xml.attribute(u"value").toString() : QString();
-    QStringList paragraphs;
+    QString text;
+    bool first = true;
     const int depth = xml.depth();
     while (xml.next() && xml.depth() >= depth) {
         if (xml.isStart(u"p") && xml.depth() == depth + 1) {
-            paragraphs.append(QString());
-            paragraph(xml, paragraphs.last());
+            if (!first)
+                text += u'\n';
+            first = false;
+            paragraph(xml, text);
         } else if (xml.isStart()) {
             xml.skipElement();
         }
     }
-    return number && !value.isEmpty() ? value : paragraphs.join(u'\n');
+    return number && !value.isEmpty() ? value : text;
 }
 
 void row(SheetXml& xml, SheetTable& table)
@@ -71,6 +77,8 @@ void row(SheetXml& xml, SheetTable& table)
         for (qint64 i = 0; !text.isEmpty() && i < columns && (i == 0 || column + i <= SheetTable::MaxColumns); ++i)
             table.cell(column + i, text);
         column += columns;
+        if (table.tooLarge())
+            xml.fail(SheetFaults::tooLarge());
     }
     table.endRow(times);
 }

@@ -10,8 +10,10 @@ struct zip;
 class SheetArchive {
 public:
     static constexpr int MaxParts = 1000;
-    static constexpr qint64 MaxPartBytes = 20 * 1024 * 1024;
-    static constexpr qint64 MaxTotalBytes = 40 * 1024 * 1024;
+    // A set of 5,000 questions as LibreOffice saves it unpacks to about 6 MB; one text of 12 MB
+    // takes about 60 MB to read.
+    static constexpr qint64 MaxPartBytes = 12 * 1024 * 1024;
+    static constexpr qint64 MaxTotalBytes = 30 * 1024 * 1024;
 
     // The bytes must outlive the archive.
     explicit SheetArchive(const QByteArray& bytes);

@@ -15,7 +15,7 @@ QString notATable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV, T
 QString password() { return QStringLiteral("Die Datei ist mit einem Passwort geschützt."); }
 QString broken() { return QStringLiteral("Die Datei ist beschädigt und lässt sich nicht entpacken."); }
 QString tooManyParts() { return QStringLiteral("Die Datei besteht aus zu vielen Teilen (mehr als 1.000)."); }
-QString tooLarge() { return QStringLiteral("Die Datei ist entpackt zu groß für ein Fragenset (mehr als 40 MB)."); }
+QString tooLarge() { return QStringLiteral("Die Datei ist entpackt zu groß für ein Fragenset."); }
 
 QString missingPart(const QString& part)
 {

@@ -33,6 +33,7 @@ void SheetTable::endRow(qint64 times)
     }
     line_ = std::min(line_ + times - 1, MaxLine + 1);
     empty_ = true;
+    currentCharacters_ = 0;
 }
 
 bool SheetTable::full() const

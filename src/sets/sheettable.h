@@ -10,7 +10,7 @@ class SheetTable {
 public:
     static constexpr int MaxColumns = 64;               // the columns read; the rest only count as "not empty"
     static constexpr qint64 MaxLine = 1 << 24;          // beyond any spreadsheet's last row
-    static constexpr qint64 MaxCharacters = 16 << 20;   // all the texts of the rows together
+    static constexpr qint64 MaxCharacters = 8 << 20;    // all the texts of the rows together
 
     // Starts a row; a number not beyond the last row's is taken as the row after it.
     void startRow(qint64 line);
@@ -22,7 +22,7 @@ public:
 
     // Enough read: the rows are more than a set may have or reach beyond any spreadsheet.
     bool full() const;
-    bool tooLarge() const { return characters_ > MaxCharacters; }
+    bool tooLarge() const { return characters_ + currentCharacters_ > MaxCharacters; }
     QList<CsvRow> rows() const;
 
 private:

@@ -33,10 +33,12 @@ bool SheetXml::next()
             archive_.fail(SheetFaults::doctype(part_));
         } else if (token == QXmlStreamReader::StartElement) {
             rooted_ = true;
-            if (++depth_ > MaxDepth)
+            if (++depth_ > MaxDepth) {
                 archive_.fail(SheetFaults::tooDeep(part_));
-            else
+            } else {
+                attributes_ = xml_.attributes();
                 return true;
+            }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth_;
             return true;
@@ -51,7 +53,7 @@ bool SheetXml::next()
 
 QStringView SheetXml::attribute(QStringView name) const
 {
-    for (const QXmlStreamAttribute& a : xml_.attributes())
+    for (const QXmlStreamAttribute& a : attributes_)
         if (a.name() == name)
             return a.value();
     return {};

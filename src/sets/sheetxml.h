@@ -22,6 +22,8 @@ public:
     bool isEnd(QStringView name) const { return isEnd() && xml_.name() == name; }
     QStringView attribute(QStringView name) const;
     int depth() const { return depth_; }
+    // Ends the reading with a fault of the archive.
+    void fail(const QString& fault) { archive_.fail(fault); }
     // Skips the element just started, with all it holds.
     void skipElement();
 
@@ -31,6 +33,7 @@ private:
     SheetArchive& archive_;
     QString part_;
     QXmlStreamReader xml_;
+    QXmlStreamAttributes attributes_; // of the element just started: the reader makes them anew on each ask
     int depth_ = 0;
     bool open_ = false;
     bool rooted_ = false;

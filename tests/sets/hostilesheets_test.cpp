@@ -63,12 +63,12 @@ struct HostileCase {
 
 TEST(HostileSpreadsheets, EachGivesItsOneLine)
 {
-    const QByteArray spaces(45 * 1024 * 1024, ' ');
+    const QByteArray spaces(13 * 1024 * 1024, ' ');
     const QByteArray bomb = ods(OdsStart + spaces + OdsEnd);
     const std::vector<HostileCase> cases = {
-        {"a zip bomb", bomb, "Die Datei ist entpackt zu groß für ein Fragenset (mehr als 40 MB)."},
+        {"a zip bomb", bomb, "Die Datei ist entpackt zu groß für ein Fragenset."},
         {"a zip bomb that declares 1 kB", TestZip::declaringSize(bomb, 1024),
-         "Die Datei ist entpackt zu groß für ein Fragenset (mehr als 40 MB)."},
+         "Die Datei ist entpackt zu groß für ein Fragenset."},
         {"too many parts", manyParts(1001), "Die Datei besteht aus zu vielen Teilen (mehr als 1.000)."},
         {"a needed part missing", TestZip::of({{QStringLiteral("mimetype"), OdsType}}),
          "In der Datei fehlt der Teil „content.xml“."},
