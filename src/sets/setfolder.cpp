@@ -31,7 +31,9 @@ QString SetFolder::besideScoreFile(const QString& scoreFile)
 
 bool SetFolder::isSetName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\')
+    // "~$Quiz.xlsx" is Excel's lock file beside a set open in it.
+    return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.startsWith(QLatin1String("~$"))
+        && !name.contains(u'/') && !name.contains(u'\\')
         && !name.contains(QChar(0));
 }
 

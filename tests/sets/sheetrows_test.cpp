@@ -101,7 +101,7 @@ TEST(SpreadsheetFiles, RepeatedRowsAndCellsCountAsOftenAsTheyStand)
                                        QStringLiteral("Zeile 1048003: Die Frage steht in Runde 2 schon in Zeile 1048002.")}));
 }
 
-// The later "quiz" replaces the earlier, as the player agreed to.
+// The later "quiz" replaces the earlier, as the player agreed to; Excel's lock file is no set.
 TEST(SpreadsheetFiles, ComeIntoTheFolderWithTheirOwnSuffix)
 {
     QTemporaryDir dir;
@@ -110,6 +110,10 @@ TEST(SpreadsheetFiles, ComeIntoTheFolderWithTheirOwnSuffix)
         ASSERT_EQ(folder.importFile(fixture(name), {}, true).outcome, SetFolder::Outcome::Copied) << name;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files, QDir::Name),
               QStringList({QStringLiteral("excel.xlsx"), QStringLiteral("quiz.ods")}));
+    QFile lock(QDir(folder.path()).filePath(QStringLiteral("~$excel.xlsx"))); // Excel's, while the set is open in it
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray(165, '\x05'));
+    lock.close();
     QStringList shown;
     for (const QuestionSet& set : folder.sets({}))
         shown << set.name + u' ' + QString::number(set.questions.size());
