@@ -3,7 +3,7 @@
 
 # libqt6sql6-sqlite: the SQLite driver of Qt SQL, a plugin that nothing links to, for the history.
 # libcsv-dev: the CSV parser of players' question sets, linked in statically.
-RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev)
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev pkg-config libzip-dev libxlsxwriter-dev)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev

@@ -1,5 +1,6 @@
 #include "questionset.h"
 #include "setchecker.h"
+#include "sheetrows.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -27,6 +28,15 @@ QString QuestionSet::nameOf(const QString& path) { return QFileInfo(path).comple
 
 QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits)
 {
+    if (SheetRows::isSheetFile(bytes)) {
+        if (bytes.size() > SetChecker::MaxBytes)
+            return {name, path, {}, {SetChecker::tooLarge()}};
+        const SheetRows::Read sheet = SheetRows::read(bytes);
+        if (!sheet.fault.isEmpty())
+            return {name, path, {}, {sheet.fault}};
+        SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits);
+        return {name, path, std::move(checked.questions), std::move(checked.faults)};
+    }
     SetChecker::Result checked = SetChecker::check(bytes, fits);
     return {name, path, std::move(checked.questions), std::move(checked.faults)};
 }

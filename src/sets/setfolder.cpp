@@ -1,10 +1,22 @@
 #include "setfolder.h"
+#include "sheetrows.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
-const QStringList SetFiles = {QStringLiteral("*.csv"), QStringLiteral("*.tsv")};
+const QStringList SetFiles = {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.xlsx"),
+                              QStringLiteral("*.ods")};
+
+// A set keeps its kind of file: a spreadsheet's own by what it holds, a CSV or TSV by its name.
+QString suffixFor(const QString& file, const QByteArray& bytes)
+{
+    const QString sheet = SheetRows::suffixOf(bytes);
+    if (!sheet.isEmpty())
+        return sheet;
+    const bool tsv = QFileInfo(file).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
+    return tsv ? QStringLiteral("tsv") : QStringLiteral("csv");
+}
 
 QFileInfoList setFilesIn(const QString& folder)
 {
@@ -19,7 +31,9 @@ QString SetFolder::besideScoreFile(const QString& scoreFile)
 
 bool SetFolder::isSetName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\')
+    // "~$Quiz.xlsx" is Excel's lock file beside a set open in it.
+    return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.startsWith(QLatin1String("~$"))
+        && !name.contains(u'/') && !name.contains(u'\\')
         && !name.contains(QChar(0));
 }
 
@@ -105,8 +119,7 @@ SetFolder::Imported SetFolder::importChecked(QuestionSet set, const QByteArray& 
         return {Outcome::Faulty, set};
     if (contains(name) && !replace)
         return {Outcome::NameTaken, set};
-    const bool tsv = QFileInfo(file).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
-    const QString target = QDir(path_).filePath(name + (tsv ? QStringLiteral(".tsv") : QStringLiteral(".csv")));
+    const QString target = QDir(path_).filePath(name + u'.' + suffixFor(file, bytes));
     QSaveFile copy(target);
     if (!QDir().mkpath(path_) || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
         return {Outcome::NotWritten, set};

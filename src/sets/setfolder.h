@@ -1,6 +1,7 @@
 #pragma once
-// The folder of a player's sets: every .csv and .tsv in it is a set, read afresh on every look so
-// that a file changed in a spreadsheet needs no restart. Only a set without faults comes in.
+// The folder of a player's sets: every .csv, .tsv, .xlsx and .ods in it is a set, read afresh on
+// every look so that a file changed in a spreadsheet needs no restart. Only a set without faults
+// comes in.
 #include "questionset.h"
 #include <QDateTime>
 #include <QFileInfo>

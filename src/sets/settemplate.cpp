@@ -1,4 +1,5 @@
 #include "settemplate.h"
+#include "xlsxtemplate.h"
 #include <QSaveFile>
 
 namespace SetTemplate {
@@ -15,6 +16,8 @@ QByteArray bytes()
 
 bool write(const QString& path)
 {
+    if (path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
+        return XlsxTemplate::write(path);
     QSaveFile file(path);
     const QByteArray content = bytes();
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();

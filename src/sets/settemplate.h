@@ -6,6 +6,7 @@
 
 namespace SetTemplate {
 QByteArray bytes();
-// Writes the template to path, whole or not at all; false when it could not be written.
+// Writes the template to path, whole or not at all, as an .xlsx where the name says so, else as
+// this CSV; false when it could not be written.
 bool write(const QString& path);
 }

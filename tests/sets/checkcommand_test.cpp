@@ -65,6 +65,18 @@ TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
     EXPECT_EQ(missing.out, QStringLiteral("Die Datei lässt sich nicht lesen.\n"));
 }
 
+TEST_F(CheckCommand, TakesTheSpreadsheetsOwnFiles)
+{
+    const Finished sound = kolibrix({QStringLiteral("--check"), QStringLiteral(SHEETS_DIR "/quiz.ods")});
+    EXPECT_EQ(sound.exitCode, 0) << sound.out.toStdString();
+    EXPECT_EQ(sound.out, QStringLiteral("4 Fragen in 4 Runden.\n"));
+    const Finished faulty = kolibrix({QStringLiteral("--check"), QStringLiteral(SHEETS_DIR "/fehler.xlsx")});
+    EXPECT_EQ(faulty.exitCode, 1);
+    EXPECT_EQ(faulty.out, QStringLiteral("Zeile 6: Runde 21 gibt es nicht (1 bis 20).\n"
+                                         "Zeile 7: Runde „2.5“ ist keine Zahl.\n"
+                                         "Zeile 8: „Falsch 2“ ist leer.\n"));
+}
+
 TEST_F(CheckCommand, HelpAndVersionAnswerWithoutAWindow)
 {
     const Finished help = kolibrix({QStringLiteral("--help")});

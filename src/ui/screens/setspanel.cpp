@@ -67,15 +67,23 @@ QString documentsFolder()
 
 SetFileDialogs SetFileDialogs::desktop(QWidget* parent)
 {
-    const QString filter = QStringLiteral("Tabellen (*.csv *.tsv);;Alle Dateien (*)");
+    const QString filter = QStringLiteral("Tabellen (*.xlsx *.ods *.csv *.tsv);;Alle Dateien (*)");
     return {
         [parent, filter] {
             return QFileDialog::getOpenFileName(parent, QStringLiteral("Fragenset importieren"), documentsFolder(), filter);
         },
         [parent] {
-            const QString start = QDir(documentsFolder()).filePath(QStringLiteral("Meine Fragen.csv"));
-            return QFileDialog::getSaveFileName(parent, QStringLiteral("Vorlage speichern"), start,
-                                                QStringLiteral("Tabellen (*.csv)"));
+            // .xlsx first: its template refuses a round 21 as it is typed. No library of Debian's writes .ods.
+            const QString start = QDir(documentsFolder()).filePath(QStringLiteral("Meine Fragen.xlsx"));
+            const QString xlsx = QStringLiteral("Excel-Tabelle (*.xlsx)");
+            const QString csv = QStringLiteral("CSV-Tabelle (*.csv)");
+            QString chosen = xlsx;
+            QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Vorlage speichern"), start,
+                                                        xlsx + QStringLiteral(";;") + csv, &chosen);
+            const QString suffix = chosen == csv ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+            if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive) && QFileInfo(path).suffix().isEmpty())
+                path += suffix;
+            return path;
         },
     };
 }
@@ -230,6 +238,13 @@ void SetsPanel::reread()
 {
     refresh();
     say(QStringLiteral("Neu eingelesen."));
+    emit setsChanged();
+}
+
+void SetsPanel::folderChanged()
+{
+    if (isOpen())
+        refresh();
     emit setsChanged();
 }
 

@@ -37,6 +37,7 @@ public:
     void saveTemplate();         // "Vorlage speichern…"
     void editChosen();           // "Bearbeiten"
     void reread();               // "Neu einlesen"
+    void folderChanged();        // a set saved meanwhile, in a spreadsheet or otherwise
     void askToRemove();          // "Entfernen"
     void confirm();              // "Ja"
     void cancel();               // "Nein"

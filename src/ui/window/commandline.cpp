@@ -31,7 +31,7 @@ std::optional<int> run(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral("Kolibrix, das Quiz. Ohne Optionen startet das Spiel."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({CheckName, QStringLiteral("Prüft ein Fragenset (CSV oder TSV), ohne Fenster."),
+    parser.addOption({CheckName, QStringLiteral("Prüft ein Fragenset (CSV, TSV, XLSX oder ODS), ohne Fenster."),
                       QStringLiteral("DATEI")});
     parser.process(arguments); // --help and --version answer and end here
     if (!parser.isSet(CheckName))

@@ -9,6 +9,7 @@
 #include "setfolder.h"
 #include "setquestions.h"
 #include "setspanel.h"
+#include "setwatcher.h"
 #include "statisticspanel.h"
 #include "roundview.h"
 #include "gamehistory.h"
@@ -42,6 +43,8 @@ void Kolibrix::wireSets()
             return;
         setsLookedAt_ = true;
         QTimer::singleShot(0, choice, &QuestionsChoice::refresh);
+        // From then on a set saved in a spreadsheet shows as it is now, without "Neu einlesen".
+        connect(new SetWatcher(setFolder_->path(), 300, this), &SetWatcher::changed, setsPanel_.get(), &SetsPanel::folderChanged);
     });
 }
 
@@ -131,8 +134,9 @@ QString droppedTable(const QMimeData* data)
 {
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
-        if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".tsv"), Qt::CaseInsensitive))
-            return path;
+        for (const char* suffix : {".csv", ".tsv", ".xlsx", ".ods"})
+            if (path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+                return path;
     }
     return QString();
 }

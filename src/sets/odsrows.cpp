@@ -1,0 +1,146 @@
+#include "odsrows.h"
+#include "sheetarchive.h"
+#include "sheetfaults.h"
+#include "sheettable.h"
+#include "sheetxml.h"
+
+namespace {
+
+const QString TableNamespace = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+constexpr qint64 MaxSpaces = 1000;
+
+qint64 repeated(const SheetXml& xml, QStringView attribute, qint64 most)
+{
+    bool number = false;
+    const qint64 times = xml.attribute(attribute).toLongLong(&number);
+    return number ? std::clamp<qint64>(times, 1, most) : 1;
+}
+
+// A paragraph's text: its runs of spaces, tabs and line breaks as the spreadsheet shows them.
+void paragraph(SheetXml& xml, QString& text)
+{
+    const int depth = xml.depth();
+    while (xml.next() && xml.depth() >= depth) {
+        if (xml.isText())
+            text += xml.xml().text();
+        else if (xml.isStart(u"s"))
+            text += QString(std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces), u' ');
+        else if (xml.isStart(u"tab"))
+            text += u'\t';
+        else if (xml.isStart(u"line-break"))
+            text += u'\n';
+        else if (xml.isStart(u"annotation") || xml.isStart(u"note"))
+            xml.skipElement();
+        // Spaces repeated on end grow a text far beyond its part's bytes.
+        if (text.size() > SheetTable::MaxCharacters)
+            xml.fail(SheetFaults::tooLarge());
+    }
+}
+
+// The cell's shown text; only its paragraphs count, a comment on it does not.
+QString cellText(SheetXml& xml)
+{
+    const bool number = xml.attribute(u"value-type") == u"float";
+    QString value = number ? xml.attribute(u"value").toString() : QString();
+    QString text;
+    bool first = true;
+    const int depth = xml.depth();
+    while (xml.next() && xml.depth() >= depth) {
+        if (xml.isStart(u"p") && xml.depth() == depth + 1) {
+            if (!first)
+                text += u'\n';
+            first = false;
+            paragraph(xml, text);
+        } else if (xml.isStart()) {
+            xml.skipElement();
+        }
+    }
+    return number && !value.isEmpty() ? value : text;
+}
+
+void row(SheetXml& xml, SheetTable& table)
+{
+    const qint64 times = repeated(xml, u"number-rows-repeated", SheetTable::MaxLine);
+    table.startRow(table.lastLine() + 1);
+    qint64 column = 0;
+    const int depth = xml.depth();
+    while (xml.next() && xml.depth() >= depth) {
+        if (!xml.isStart())
+            continue;
+        if (xml.xml().name() != u"table-cell" && xml.xml().name() != u"covered-table-cell") {
+            xml.skipElement();
+            continue;
+        }
+        const qint64 columns = repeated(xml, u"number-columns-repeated", SheetTable::MaxLine);
+        const QString text = cellText(xml);
+        // An empty cell repeated to the sheet's edge costs nothing; a full one is read up to the last column read.
+        for (qint64 i = 0; !text.isEmpty() && i < columns && (i == 0 || column + i <= SheetTable::MaxColumns); ++i)
+            table.cell(column + i, text);
+        column += columns;
+        if (table.tooLarge())
+            xml.fail(SheetFaults::tooLarge());
+    }
+    table.endRow(times);
+}
+
+bool isTable(const SheetXml& xml)
+{
+    return xml.isStart(u"table") && xml.xml().namespaceUri() == TableNamespace;
+}
+
+// The first table's rows, wherever they stand in it (header rows, groups); nothing else is read.
+void readContent(SheetArchive& archive, SheetTable& table)
+{
+    SheetXml xml(archive, QStringLiteral("content.xml"));
+    bool spreadsheet = false;
+    while (xml.next() && !isTable(xml))
+        spreadsheet = spreadsheet || xml.isStart(u"spreadsheet");
+    if (archive.failed())
+        return;
+    if (!spreadsheet) {
+        archive.fail(SheetFaults::notATable());
+        return;
+    }
+    const int depth = xml.depth();
+    while (!table.full() && xml.next() && xml.depth() >= depth) {
+        if (xml.isStart(u"table-row"))
+            row(xml, table);
+        else if (xml.isStart(u"table") || xml.isStart(u"shapes") || xml.isStart(u"table-column"))
+            xml.skipElement();
+    }
+    if (table.tooLarge())
+        archive.fail(SheetFaults::tooLarge());
+}
+
+// An .ods saved with a password keeps its parts encrypted and says so in its manifest.
+bool encrypted(SheetArchive& archive)
+{
+    const QString manifest = QStringLiteral("META-INF/manifest.xml");
+    if (!archive.has(manifest))
+        return false;
+    SheetXml xml(archive, manifest);
+    while (xml.next())
+        if (xml.isStart(u"encryption-data"))
+            return true;
+    return false;
+}
+
+} // namespace
+
+namespace OdsRows {
+
+QList<CsvRow> read(SheetArchive& archive)
+{
+    if (archive.has(QStringLiteral("mimetype"))) {
+        const QByteArray type = archive.wholePart(QStringLiteral("mimetype")).trimmed();
+        if (!archive.failed() && !type.startsWith("application/vnd.oasis.opendocument.spreadsheet"))
+            archive.fail(SheetFaults::notATable());
+    }
+    if (encrypted(archive))
+        archive.fail(SheetFaults::password());
+    SheetTable table;
+    readContent(archive, table);
+    return archive.failed() ? QList<CsvRow>() : table.rows();
+}
+
+} // namespace OdsRows

@@ -1,0 +1,124 @@
+#include "xlsxtemplate.h"
+#include <QByteArray>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <xlsxwriter.h>
+
+namespace {
+
+struct Column {
+    const char* name;
+    double width; // in characters, as the spreadsheet counts them
+};
+constexpr Column Columns[] = {{"Runde", 8},    {"Kategorie", 18}, {"Frage", 50},   {"Richtig", 20},
+                              {"Falsch 1", 20}, {"Falsch 2", 20},  {"Falsch 3", 20}};
+constexpr lxw_row_t LastRow = 5000; // the rows a set may have, below the header
+
+// Two questions to copy: the second leaves Kategorie empty, so round 9 shows its own.
+const char* const Examples[2][6] = {
+    {"Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza"},
+    {"", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main"}};
+constexpr double ExampleRounds[2] = {1, 9};
+
+const char* const Rules[] = {
+    "So geht's",
+    "Jede Zeile unter der Kopfzeile ist eine Frage; leere Zeilen zählen nicht. Nur das erste Blatt zählt.",
+    "Runde: in welcher der 20 Runden die Frage kommt, eine ganze Zahl von 1 bis 20.",
+    "Kategorie: darf leer bleiben, dann zeigt die Runde ihre eigene.",
+    "Frage, Richtig, Falsch 1, Falsch 2, Falsch 3: nie leer; die vier Antworten sind verschieden.",
+    "Dieselbe Frage steht in einer Runde nur einmal. Höchstens 5.000 Fragen.",
+    "Ist ein Text zu lang für sein Feld, nennt Kolibrix die Zeile.",
+    "Speichern Sie als .xlsx, .ods oder .csv und holen Sie die Datei mit „Importieren…“ herein."};
+
+void restrict(lxw_worksheet* sheet, lxw_col_t column, lxw_data_validation validation)
+{
+    validation.error_type = LXW_VALIDATION_ERROR_TYPE_STOP;
+    validation.ignore_blank = LXW_VALIDATION_ON;
+    validation.show_error = LXW_VALIDATION_ON;
+    worksheet_data_validation_range(sheet, 1, column, LastRow, column, &validation);
+}
+
+void restrictLength(lxw_worksheet* sheet, lxw_col_t column, int most, const char* message)
+{
+    lxw_data_validation v{};
+    v.validate = LXW_VALIDATION_TYPE_LENGTH;
+    v.criteria = LXW_VALIDATION_CRITERIA_LESS_THAN_OR_EQUAL_TO;
+    v.value_number = most;
+    v.error_title = const_cast<char*>("Text zu lang");
+    v.error_message = const_cast<char*>(message);
+    restrict(sheet, column, v);
+}
+
+void guard(lxw_worksheet* sheet)
+{
+    lxw_data_validation round{};
+    round.validate = LXW_VALIDATION_TYPE_INTEGER;
+    round.criteria = LXW_VALIDATION_CRITERIA_BETWEEN;
+    round.minimum_number = 1;
+    round.maximum_number = 20;
+    round.error_title = const_cast<char*>("Keine Runde");
+    round.error_message = const_cast<char*>("Runde ist eine ganze Zahl von 1 bis 20.");
+    restrict(sheet, 0, round);
+    const QByteArray category = QStringLiteral("Die Kategorie hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxCategory).toUtf8();
+    const QByteArray question = QStringLiteral("Die Frage hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxQuestion).toUtf8();
+    const QByteArray answer = QStringLiteral("Eine Antwort hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxAnswer).toUtf8();
+    restrictLength(sheet, 1, XlsxTemplate::MaxCategory, category.constData());
+    restrictLength(sheet, 2, XlsxTemplate::MaxQuestion, question.constData());
+    for (lxw_col_t answerColumn = 3; answerColumn <= 6; ++answerColumn)
+        restrictLength(sheet, answerColumn, XlsxTemplate::MaxAnswer, answer.constData());
+}
+
+void fillQuestions(lxw_workbook* book)
+{
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Fragen");
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    lxw_format* wrapped = workbook_add_format(book);
+    format_set_text_wrap(wrapped);
+    for (lxw_col_t c = 0; c < 7; ++c) {
+        worksheet_set_column(sheet, c, c, Columns[c].width, c == 2 ? wrapped : nullptr);
+        worksheet_write_string(sheet, 0, c, Columns[c].name, bold);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    for (lxw_row_t r = 0; r < 2; ++r) {
+        worksheet_write_number(sheet, r + 1, 0, ExampleRounds[r], nullptr);
+        for (lxw_col_t c = 1; c < 7; ++c)
+            if (*Examples[r][c - 1])
+                worksheet_write_string(sheet, r + 1, c, Examples[r][c - 1], c == 2 ? wrapped : nullptr);
+    }
+    guard(sheet);
+}
+
+void fillRules(lxw_workbook* book)
+{
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "So geht's");
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    worksheet_set_column(sheet, 0, 0, 100, nullptr);
+    for (lxw_row_t r = 0; r < std::size(Rules); ++r)
+        worksheet_write_string(sheet, r, 0, Rules[r], r == 0 ? bold : nullptr);
+}
+
+} // namespace
+
+namespace XlsxTemplate {
+
+bool write(const QString& path)
+{
+    // The library writes to a name: a file of our own beside the target, then put in its place at once.
+    QTemporaryFile temporary(QFileInfo(path).absolutePath() + QStringLiteral("/.kolibrix-vorlage-XXXXXX.xlsx"));
+    if (!temporary.open())
+        return false;
+    const QByteArray name = QFile::encodeName(temporary.fileName());
+    lxw_workbook* book = workbook_new(name.constData());
+    if (!book)
+        return false;
+    fillQuestions(book);
+    fillRules(book);
+    if (workbook_close(book) != LXW_NO_ERROR)
+        return false;
+    return std::rename(name.constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+} // namespace XlsxTemplate
