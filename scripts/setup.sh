@@ -3,11 +3,12 @@
 
 # libqt6sql6-sqlite: the SQLite driver of Qt SQL, a plugin that nothing links to, for the history.
 # libcsv-dev: the CSV parser of players' question sets, linked in statically.
+# mold: a linker many times quicker than GNU ld, which the build takes when it is there.
 RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev pkg-config libzip-dev libxlsxwriter-dev)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev mold)
 
 missing_packages() {
     local p

@@ -1,5 +1,6 @@
 // Checking a set: every fault with its line, in the player's words; a set with any fault has
 // no questions.
+#include "headerrow.h"
 #include "printing.h"
 #include "questionset.h"
 #include "setchecker.h"
@@ -18,8 +19,6 @@ bool shortFields(SetField field, const QString& text)
     }
     return false;
 }
-
-const QByteArray Header = "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
 
 QByteArray manyQuestions(int count)
 {

@@ -1,5 +1,6 @@
 // The folder of sets: only a faultless set comes in, a name already there is never replaced
 // unasked, the template reads back as a playable set, and no name reaches beyond the folder.
+#include "headerrow.h"
 #include "printing.h"
 #include "setfolder.h"
 #include "settemplate.h"
@@ -8,8 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QByteArray Header = "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
 
 struct Folder : ::testing::Test {
     QTemporaryDir dir;

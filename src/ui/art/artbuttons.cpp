@@ -14,7 +14,7 @@ struct ButtonLook {
     Sign sign;
 };
 
-const ButtonLook looks[] = {
+const ButtonLook buttonLooks[] = {
     {Picture::ButtonStart, "Start", QColor(40, 180, 60), Sign::Play},
     {Picture::ButtonHighscore, "Highscore", QColor(240, 150, 10), Sign::None},
     {Picture::ButtonNochMal, "Noch mal", QColor(30, 140, 230), Sign::None},
@@ -117,8 +117,8 @@ void sign(QPainter& p, Sign s, const QRectF& box)
 
 void paintButton(QPainter& p, QSize size, Picture button)
 {
-    const ButtonLook* look = &looks[0];
-    for (const ButtonLook& l : looks)
+    const ButtonLook* look = &buttonLooks[0];
+    for (const ButtonLook& l : buttonLooks)
         if (l.button == button)
             look = &l;
     const QRectF r(0, 0, size.width(), size.height());
@@ -163,7 +163,7 @@ void paintButton(QPainter& p, QSize size, Picture button)
 
 QString buttonWord(Picture picture)
 {
-    for (const ButtonLook& look : looks)
+    for (const ButtonLook& look : buttonLooks)
         if (look.button == picture)
             return QString::fromUtf8(look.word);
     return {};

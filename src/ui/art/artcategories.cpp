@@ -15,7 +15,7 @@ struct CategoryLook {
 };
 
 // In the order of the rounds; the names are the round table's.
-const CategoryLook looks[20] = {
+const CategoryLook categoryLooks[20] = {
     {QColor(120, 10, 20), QColor(20, 0, 5), QColor(255, 245, 170), QColor(240, 170, 30), QColor(40, 0, 0), Motifs::film},
     {QColor(110, 40, 200), QColor(30, 20, 110), QColor(255, 255, 255), QColor(255, 190, 240), QColor(40, 0, 70), Motifs::music},
     {QColor(215, 180, 120), QColor(130, 85, 40), QColor(255, 250, 230), QColor(240, 215, 160), QColor(70, 40, 10), Motifs::history},
@@ -42,7 +42,7 @@ const CategoryLook looks[20] = {
 
 void paintCategory(QPainter& p, QSize size, int round)
 {
-    const CategoryLook& look = looks[qBound(1, round, 20) - 1];
+    const CategoryLook& look = categoryLooks[qBound(1, round, 20) - 1];
     const QRectF r(0, 0, size.width(), size.height());
     const qreal radius = r.height() * 0.12;
     QPainterPath card;

@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QTimer>
 
+// The intro's pictures and the farewell's logo dissolve alike: in random cells, 160 blocks, which
+// is 100 x 100 cells.
+inline constexpr int IntroDissolveBlocks = 160;
+
 class BlockDissolve : public QObject {
     Q_OBJECT
 public:

@@ -2,11 +2,6 @@
 #include "panels.h"
 #include "screenstate.h"
 
-namespace {
-// The logo dissolves as the intro's pictures do: random cells, 160 blocks, so 100 x 100.
-constexpr int DissolveBlocks = 160;
-}
-
 Farewell::Farewell(Elements& ui, ScreenSaverFlag& screenSaver, Random& random, std::function<void()> endProgram)
     : ui_(ui), screenSaver_(screenSaver), dissolve_(random), endProgram_(std::move(endProgram))
 {
@@ -27,7 +22,7 @@ void Farewell::tick()
     ticks_ += 1;
     if (ticks_ != 1)
         return;
-    dissolve_.start(*ui_.farewell.logo, DissolveStyle::RandomCells, DissolveBlocks);
+    dissolve_.start(*ui_.farewell.logo, DissolveStyle::RandomCells, IntroDissolveBlocks);
 }
 
 void Farewell::logoDissolved()

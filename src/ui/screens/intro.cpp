@@ -19,9 +19,6 @@ constexpr ScheduledStep Steps[] = {
     {14, nullptr, nullptr},
 };
 
-// The intro's dissolves are in random cells, 160 blocks, which is 100 x 100 cells.
-constexpr int DissolveBlocks = 160;
-
 } // namespace
 
 Intro::Intro(Elements& ui, Random& random) : ui_(ui), dissolve_(random)
@@ -63,7 +60,7 @@ void Intro::runWaitingSteps()
         }
         dissolving_ = ui_.intro.*next.dissolving;
         following_ = ui_.intro.*next.following;
-        dissolve_.start(*dissolving_, DissolveStyle::RandomCells, DissolveBlocks);
+        dissolve_.start(*dissolving_, DissolveStyle::RandomCells, IntroDissolveBlocks);
     }
 }
 

@@ -234,7 +234,7 @@ QWidget* container(QWidget* window, const Elements& ui, Parent p)
     return window;
 }
 
-QFont arial(double points, int style)
+QFont styledArial(double points, int style)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(points);
@@ -275,7 +275,7 @@ void buildTables(QWidget* window, Elements& ui)
             label->setBackColor(bgrColor(std::uint32_t(r.back)));
         label->setAlignment(Qt::Alignment(r.align));
         label->setCaption(QString::fromUtf8(r.text));
-        label->setDesignFont(arial(r.points, r.style), label->caption());
+        label->setDesignFont(styledArial(r.points, r.style), label->caption());
         r.slot(ui) = label;
     }
     for (const auto& r : Images) {
@@ -292,10 +292,10 @@ void buildTables(QWidget* window, Elements& ui)
     }
     // The rounds, and beneath them the answers of the round chosen.
     ui.review.rounds = make<ReviewList>(ui.review.panel, "lstRunden", 120, 615, 9135, 3465, true);
-    ui.review.rounds->setFont(arial(9.75, Plain));
+    ui.review.rounds->setFont(styledArial(9.75, Plain));
     ui.notice = make<Notice>(ui.stage, "Notice", 0, 0, 15, 15, false);
     ui.review.details = make<ReviewDetails>(ui.review.panel, "lblAntworten", 120, 4140, 9135, 855, true);
-    ui.review.details->setFont(arial(9.75, Plain));
+    ui.review.details->setFont(styledArial(9.75, Plain));
     for (const auto& r : PictureBoxes) {
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         box->setBackColor(bgrColor(r.back));
@@ -322,7 +322,7 @@ void buildNameBox(NewGameScreen& newGame)
     newGame.nameBox = new QLineEdit(newGame.panel);
     newGame.nameBox->setObjectName(QStringLiteral("Text8"));
     newGame.nameBox->setFrame(false);
-    newGame.nameBox->setFont(arial(15.75, Plain));
+    newGame.nameBox->setFont(styledArial(15.75, Plain));
     StageScaling::place(newGame.nameBox, {5400, 3120, 3735, 375});
     newGame.nameBox->setMaxLength(20);
     newGame.nameBox->setText(QStringLiteral("No Name"));
@@ -333,7 +333,7 @@ void buildSoundBox(NewGameScreen& newGame)
 {
     newGame.soundBox = new SoundBox(QStringLiteral("Sound"), newGame.panel);
     newGame.soundBox->setObjectName(QStringLiteral("Check1"));
-    newGame.soundBox->setFont(arial(12, Plain));
+    newGame.soundBox->setFont(styledArial(12, Plain));
     StageScaling::place(newGame.soundBox, {1800, 3840, 1095, 360});
     newGame.soundBox->setChecked(true);
     // A box with an edge and a tick that show on black, whatever the desktop's style.

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr QPointF Places[] = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 5280}}; // keys 1 to 4
+constexpr QPointF KeyPlaces[] = {{600, 4320}, {4440, 4320}, {600, 5280}, {4440, 5280}}; // keys 1 to 4
 constexpr double FrameWidth = 3150, FrameHeight = 390; // lines 2 pixels wide round a 3120 x 360 slot
 
 struct VerdictMarksTest : GamePlay {
@@ -47,9 +47,9 @@ TEST_F(VerdictMarksTest, EachPlaceShowsItsKeyAtTheFramesOuterTopLeftCornerDuring
         EXPECT_EQ(key->shownText(), QString::number(i + 1));
         const QRectF k = box(key);
         // Outside the frame, at its left edge and level with its top: no answer text beneath it.
-        EXPECT_LE(k.right(), Places[i].x());
-        EXPECT_GE(k.right(), Places[i].x() - 120);
-        EXPECT_EQ(k.top(), Places[i].y());
+        EXPECT_LE(k.right(), KeyPlaces[i].x());
+        EXPECT_GE(k.right(), KeyPlaces[i].x() - 120);
+        EXPECT_EQ(k.top(), KeyPlaces[i].y());
         EXPECT_LT(key->font().pointSizeF(), field(0)->font().pointSizeF()); // small beside the answers
         for (const Label* f : ui.play.answerFields)
             EXPECT_FALSE(k.intersects(fieldBox(f))) << f->objectName().toStdString();

@@ -1,4 +1,5 @@
 // Cue files that change while the game runs: each cue plays its file as it is at that moment.
+#include "cuetesting.h"
 #include "soundcues.h"
 #include <QDir>
 #include <QFile>
@@ -9,33 +10,10 @@
 
 namespace {
 
-bool finishedLoading(const QSoundEffect* effect)
-{
-    return QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 10000);
-}
-
 QByteArray cueOfTheBuild(const QString& name)
 {
     QFile file(QStringLiteral(KOLIBRIX_CUE_FOLDER "/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A whole wave of float samples: it looks like a cue file, but the player takes only integer PCM.
-QByteArray floatWave()
-{
-    QByteArray wave("RIFF");
-    auto number = [&wave](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wave.append(char((value >> (8 * i)) & 0xff));
-    };
-    const quint32 dataSize = 4410 * 4;
-    number(36 + dataSize, 4);
-    wave.append("WAVEfmt ");
-    for (const auto& [value, bytes] : {std::pair{16u, 4}, {3u, 2}, {1u, 2}, {44100u, 4}, {44100u * 4, 4}, {4u, 2}, {32u, 2}})
-        number(value, bytes);
-    wave.append("data");
-    number(dataSize, 4);
-    return wave.append(QByteArray(int(dataSize), '\0'));
 }
 
 class CueFileChangesTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The real cue player on the cue files the build synthesized. This machine may have no audio
 // device: the player then goes through the same states, silently.
+#include "cuetesting.h"
 #include "soundcues.h"
 #include <QByteArray>
 #include <QFile>
@@ -13,11 +14,6 @@
 
 namespace {
 const QStringList CueFiles{Cue::Intro, Cue::Right, Cue::Wrong, Cue::Finish};
-
-bool finishedLoading(const QSoundEffect* effect)
-{
-    return QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }, 10000);
-}
 
 // The program's folder: the four cue files of the build, and whatever broken files a case adds.
 class SoundCuesTest : public ::testing::Test {
@@ -72,30 +68,6 @@ TEST_F(SoundCuesTest, ANewCueStopsTheOnePlaying)
     cues.playCue(Cue::Right);
     EXPECT_EQ(cues.playing(), right);
     EXPECT_TRUE(right->isPlaying());
-}
-
-// A whole wave of float samples, which the player does not take: it takes only integer PCM.
-QByteArray floatWave()
-{
-    QByteArray wave("RIFF");
-    auto number = [&wave](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i)
-            wave.append(char((value >> (8 * i)) & 0xff));
-    };
-    const quint32 samples = 4410, dataSize = samples * 4;
-    number(36 + dataSize, 4);
-    wave.append("WAVEfmt ");
-    number(16, 4);
-    number(3, 2); // IEEE float
-    number(1, 2);
-    number(44100, 4);
-    number(44100 * 4, 4);
-    number(4, 2);
-    number(32, 2);
-    wave.append("data");
-    number(dataSize, 4);
-    wave.append(QByteArray(int(dataSize), '\0'));
-    return wave;
 }
 
 // How a broken "richtig.vkx" is made from the good one; none: the file is missing.
