@@ -79,10 +79,7 @@ void onRowEnd(int, void* collector)
 {
     auto* c = static_cast<Collector*>(collector);
     ++c->line;
-    bool empty = true;
-    for (const QString& field : c->fields)
-        empty = empty && QStringView(field).trimmed().isEmpty();
-    if (!empty)
+    if (!CsvRows::isEmpty(c->fields))
         c->rows.append({c->line, c->fields});
     c->fields.clear();
 }
@@ -98,6 +95,14 @@ bool isColumnName(const QString& name)
         QStringLiteral("falsch 1"), QStringLiteral("falsch 2"), QStringLiteral("falsch 3")};
     const QString key = name.simplified().toLower();
     return std::find(names.begin(), names.end(), key) != names.end();
+}
+
+bool isEmpty(const QStringList& fields)
+{
+    for (const QString& field : fields)
+        if (!QStringView(field).trimmed().isEmpty())
+            return false;
+    return true;
 }
 
 std::optional<QList<CsvRow>> read(const QByteArray& bytes)

@@ -16,6 +16,8 @@ struct CsvRow {
 namespace CsvRows {
 // Every row that holds something, the header first; nothing when the bytes are no table.
 std::optional<QList<CsvRow>> read(const QByteArray& bytes);
+// Whether a row holds only empty cells: such a row is skipped wherever it stands.
+bool isEmpty(const QStringList& fields);
 // The column names a header may hold, lower case, blanks simplified.
 bool isColumnName(const QString& name);
 }

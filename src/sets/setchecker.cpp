@@ -129,15 +129,26 @@ Result check(const QByteArray& bytes, const FitTest& fits)
     const std::optional<QList<CsvRow>> rows = CsvRows::read(bytes);
     if (!rows)
         return refused(QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."));
-    if (rows->size() - 1 > MaxQuestions)
+    return checkRows(*rows, fits);
+}
+
+Result checkRows(const QList<CsvRow>& all, const FitTest& fits)
+{
+    QList<CsvRow> rows;
+    for (const CsvRow& row : all)
+        if (!CsvRows::isEmpty(row.fields))
+            rows.append(row);
+    if (rows.isEmpty())
+        return refused(QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."));
+    if (rows.size() - 1 > MaxQuestions)
         return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
-    const SetHeader header = SetHeader::read(rows->first().fields);
+    const SetHeader header = SetHeader::read(rows.first().fields);
     Checking checking{header, fits, {}, {}};
     checking.result.faults = header.faults;
-    if (rows->size() == 1)
+    if (rows.size() == 1)
         checking.result.faults << QStringLiteral("Die Datei enthält keine Fragen.");
-    for (qsizetype i = 1; i < rows->size(); ++i)
-        checking.check(rows->at(i));
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        checking.check(rows.at(i));
     if (!checking.result.faults.isEmpty())
         checking.result.questions.clear();
     return checking.result;
