@@ -142,6 +142,9 @@ std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
     if (csv_init(&parser, CSV_REPALL_NL) != 0)
         return std::nullopt;
     csv_set_delim(&parser, static_cast<unsigned char>(*separator));
+    // libcsv grows a field's buffer by this much at a time, copying it each time: by its small
+    // default a cell of a megabyte takes minutes. A field is never longer than the file.
+    csv_set_blk_size(&parser, std::max<size_t>(prepared.bytes.size(), 128));
     Collector collector{text.encoding, maxRows, {}};
     const size_t size = size_t(prepared.bytes.size());
     const size_t parsed = csv_parse(&parser, prepared.bytes.constData(), size, onField, onRowEnd, &collector);

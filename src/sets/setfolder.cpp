@@ -2,9 +2,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 const QStringList SetFiles = {QStringLiteral("*.csv"), QStringLiteral("*.tsv")};
+
+// A joiner is no control character here: it builds emoji of several ones.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || (c.category() == QChar::Other_Format && c != QChar(0x200D));
+}
 
 QFileInfoList setFilesIn(const QString& folder)
 {
@@ -20,20 +27,39 @@ QString SetFolder::besideScoreFile(const QString& scoreFile)
 bool SetFolder::isSetName(const QString& name)
 {
     return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.contains(u'/') && !name.contains(u'\\')
-        && !name.contains(QChar(0));
+        && !hasControlCharacter(name);
+}
+
+bool SetFolder::hasControlCharacter(const QString& name) { return std::any_of(name.begin(), name.end(), isControl); }
+
+QString SetFolder::shownName(const QString& name)
+{
+    QString shown = name;
+    for (QChar& c : shown)
+        if (isControl(c))
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QString SetFolder::controlCharacterFault()
+{
+    return QStringLiteral("Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder Tabulator).");
 }
 
 QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
 {
     QList<QuestionSet> sets;
     for (const QFileInfo& file : setFilesIn(path_))
-        if (isSetName(file.completeBaseName()))
+        if (isSetName(shownName(file.completeBaseName())))
             sets.append(checked(file, fits));
     return sets;
 }
 
 QuestionSet SetFolder::checked(const QFileInfo& file, const FitTest& fits) const
 {
+    // Such a name would break the list it stands in: it is shown plainly, with its fault alone.
+    if (hasControlCharacter(file.completeBaseName()))
+        return {shownName(file.completeBaseName()), file.filePath(), {}, {controlCharacterFault()}};
     auto it = checked_.find(file.filePath());
     if (it != checked_.end() && it->size == file.size() && it->modified == file.lastModified())
         return it->set;
@@ -58,7 +84,7 @@ QStringList SetFolder::filesOf(const QString& name) const
     if (!isSetName(name))
         return files;
     for (const QFileInfo& file : setFilesIn(path_))
-        if (file.completeBaseName() == name)
+        if (shownName(file.completeBaseName()) == name)
             files.append(file.filePath());
     return files;
 }
@@ -66,6 +92,8 @@ QStringList SetFolder::filesOf(const QString& name) const
 SetFolder::Imported SetFolder::importFile(const QString& file, const FitTest& fits, bool replace) const
 {
     const QString name = QuestionSet::nameOf(file);
+    if (hasControlCharacter(name))
+        return {Outcome::Faulty, {shownName(name), file, {}, {controlCharacterFault()}}};
     // The bytes copied are those checked: the file is read once.
     QByteArray bytes;
     QuestionSet set = QuestionSet::read(file, fits, &bytes);
