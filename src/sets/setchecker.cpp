@@ -10,6 +10,11 @@ using Column = SetHeader::Column;
 using Texts = std::array<QString, SetHeader::ColumnCount>;
 constexpr Column AnswerColumns[] = {SetHeader::Right, SetHeader::Wrong1, SetHeader::Wrong2, SetHeader::Wrong3};
 
+int maxLength(SetField field)
+{
+    return field == SetField::Question ? SetChecker::MaxTextLength : SetChecker::MaxShortTextLength;
+}
+
 QString quoted(QStringView text) { return QStringLiteral("„") + SetText::excerpt(text) + QStringLiteral("“"); }
 
 // "-12", "007", "99999999999": a whole number as written, whatever its size.
@@ -73,7 +78,7 @@ struct Checking {
     {
         if (text.isEmpty() && column != SetHeader::Category)
             faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
-        else if (text.size() > SetChecker::MaxTextLength || (!text.isEmpty() && fits && !fits(field, text)))
+        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && !fits(field, text)))
             faults.add(line, tooLong);
     }
 

@@ -14,8 +14,10 @@ namespace SetChecker {
 inline constexpr qint64 MaxBytes = 5 * 1024 * 1024;
 inline constexpr int MaxQuestions = 5000;
 // A text longer than this fits no field of the board, whatever its letters: it is too long
-// without being measured, and measuring a long text costs.
+// without being measured, and measuring a long text costs. The question's field holds about
+// 500 of the narrowest characters, an answer's and the category's about 70.
 inline constexpr int MaxTextLength = 600;
+inline constexpr int MaxShortTextLength = 120; // an answer or a category
 // The faults told one by one; the others are counted in one last line.
 inline constexpr int MaxFaults = 100;
 

@@ -30,7 +30,7 @@ void requireSound(const SetChecker::Result& result)
         require(!SetText::isBlank(q.text) && q.text.size() <= SetChecker::MaxTextLength);
         require(q.text == SetText::stored(q.text));
         for (const QString& answer : q.answers)
-            require(!SetText::isBlank(answer) && answer.size() <= SetChecker::MaxTextLength);
+            require(!SetText::isBlank(answer) && answer.size() <= SetChecker::MaxShortTextLength);
     }
 }
 
