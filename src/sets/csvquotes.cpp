@@ -1,5 +1,4 @@
 #include "csvquotes.h"
-#include <algorithm>
 
 namespace {
 
@@ -36,8 +35,8 @@ struct Scanner {
             while (after < in.size() && isBlank(in[after]))
                 ++after;
             if (endsField(after)) {
+                // Its line breaks are within one row: a spreadsheet counts rows, not lines.
                 out.bytes += QByteArrayView(in).sliced(at, after - at);
-                line += int(std::count(in.begin() + open, in.begin() + close, '\n'));
                 at = after;
             } else {
                 asTyped(open);

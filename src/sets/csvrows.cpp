@@ -94,12 +94,16 @@ void onField(void* data, size_t length, void* collector)
 void onRowEnd(int, void* collector)
 {
     auto* c = static_cast<Collector*>(collector);
+    const int line = c->row.line;
     if (c->hasText && c->table.rows.size() < c->maxRows) {
         if (c->stray)
-            c->table.strayLines.append(c->row.line);
+            c->table.strayLines.append(line);
         c->table.rows.append(std::move(c->row));
+        c->row = {};
     }
-    c->row = {c->row.line + 1, {}, 0};
+    c->row.fields.clear(); // an empty row's room is kept for the next: millions of them cost little
+    c->row.moreFields = 0;
+    c->row.line = line + 1;
     c->hasText = c->stray = false;
 }
 

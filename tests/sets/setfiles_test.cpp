@@ -70,7 +70,7 @@ const std::vector<SpreadsheetFile>& files()
          Header + "1;;\"Was ist das?;a;b;c;d\n2;;Wer?;a;b;c;d\n",
          {"Zeile 2: Ein Anführungszeichen wird nicht geschlossen."}, {}},
         {"the rows before a quote never closed are still checked",
-         Header + "1;;Was?;a;a;c;d\n\n3;;Wer?;a;b;c;\"d\n",
+         Header + "1;;\"Was\nist das?\";a;a;c;d\n\n3;;Wer?;a;b;c;\"d\n",
          {"Zeile 2: Zwei Antworten sind gleich: „a“.", "Zeile 4: Ein Anführungszeichen wird nicht geschlossen."}, {}},
         {"UTF-8 with a byte that is not UTF-8",
          Header + u8("1;;Wie viel ist zwölf mal zwölf?;144;124;142;154\n") + "2;;Gr\xF6\xDF" "e?;a;b;c;d\n",

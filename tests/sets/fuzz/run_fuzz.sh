@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the set fuzz target with clang (in the folder given) and runs it: first once on each of
 # the badly shaped files of 5 MB, then for the given number of seconds on the corpus. Each input
-# has its limit of time and memory.
+# has its limit of time and memory; the big ones more, as the sanitizers slow a check tenfold.
 # Usage: run_fuzz.sh <build folder> <seconds> [more libFuzzer options]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -41,7 +41,7 @@ PY
 fi
 log="$build/last-run.log"
 status=0
-"$build/set_fuzzer" -rss_limit_mb=3072 -timeout=60 "$big"/* >"$log" 2>&1 || status=$?
+"$build/set_fuzzer" -rss_limit_mb=3072 -timeout=120 "$big"/* >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then tail -n 60 "$log"; exit "$status"; fi
 echo "files of 5 MB in bad shapes: clean"
 

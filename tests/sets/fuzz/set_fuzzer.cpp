@@ -41,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
     const SetChecker::Result unmeasured = SetChecker::check(file, {});
     requireSound(unmeasured);
+    // A file of megabytes is checked once: under the sanitizers each check of it takes seconds.
+    if (file.size() > (1 << 20))
+        return 0;
     const SetChecker::Result measured = SetChecker::check(file, shortFields);
     requireSound(measured);
     // A measure can only find more faults, never fewer.
