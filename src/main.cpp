@@ -6,9 +6,15 @@
 
 int main(int argc, char* argv[])
 {
-    // An answer on the command line needs no display, and the fonts for checking a set.
-    if (CommandLine::answersWithoutWindow(argc, argv))
+    // An unknown option ends here, before any window platform is loaded. An answer on the
+    // command line needs no display, and the fonts for checking a set.
+    const CommandLine::Start start = CommandLine::start(argc, argv);
+    if (start == CommandLine::Start::Refused)
+        return 1;
+    if (start == CommandLine::Start::Answer) {
+        CommandLine::quiet();
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KOLIBRIX_VERSION));
     if (const std::optional<int> exitCode = CommandLine::run(QCoreApplication::arguments()))

@@ -1,59 +1,57 @@
 #include "csvrows.h"
-#include "windows1252.h"
-#include <QStringDecoder>
+#include "csvquotes.h"
+#include "setencoding.h"
+#include "settext.h"
 #include <csv.h>
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
-// The bytes as text: UTF-8 when they are UTF-8, else the Windows code page, without a mark.
-QString decoded(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = Windows1252::toUnicode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
-}
+using SetEncoding::Encoding;
 
-// The header's own line: the first line with anything in it.
-QStringView headerLine(const QString& text)
+bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '"' || c == ';' || c == ','; }
+
+// The header's own line: the first line with anything in it but blanks, separators and quotes.
+QByteArrayView headerLine(QByteArrayView text)
 {
     for (qsizetype start = 0; start < text.size();) {
-        qsizetype end = text.indexOf(u'\n', start);
+        qsizetype end = text.indexOf('\n', start);
         if (end < 0)
             end = text.size();
-        const QStringView line = QStringView(text).mid(start, end - start);
-        if (!line.trimmed().isEmpty())
+        const QByteArrayView line = text.sliced(start, end - start);
+        if (!std::all_of(line.begin(), line.end(), isBlankByte))
             return line;
         start = end + 1;
     }
     return {};
 }
 
-int knownColumns(QStringView header, QChar separator)
+int knownColumns(QByteArrayView header, char separator)
 {
     int known = 0;
-    for (QStringView name : header.split(separator)) {
-        name = name.trimmed();
-        if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"'))
-            name = name.mid(1, name.size() - 2);
-        known += CsvRows::isColumnName(name.toString()) ? 1 : 0;
+    for (qsizetype start = 0; start <= header.size();) {
+        qsizetype end = header.indexOf(separator, start);
+        if (end < 0)
+            end = header.size();
+        QByteArrayView name = header.sliced(start, end - start).trimmed();
+        if (name.size() >= 2 && name.startsWith('"') && name.endsWith('"'))
+            name = name.sliced(1, name.size() - 2);
+        known += name.size() <= 40 && CsvRows::isColumnName(QString::fromUtf8(name)) ? 1 : 0;
+        start = end + 1;
     }
     return known;
 }
 
 // The separator that gives the header the most known columns; none when none gives any.
-std::optional<char> separatorOf(const QString& text)
+std::optional<char> separatorOf(QByteArrayView text)
 {
-    const QStringView header = headerLine(text);
+    const QByteArrayView header = headerLine(text);
     std::optional<char> best;
     int most = 0;
     for (char candidate : {';', ',', '\t'}) {
-        const int known = knownColumns(header, QLatin1Char(candidate));
+        const int known = knownColumns(header, candidate);
         if (known > most) {
             most = known;
             best = candidate;
@@ -63,28 +61,56 @@ std::optional<char> separatorOf(const QString& text)
 }
 
 struct Collector {
-    QList<CsvRow> rows;
-    QStringList fields;
-    int line = 0;
+    Encoding encoding;
+    int maxRows;
+    CsvTable table;
+    CsvRow row{1, {}, 0};
+    bool hasText = false; // the row holds something, in a field kept or not
+    bool stray = false;   // the row holds bytes that are not UTF-8
+
+    // The header's fields are kept up to MaxFields, a row's as far as the header's go.
+    qsizetype kept() const { return table.rows.isEmpty() ? CsvRows::MaxFields : table.rows.first().fields.size(); }
 };
 
 void onField(void* data, size_t length, void* collector)
 {
     auto* c = static_cast<Collector*>(collector);
-    c->fields.append(QString::fromUtf8(static_cast<const char*>(data), qsizetype(length)));
+    if (c->table.rows.size() >= c->maxRows)
+        return;
+    const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(length));
+    const bool keep = c->row.fields.size() < c->kept();
+    if (keep || !c->hasText) {
+        c->stray = c->stray || (c->encoding == Encoding::Utf8 && !SetEncoding::isUtf8(bytes));
+        const QString text = SetEncoding::decoded(bytes, c->encoding);
+        c->hasText = c->hasText || !SetText::isBlank(text);
+        if (keep)
+            c->row.fields.append(text);
+    }
+    if (!keep)
+        ++c->row.moreFields;
 }
 
 // Each record is one spreadsheet row, also an empty one, also one whose quotes hold line breaks.
 void onRowEnd(int, void* collector)
 {
     auto* c = static_cast<Collector*>(collector);
-    ++c->line;
-    bool empty = true;
-    for (const QString& field : c->fields)
-        empty = empty && QStringView(field).trimmed().isEmpty();
-    if (!empty)
-        c->rows.append({c->line, c->fields});
-    c->fields.clear();
+    const int line = c->row.line;
+    if (c->hasText && c->table.rows.size() < c->maxRows) {
+        if (c->stray)
+            c->table.strayLines.append(line);
+        c->table.rows.append(std::move(c->row));
+        c->row = {};
+    }
+    c->row.fields.clear(); // an empty row's room is kept for the next: millions of them cost little
+    c->row.moreFields = 0;
+    c->row.line = line + 1;
+    c->hasText = c->stray = false;
+}
+
+// CR LF and a lone CR each end a row as LF does; else a CR LF would count as two rows.
+QByteArray withLineFeeds(QByteArray bytes)
+{
+    return bytes.replace("\r\n", "\n").replace('\r', '\n');
 }
 
 } // namespace
@@ -100,28 +126,47 @@ bool isColumnName(const QString& name)
     return std::find(names.begin(), names.end(), key) != names.end();
 }
 
-std::optional<QList<CsvRow>> read(const QByteArray& bytes)
+bool isEmpty(const QStringList& fields)
 {
-    if (bytes.contains('\0'))
+    return std::all_of(fields.begin(), fields.end(), [](const QString& field) { return SetText::isBlank(field); });
+}
+
+std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
+{
+    SetEncoding::Bytes text = SetEncoding::fromFile(file);
+    if (text.bytes.contains('\0'))
         return std::nullopt;
-    QString text = decoded(bytes);
-    // A CR LF would end a record and then count as an empty row of its own.
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const std::optional<char> separator = separatorOf(text);
+    text.bytes = withLineFeeds(std::move(text.bytes));
+    const std::optional<char> separator = separatorOf(text.bytes);
     if (!separator)
         return std::nullopt;
-    const QByteArray utf8 = text.toUtf8();
+    const CsvQuotes::Prepared prepared = CsvQuotes::prepared(text.bytes, *separator);
+    text.bytes.clear();
     csv_parser parser;
     if (csv_init(&parser, CSV_REPALL_NL) != 0)
         return std::nullopt;
     csv_set_delim(&parser, static_cast<unsigned char>(*separator));
-    Collector collector;
-    const size_t parsed = csv_parse(&parser, utf8.constData(), size_t(utf8.size()), onField, onRowEnd, &collector);
+    // libcsv grows a field's buffer by this much at a time, copying it each time: by its small
+    // default a cell of a megabyte takes minutes. A field is never longer than the file.
+    csv_set_blk_size(&parser, std::max<size_t>(prepared.bytes.size(), 128));
+    Collector collector{text.encoding, maxRows, {}};
+    const size_t size = size_t(prepared.bytes.size());
+    const size_t parsed = csv_parse(&parser, prepared.bytes.constData(), size, onField, onRowEnd, &collector);
     csv_fini(&parser, onField, onRowEnd, &collector);
     csv_free(&parser);
-    if (parsed != size_t(utf8.size()))
+    if (parsed != size)
         return std::nullopt;
-    return collector.rows;
+    collector.table.written = text.written;
+    collector.table.unclosedLine = prepared.unclosedLine;
+    return std::move(collector.table);
+}
+
+std::optional<QList<CsvRow>> read(const QByteArray& bytes)
+{
+    std::optional<CsvTable> table = readTable(bytes, std::numeric_limits<int>::max());
+    if (!table)
+        return std::nullopt;
+    return std::move(table->rows);
 }
 
 } // namespace CsvRows

@@ -1,120 +1,203 @@
 #include "setchecker.h"
-#include "csvrows.h"
 #include "setheader.h"
+#include "settext.h"
 #include <QHash>
+#include <optional>
 
 namespace {
 
 using Column = SetHeader::Column;
+using Texts = std::array<QString, SetHeader::ColumnCount>;
 constexpr Column AnswerColumns[] = {SetHeader::Right, SetHeader::Wrong1, SetHeader::Wrong2, SetHeader::Wrong3};
 
-QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+int maxLength(SetField field)
+{
+    return field == SetField::Question ? SetChecker::MaxTextLength : SetChecker::MaxShortTextLength;
+}
 
-// Two texts are the same when they differ only in case and blanks.
-QString sameKey(const QString& text) { return text.simplified().toCaseFolded(); }
+QString quoted(QStringView text) { return QStringLiteral("„") + SetText::excerpt(text) + QStringLiteral("“"); }
+
+// "-12", "007", "99999999999": a whole number as written, whatever its size.
+bool isWholeNumber(QStringView text)
+{
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        text = text.sliced(1);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The first faults one a line, the rest counted in one last line.
+class Faults {
+public:
+    void add(const QString& fault)
+    {
+        if (told_.size() < SetChecker::MaxFaults)
+            told_ << fault;
+        else
+            ++more_;
+    }
+    void add(int line, const QString& what) { add(QStringLiteral("Zeile ") + QString::number(line) + QStringLiteral(": ") + what); }
+    qsizetype count() const { return told_.size() + more_; }
+    QStringList all() const
+    {
+        if (more_ == 0)
+            return told_;
+        return told_ + QStringList{QStringLiteral("… und %1 weitere Fehler.").arg(SetText::thousands(more_))};
+    }
+
+private:
+    QStringList told_;
+    qsizetype more_ = 0;
+};
 
 struct Checking {
     const SetHeader& header;
     const FitTest& fits;
-    SetChecker::Result result;
+    Faults faults;
+    QList<SetQuestion> questions;
     QHash<QString, int> questionLines; // round and question -> the line it first stood in
 
-    void fault(int line, const QString& what)
+    std::optional<int> round(int line, const QString& text)
     {
-        result.faults << QStringLiteral("Zeile ") + QString::number(line) + QStringLiteral(": ") + what;
-    }
-
-    int round(const CsvRow& row)
-    {
-        const QString text = header.text(row.fields, SetHeader::Round);
-        bool number = false;
-        const int round = text.toInt(&number);
-        if (text.isEmpty())
-            fault(row.line, quoted(SetHeader::name(SetHeader::Round)) + QStringLiteral(" ist leer."));
-        else if (!number)
-            fault(row.line, QStringLiteral("Runde ") + quoted(text) + QStringLiteral(" ist keine Zahl."));
-        else if (round < 1 || round > 20)
-            fault(row.line, QStringLiteral("Runde %1 gibt es nicht (1 bis 20).").arg(round));
-        else
+        if (text.isEmpty()) {
+            faults.add(line, quoted(SetHeader::name(SetHeader::Round)) + QStringLiteral(" ist leer."));
+            return std::nullopt;
+        }
+        if (!isWholeNumber(text)) {
+            faults.add(line, QStringLiteral("Runde ") + quoted(text) + QStringLiteral(" ist keine Zahl."));
+            return std::nullopt;
+        }
+        bool inRange = false;
+        const int round = text.toInt(&inRange);
+        if (inRange && round >= 1 && round <= 20)
             return round;
-        return 0;
+        faults.add(line, QStringLiteral("Runde ") + SetText::excerpt(text) + QStringLiteral(" gibt es nicht (1 bis 20)."));
+        return std::nullopt;
     }
 
-    void emptyOrTooLong(const CsvRow& row, Column column, SetField field, const QString& tooLong)
+    void emptyOrTooLong(int line, const QString& text, Column column, SetField field, const QString& tooLong)
     {
-        const QString text = header.text(row.fields, column);
         if (text.isEmpty() && column != SetHeader::Category)
-            fault(row.line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
-        else if (!text.isEmpty() && fits && !fits(field, text))
-            fault(row.line, tooLong);
+            faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
+        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && !fits(field, text)))
+            faults.add(line, tooLong);
     }
 
-    void texts(const CsvRow& row)
+    void texts(int line, const Texts& t)
     {
         if (header.has(SetHeader::Category))
-            emptyOrTooLong(row, SetHeader::Category, SetField::Category,
+            emptyOrTooLong(line, t[SetHeader::Category], SetHeader::Category, SetField::Category,
                            QStringLiteral("Die Kategorie ist zu lang für das Kategoriefeld."));
         if (header.has(SetHeader::Question))
-            emptyOrTooLong(row, SetHeader::Question, SetField::Question,
+            emptyOrTooLong(line, t[SetHeader::Question], SetHeader::Question, SetField::Question,
                            QStringLiteral("Die Frage ist zu lang für das Fragefeld."));
         for (Column column : AnswerColumns)
             if (header.has(column))
-                emptyOrTooLong(row, column, SetField::Answer,
+                emptyOrTooLong(line, t[column], column, SetField::Answer,
                                quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld."));
     }
 
-    void sameAnswers(const CsvRow& row)
+    void sameAnswers(int line, const Texts& t)
     {
         QHash<QString, std::pair<QString, int>> seen; // key -> the answer as first written, how often
         for (Column column : AnswerColumns) {
-            const QString answer = header.text(row.fields, column);
+            const QString& answer = t[column];
             if (answer.isEmpty())
                 continue;
-            auto& [first, count] = seen[sameKey(answer)];
+            auto& [first, count] = seen[SetText::sameKey(answer)];
             if (++count == 1)
                 first = answer;
             else if (count == 2)
-                fault(row.line, QStringLiteral("Zwei Antworten sind gleich: ") + quoted(first) + QStringLiteral("."));
+                faults.add(line, QStringLiteral("Zwei Antworten sind gleich: ") + quoted(first) + QStringLiteral("."));
         }
     }
 
-    void sameQuestion(const CsvRow& row, int round)
+    void sameQuestion(int line, const QString& text, int round)
     {
-        const QString text = header.text(row.fields, SetHeader::Question);
-        if (round == 0 || text.isEmpty())
+        if (text.isEmpty())
             return;
-        const QString key = QString::number(round) + u'\n' + sameKey(text);
+        const QString key = QString::number(round) + u'\n' + SetText::sameKey(text);
         const auto first = questionLines.constFind(key);
         if (first == questionLines.constEnd())
-            questionLines.insert(key, row.line);
+            questionLines.insert(key, line);
         else
-            fault(row.line, QStringLiteral("Die Frage steht in Runde %1 schon in Zeile %2.").arg(round).arg(*first));
+            faults.add(line, QStringLiteral("Die Frage steht in Runde %1 schon in Zeile %2.").arg(round).arg(*first));
     }
 
-    void check(CsvRow row)
+    void check(const CsvRow& row)
     {
-        for (QString& field : row.fields)
-            field = field.trimmed();
-        if (row.fields.size() != header.width) {
-            fault(row.line, QStringLiteral("Die Zeile hat %1 Spalten, die Kopfzeile %2.")
-                                .arg(row.fields.size()).arg(header.width));
+        if (row.width() != header.width) {
+            faults.add(row.line, QStringLiteral("Die Zeile hat %1 %2, die Kopfzeile %3.")
+                                     .arg(SetText::thousands(row.width()),
+                                          row.width() == 1 ? QStringLiteral("Spalte") : QStringLiteral("Spalten"))
+                                     .arg(SetText::thousands(header.width)));
             return;
         }
-        const int faultsBefore = int(result.faults.size());
-        const int r = header.has(SetHeader::Round) ? round(row) : 0;
-        texts(row);
-        sameAnswers(row);
-        sameQuestion(row, r);
-        if (int(result.faults.size()) == faultsBefore)
-            result.questions.append({r, header.text(row.fields, SetHeader::Category),
-                                     header.text(row.fields, SetHeader::Question),
-                                     {header.text(row.fields, SetHeader::Right), header.text(row.fields, SetHeader::Wrong1),
-                                      header.text(row.fields, SetHeader::Wrong2), header.text(row.fields, SetHeader::Wrong3)},
-                                     row.line});
+        Texts t;
+        for (int c = 0; c < SetHeader::ColumnCount; ++c)
+            t[std::size_t(c)] = SetText::stored(header.text(row.fields, Column(c)));
+        const qsizetype faultsBefore = faults.count();
+        const std::optional<int> r = header.has(SetHeader::Round) ? round(row.line, t[SetHeader::Round]) : std::nullopt;
+        texts(row.line, t);
+        sameAnswers(row.line, t);
+        if (r)
+            sameQuestion(row.line, t[SetHeader::Question], *r);
+        if (faults.count() == faultsBefore)
+            questions.append({r.value_or(0), t[SetHeader::Category], t[SetHeader::Question],
+                              {t[SetHeader::Right], t[SetHeader::Wrong1], t[SetHeader::Wrong2], t[SetHeader::Wrong3]},
+                              row.line});
     }
 };
 
 SetChecker::Result refused(const QString& fault) { return {{}, {fault}}; }
+
+QString noTable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."); }
+
+SetHeader headerOf(const CsvRow& row)
+{
+    QStringList names;
+    for (const QString& name : row.fields)
+        names << SetText::stored(name);
+    SetHeader header = SetHeader::read(names);
+    header.width = int(std::min<qsizetype>(row.width(), std::numeric_limits<int>::max()));
+    return header;
+}
+
+// The rows checked; unclosedLine, when not 0, is where the reading stopped at a quote.
+SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits)
+{
+    QList<CsvRow> rows;
+    for (const CsvRow& row : all)
+        if (!CsvRows::isEmpty(row.fields) || row.moreFields > 0)
+            rows.append(row);
+    const QString unclosed = QStringLiteral("Zeile %1: Ein Anführungszeichen wird nicht geschlossen.").arg(unclosedLine);
+    if (rows.isEmpty())
+        return refused(unclosedLine ? unclosed : noTable());
+    if (rows.size() - 1 > SetChecker::MaxQuestions)
+        return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
+    const SetHeader header = headerOf(rows.first());
+    Checking checking{header, fits, {}, {}, {}};
+    for (const QString& fault : header.faults)
+        checking.faults.add(fault);
+    if (rows.size() == 1 && !unclosedLine)
+        checking.faults.add(QStringLiteral("Die Datei enthält keine Fragen."));
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        checking.check(rows.at(i));
+    if (unclosedLine)
+        checking.faults.add(unclosed);
+    if (checking.faults.count() > 0)
+        return {{}, checking.faults.all()};
+    return {std::move(checking.questions), {}};
+}
+
+// Rows with bytes that are not of the file's encoding: nothing else is told, the file is to be
+// saved again.
+SetChecker::Result strayBytes(const CsvTable& table)
+{
+    Faults faults;
+    for (int line : table.strayLines)
+        faults.add(line, QStringLiteral("Zeichen, die nicht %1 sind. Bitte die Datei als UTF-8 speichern.").arg(table.written));
+    return {{}, faults.all()};
+}
 
 } // namespace
 
@@ -126,28 +209,15 @@ Result check(const QByteArray& bytes, const FitTest& fits)
 {
     if (bytes.size() > MaxBytes)
         return refused(tooLarge());
-    const std::optional<QList<CsvRow>> rows = CsvRows::read(bytes);
-    if (!rows)
-        return refused(QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."));
-    return checkRows(*rows, fits);
+    // One row past the questions' limit tells that the file has too many.
+    const std::optional<CsvTable> table = CsvRows::readTable(bytes, MaxQuestions + 2);
+    if (!table)
+        return refused(noTable());
+    if (!table->strayLines.isEmpty())
+        return strayBytes(*table);
+    return checked(table->rows, table->unclosedLine, fits);
 }
 
-Result checkRows(const QList<CsvRow>& rows, const FitTest& fits)
-{
-    if (rows.isEmpty())
-        return refused(QStringLiteral("Die Datei enthält keine Fragen."));
-    if (rows.size() - 1 > MaxQuestions)
-        return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
-    const SetHeader header = SetHeader::read(rows.first().fields);
-    Checking checking{header, fits, {}, {}};
-    checking.result.faults = header.faults;
-    if (rows.size() == 1)
-        checking.result.faults << QStringLiteral("Die Datei enthält keine Fragen.");
-    for (qsizetype i = 1; i < rows.size(); ++i)
-        checking.check(rows.at(i));
-    if (!checking.result.faults.isEmpty())
-        checking.result.questions.clear();
-    return checking.result;
-}
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits) { return checked(rows, 0, fits); }
 
 } // namespace SetChecker

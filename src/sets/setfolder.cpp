@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 const QStringList SetFiles = {QStringLiteral("*.csv"), QStringLiteral("*.tsv"), QStringLiteral("*.xlsx"),
@@ -16,6 +17,12 @@ QString suffixFor(const QString& file, const QByteArray& bytes)
         return sheet;
     const bool tsv = QFileInfo(file).suffix().compare(QLatin1String("tsv"), Qt::CaseInsensitive) == 0;
     return tsv ? QStringLiteral("tsv") : QStringLiteral("csv");
+}
+
+// A joiner is no control character here: it builds emoji of several ones.
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || (c.category() == QChar::Other_Format && c != QChar(0x200D));
 }
 
 QFileInfoList setFilesIn(const QString& folder)
@@ -34,14 +41,30 @@ bool SetFolder::isSetName(const QString& name)
     // "~$Quiz.xlsx" is Excel's lock file beside a set open in it.
     return !name.trimmed().isEmpty() && !name.startsWith(u'.') && !name.startsWith(QLatin1String("~$"))
         && !name.contains(u'/') && !name.contains(u'\\')
-        && !name.contains(QChar(0));
+        && !hasControlCharacter(name);
+}
+
+bool SetFolder::hasControlCharacter(const QString& name) { return std::any_of(name.begin(), name.end(), isControl); }
+
+QString SetFolder::shownName(const QString& name)
+{
+    QString shown = name;
+    for (QChar& c : shown)
+        if (isControl(c))
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QString SetFolder::controlCharacterFault()
+{
+    return QStringLiteral("Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder Tabulator).");
 }
 
 QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
 {
     QList<QuestionSet> sets;
     for (const QFileInfo& file : setFilesIn(path_))
-        if (isSetName(file.completeBaseName()))
+        if (isSetName(shownName(file.completeBaseName())))
             sets.append(checked(file, fits));
     return sets;
 }
@@ -50,8 +73,13 @@ QList<QuestionSet> SetFolder::asChecked(QList<QFileInfo>* unchecked) const
 {
     QList<QuestionSet> sets;
     for (const QFileInfo& file : setFilesIn(path_)) {
-        if (!isSetName(file.completeBaseName()))
+        const QString name = file.completeBaseName();
+        if (!isSetName(shownName(name)))
             continue;
+        if (hasControlCharacter(name)) { // listed with its one fault, never read
+            sets.append({shownName(name), file.filePath(), {}, {controlCharacterFault()}});
+            continue;
+        }
         const auto it = checked_.constFind(file.filePath());
         if (it != checked_.constEnd() && it->size == file.size() && it->modified == file.lastModified()) {
             sets.append(it->set);
@@ -73,6 +101,9 @@ void SetFolder::keep(const QFileInfo& file, const QuestionSet& set) const
 
 QuestionSet SetFolder::checked(const QFileInfo& file, const FitTest& fits) const
 {
+    // Such a name would break the list it stands in: it is shown plainly, with its fault alone.
+    if (hasControlCharacter(file.completeBaseName()))
+        return {shownName(file.completeBaseName()), file.filePath(), {}, {controlCharacterFault()}};
     auto it = checked_.find(file.filePath());
     if (it != checked_.end() && it->size == file.size() && it->modified == file.lastModified())
         return it->set;
@@ -97,7 +128,7 @@ QStringList SetFolder::filesOf(const QString& name) const
     if (!isSetName(name))
         return files;
     for (const QFileInfo& file : setFilesIn(path_))
-        if (file.completeBaseName() == name)
+        if (shownName(file.completeBaseName()) == name)
             files.append(file.filePath());
     return files;
 }
@@ -113,6 +144,8 @@ SetFolder::Imported SetFolder::importChecked(QuestionSet set, const QByteArray& 
 {
     const QString file = set.path;
     const QString name = QuestionSet::nameOf(file);
+    if (hasControlCharacter(name))
+        return {Outcome::Faulty, {shownName(name), file, {}, {controlCharacterFault()}}};
     if (!isSetName(name))
         set.faults << QStringLiteral("Der Dateiname taugt nicht als Name eines Fragensets.");
     if (!set.playable())

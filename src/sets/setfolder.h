@@ -15,7 +15,8 @@ public:
     static QString besideScoreFile(const QString& scoreFile);
     QString path() const { return path_; }
 
-    // Every set of the folder, checked, by name.
+    // Every set of the folder, checked, by name; a file whose name holds a control character is a
+    // set of that one fault.
     QList<QuestionSet> sets(const FitTest& fits) const;
     // The set of that name, checked; nothing when the folder has none.
     std::optional<QuestionSet> set(const QString& name, const FitTest& fits) const;
@@ -40,8 +41,15 @@ public:
     // Removes the set's file; false when there was none or it stays.
     bool remove(const QString& name) const;
 
-    // A set's name is a plain file name: nothing that could reach beyond the folder.
+    // A set's name is a plain file name: nothing that could reach beyond the folder, no control
+    // character.
     static bool isSetName(const QString& name);
+    // Whether the name holds a line break, a tab or another control or format character (Cc, Cf;
+    // the zero-width joiner of emoji aside). Such a file is a set with one fault, never played.
+    static bool hasControlCharacter(const QString& name);
+    // The name as the list shows it: each control character as "�". A set is found by this name.
+    static QString shownName(const QString& name);
+    static QString controlCharacterFault();
 
 private:
     QStringList filesOf(const QString& name) const;

@@ -10,19 +10,21 @@ namespace {
 struct Finished {
     int exitCode;
     QString out;
+    QString err;
 };
 
 Finished kolibrix(const QStringList& arguments)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR"})
         env.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(KOLIBRIX_EXE), arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString::fromUtf8(process.readAllStandardError())};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput())};
+        return {-1, {}, QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 struct CheckCommand : ::testing::Test {
@@ -45,6 +47,7 @@ TEST_F(CheckCommand, ASoundSetSaysHowManyQuestionsInHowManyRounds)
     const Finished run = kolibrix({QStringLiteral("--check"), set});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_EQ(run.out, QStringLiteral("3 Fragen in 2 Runden.\n"));
+    EXPECT_EQ(run.err, QString()); // nothing of Qt's beside the answer
 }
 
 TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
@@ -82,9 +85,31 @@ TEST_F(CheckCommand, HelpAndVersionAnswerWithoutAWindow)
     const Finished help = kolibrix({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--check <DATEI>"))) << help.out.toStdString();
+    EXPECT_EQ(help.err, QString());
     const Finished version = kolibrix({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith(QStringLiteral("kolibrix 1."))) << version.out.toStdString();
+    EXPECT_EQ(version.err, QString());
+}
+
+TEST_F(CheckCommand, AnUnknownOptionIsToldAndFailsWithoutAWindow)
+{
+    const QString set = file(QStringLiteral("f.csv"), "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;a;b;c;d\n");
+    const struct {
+        QStringList arguments;
+        QString told;
+    } cases[] = {
+        {{QStringLiteral("-check"), set}, QStringLiteral("kolibrix: Unknown options: c, e, c, k.\n")},
+        {{QStringLiteral("--chek"), set}, QStringLiteral("kolibrix: Unknown option 'chek'.\n")},
+        {{QStringLiteral("--check")}, QStringLiteral("kolibrix: Missing value after '--check'.\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const Finished run = kolibrix(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.err, c.told);
+    }
 }
 
 } // namespace

@@ -82,4 +82,20 @@ TEST(SetFit, MeasuresAtWindowSizeAndLeavesTheStagesScale)
         EXPECT_EQ(inFullScreen(SetField::Answer, text), atWindowSize(SetField::Answer, text)) << text.toStdString();
 }
 
+// The checker takes a text past its length bound as too long without measuring it: no text
+// that long fits, not even of the narrowest letters, blanks and hair spaces.
+TEST(SetFit, NoTextAsLongAsTheCheckersBoundFits)
+{
+    const SetFit fit;
+    const struct {
+        SetField field;
+        int bound;
+    } fields[] = {{SetField::Question, 600}, {SetField::Answer, 120}, {SetField::Category, 120}};
+    for (const auto& f : fields)
+        for (const QString& unit : {QStringLiteral("i"), QStringLiteral("'"), QStringLiteral("i "), QStringLiteral("\u200Ai"),
+                                    QStringLiteral("\u200A'"), QStringLiteral(". "), QStringLiteral("l\u2009")})
+            EXPECT_FALSE(fit.fitsExactly(f.field, unit.repeated(f.bound / unit.size())))
+                << int(f.field) << " " << unit.toStdString();
+}
+
 } // namespace

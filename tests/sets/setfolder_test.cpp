@@ -116,4 +116,32 @@ TEST_F(Folder, RemoveTakesTheSetsFileAndNothingBeyondTheFolder)
     EXPECT_FALSE(folder.remove(QStringLiteral("Quiz")));
 }
 
+TEST_F(Folder, ANameWithAControlCharacterIsRefusedAndListedWithThatFault)
+{
+    const QString fault = QStringLiteral("Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder Tabulator).");
+    const QByteArray sound = Header + "1;;Was?;a;b;c;d\n";
+    for (const QString& name : {QStringLiteral("Erd\nkunde"), QStringLiteral("Erd\tkunde"), QStringLiteral("Erd\u200Ekunde")}) {
+        SCOPED_TRACE(name.toStdString());
+        const SetFolder::Imported imported = folder.importFile(outside(name + QStringLiteral(".csv"), sound), {});
+        EXPECT_EQ(imported.outcome, SetFolder::Outcome::Faulty);
+        EXPECT_EQ(imported.set.faults, QStringList{fault});
+        EXPECT_EQ(filesInFolder(), QStringList());
+    }
+
+    // Put there by hand: listed by its name with the control character shown as "�", found and
+    // removed by that name.
+    QDir().mkpath(folder.path());
+    outside(QStringLiteral("fragen/Erd\nkunde 7b.csv"), sound);
+    outside(QStringLiteral("fragen/Musik.csv"), sound);
+    const QList<QuestionSet> sets = folder.sets({});
+    ASSERT_EQ(sets.size(), 2);
+    EXPECT_EQ(sets[0].name, QStringLiteral("Erd\uFFFDkunde 7b"));
+    EXPECT_EQ(sets[0].faults, QStringList{fault});
+    EXPECT_FALSE(sets[0].playable());
+    EXPECT_TRUE(sets[1].playable());
+    EXPECT_EQ(folder.set(QStringLiteral("Erd\uFFFDkunde 7b"), {})->faults, QStringList{fault});
+    EXPECT_TRUE(folder.remove(QStringLiteral("Erd\uFFFDkunde 7b")));
+    EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Musik.csv")}));
+}
+
 } // namespace

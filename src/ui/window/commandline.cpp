@@ -2,11 +2,52 @@
 #include "questionset.h"
 #include "setfit.h"
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTextStream>
-#include <cstring>
+#include <cstdio>
 
 namespace {
 const QString CheckName = QStringLiteral("check");
+
+// The options every Qt program takes and its application object takes away: with a value, alone.
+const QStringList QtOptionsWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"), QStringLiteral("qwindowicon"), QStringLiteral("display"),
+    QStringLiteral("geometry"), QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("session"),
+    QStringLiteral("title"), QStringLiteral("qmljsdebugger")};
+const QStringList QtOptionsAlone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                                    QStringLiteral("dograb"), QStringLiteral("sync")};
+
+QStringList withoutQtOptions(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        QString name = argument;
+        while (name.startsWith(u'-'))
+            name.remove(0, 1);
+        if (i > 0 && argument.startsWith(u'-') && QtOptionsWithValue.contains(name))
+            ++i;
+        else if (!(i > 0 && argument.startsWith(u'-') && QtOptionsAlone.contains(name)))
+            arguments << argument;
+    }
+    return arguments;
+}
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Kolibrix, das Quiz. Ohne Optionen startet das Spiel."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({CheckName, QStringLiteral("Prüft ein Fragenset (CSV, TSV, XLSX oder ODS), ohne Fenster."),
+                      QStringLiteral("DATEI")});
+}
+
+void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
 
 QString counted(qsizetype n, const QString& one, const QString& many)
 {
@@ -16,23 +57,28 @@ QString counted(qsizetype n, const QString& one, const QString& many)
 
 namespace CommandLine {
 
-bool answersWithoutWindow(int argc, char** argv)
+Start start(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const char* option : {"--check", "--help", "-h", "-?", "--help-all", "--version", "-v"})
-            if (std::strcmp(argv[i], option) == 0 || std::strncmp(argv[i], "--check=", 8) == 0)
-                return true;
-    return false;
+    QCommandLineParser parser;
+    describe(parser);
+    const QStringList arguments = withoutQtOptions(argc, argv);
+    if (!parser.parse(arguments)) {
+        const QString program = arguments.isEmpty() ? QStringLiteral("kolibrix") : QFileInfo(arguments.first()).fileName();
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(parser.errorText()));
+        return Start::Refused;
+    }
+    for (const QString& answer : {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version"), CheckName})
+        if (parser.isSet(answer))
+            return Start::Answer;
+    return Start::Window;
 }
+
+void quiet() { qInstallMessageHandler(dropMessage); }
 
 std::optional<int> run(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Kolibrix, das Quiz. Ohne Optionen startet das Spiel."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({CheckName, QStringLiteral("Prüft ein Fragenset (CSV, TSV, XLSX oder ODS), ohne Fenster."),
-                      QStringLiteral("DATEI")});
+    describe(parser);
     parser.process(arguments); // --help and --version answer and end here
     if (!parser.isSet(CheckName))
         return std::nullopt;

@@ -1,0 +1,110 @@
+#include "settext.h"
+
+namespace {
+
+// The character at i, a surrogate pair as one; i moves past it. A lone surrogate is itself.
+char32_t nextChar(QStringView text, qsizetype& i)
+{
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.unicode();
+}
+
+// Letters and symbols that are drawn as nothing though they are neither blanks nor format
+// characters: the Hangul fillers and the blank Braille pattern.
+bool isBlankLetter(char32_t c) { return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800; }
+
+// Moves over the text's characters (not UTF-16 units): the first and one past the last visible.
+std::pair<qsizetype, qsizetype> visibleSpan(QStringView text)
+{
+    qsizetype first = text.size();
+    qsizetype end = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype at = i;
+        if (!SetText::isInvisible(nextChar(text, i))) {
+            first = std::min(first, at);
+            end = i;
+        }
+    }
+    return {first, end};
+}
+
+} // namespace
+
+namespace SetText {
+
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return isBlankLetter(c);
+    }
+}
+
+bool isBlank(QStringView text)
+{
+    const auto [first, end] = visibleSpan(text);
+    return first >= end;
+}
+
+QString stored(QStringView text)
+{
+    const auto [first, end] = visibleSpan(text);
+    return first >= end ? QString() : text.mid(first, end - first).toString();
+}
+
+QString sameKey(QStringView text)
+{
+    QString key;
+    key.reserve(text.size());
+    bool blank = false;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = nextChar(text, i);
+        const QChar::Category category = QChar::category(c);
+        if (category == QChar::Other_Format || (category == QChar::Other_Control && !QChar::isSpace(c)))
+            continue; // a zero-width character or a mark: leaves no gap
+        if (isInvisible(c)) {
+            blank = !key.isEmpty();
+            continue;
+        }
+        if (blank)
+            key += u' ';
+        blank = false;
+        key += QChar::fromUcs4(c);
+    }
+    return key.normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+QString excerpt(QStringView text)
+{
+    QString shown;
+    int count = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (count++ == MaxQuoted)
+            return shown + QStringLiteral("…");
+        const char32_t c = nextChar(text, i);
+        // A fault is one line: a line break or control character of the text shows as a blank.
+        if (QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029)
+            shown += u' ';
+        else
+            shown += QChar::fromUcs4(c);
+    }
+    return shown;
+}
+
+QString thousands(qint64 n)
+{
+    QString digits = QString::number(n < 0 ? -n : n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u'.');
+    return n < 0 ? u'-' + digits : digits;
+}
+
+} // namespace SetText
