@@ -98,13 +98,22 @@ signals:
     void closed();
 
 private:
-    friend class RoomPhones;
+    // classroom.cpp: the host's side and the clock
     void openRound();
     void endRound();
     void endGame();
     void checkRoundComplete();
-    void handle(int connection, const PhoneMessage& message);
-    void disconnected(int connection);
+    void sendToAll(const QByteArray& json);
+    void sendVerdicts();
+    bool plays(const RoomPlayer& player) const;
+    // classroomphones.cpp: the phones' side, typed messages only
+    void received(int connection, const PhoneMessage& message);
+    void join(int connection, const PhoneMessage& message);
+    void rejoin(int connection, const PhoneMessage& message);
+    void answer(RoomPlayer& player, int connection, int slot);
+    void useJoker(RoomPlayer& player, int connection, int side);
+    void sendState(int connection, const RoomPlayer& player);
+    void phoneGone(int connection);
 
     Random& random_;
     Phase phase_ = Phase::Closed;

@@ -20,6 +20,7 @@ struct PlayerRound {
     int tenths = 0;            // the room's clock when the answer reached the computer
     int pointsWon = 0;         // tenths of a point; 0 for a wrong answer or none
     bool jokerUsed = false;
+    std::array<bool, 4> removed{}; // the answers the joker took away (A to D)
     bool played = false;       // false for the rounds before the player joined
 
     bool right() const { return chosen == 0; }
@@ -30,12 +31,13 @@ struct RoomPlayer {
     int id = 0;
     QString name;               // as typed, checked: 1 to 20 characters, no control characters
     int points = 0;             // tenths of a point, with the bonus for jokers left after the end
-    int jokersLeft = 2;
+    std::array<bool, 2> jokerSpent{}; // the left and the right 50/50 joker
     int jokerBonus = 0;         // tenths of a point, given at the end of the game
     bool connected = true;      // the phone's connection is open now
     int firstRound = 1;         // the round from which the player plays (a late joiner: the next)
     std::array<PlayerRound, 20> rounds{}; // index 0 is round 1
 
+    int jokersLeft() const { return int(!jokerSpent[0]) + int(!jokerSpent[1]); }
     int rightAnswers() const
     {
         int n = 0;
