@@ -46,6 +46,10 @@ bool PageServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* so
         return true;
     }
     const QString path = request.url().path();
+    // Qt 6.4 hands an upgrade over as a WebSocket only when it is handled here and nothing was
+    // written: so the page's socket is taken silently, and an upgrade anywhere else is refused.
+    if (request.value("upgrade").toLower() == "websocket")
+        return path == QLatin1String("/ws");
     for (const Page& page : pages()) {
         if (path != QLatin1String(page.path))
             continue;
