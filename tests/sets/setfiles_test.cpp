@@ -54,7 +54,7 @@ QStringList hundredRoundZeroFaultsAnd(const QString& last)
 const QString Excel = QStringLiteral("Runde\tKategorie\tFrage\tRichtig\tFalsch 1\tFalsch 2\tFalsch 3\r\n"
                                      "3\t\tWie viel ist zwölf mal zwölf?\t144\t124\t142\t154\r\n");
 
-const std::vector<SpreadsheetFile>& files()
+const std::vector<SpreadsheetFile>& spreadsheetFiles()
 {
     static const std::vector<SpreadsheetFile> cases = {
         {"quotes inside a text are read as typed, rows never merge",
@@ -127,7 +127,7 @@ TEST(SpreadsheetFiles, EachFileGivesItsFaultsOrItsQuestionsAsTyped)
 {
     // Every text fits: what is too long is so by its length alone.
     const FitTest everythingFits = [](SetField, const QString&) { return true; };
-    for (const SpreadsheetFile& file : files()) {
+    for (const SpreadsheetFile& file : spreadsheetFiles()) {
         SCOPED_TRACE(file.what);
         const SetChecker::Result result = SetChecker::check(file.bytes, everythingFits);
         EXPECT_EQ(result.faults, file.faults);
