@@ -27,7 +27,8 @@ RoomServer::~RoomServer()
 {
     if (tcp_)
         tcp_->close();
-    for (const QPointer<QWebSocket>& s : std::as_const(sockets_))
+    const QList<QPointer<QWebSocket>> sockets = sockets_.values();
+    for (const QPointer<QWebSocket>& s : sockets)
         if (s)
             s->abort();
 }
@@ -54,12 +55,16 @@ void RoomServer::shutDown(const QByteArray& farewell)
 {
     if (tcp_)
         tcp_->close();
-    for (const QPointer<QWebSocket>& s : std::as_const(sockets_)) {
-        if (!s)
-            continue;
-        s->sendTextMessage(QString::fromUtf8(farewell));
-        s->flush();
-        s->close(QWebSocketProtocol::CloseCodeGoingAway);
+    // A phone already gone tells so while it is written to, and leaves the list meanwhile: the
+    // farewell walks a copy and asks after each socket before every step.
+    const QList<QPointer<QWebSocket>> sockets = sockets_.values();
+    for (const QPointer<QWebSocket>& s : sockets) {
+        if (s)
+            s->sendTextMessage(QString::fromUtf8(farewell));
+        if (s)
+            s->flush();
+        if (s)
+            s->close(QWebSocketProtocol::CloseCodeGoingAway);
     }
 }
 

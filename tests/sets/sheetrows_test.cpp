@@ -96,8 +96,8 @@ TEST(SpreadsheetFiles, RepeatedRowsAndCellsCountAsOftenAsTheyStand)
     const QByteArray ods = TestZip::of({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
                                         {QStringLiteral("content.xml"), content}});
     const QuestionSet set = QuestionSet::fromBytes(QStringLiteral("Wiederholt"), QString(), ods, {});
-    EXPECT_EQ(set.faults, QStringList({QStringLiteral("Zeile 1048002: Zwei Antworten sind gleich: „x  \ty“."),
-                                       QStringLiteral("Zeile 1048003: Zwei Antworten sind gleich: „x  \ty“."),
+    EXPECT_EQ(set.faults, QStringList({QStringLiteral("Zeile 1048002: Zwei Antworten sind gleich: „x   y“."),
+                                       QStringLiteral("Zeile 1048003: Zwei Antworten sind gleich: „x   y“."),
                                        QStringLiteral("Zeile 1048003: Die Frage steht in Runde 2 schon in Zeile 1048002.")}));
 }
 
