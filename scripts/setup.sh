@@ -3,11 +3,14 @@
 
 # libqt6sql6-sqlite: the SQLite driver of Qt SQL, a plugin that nothing links to, for the history.
 # libcsv-dev: the CSV parser of players' question sets, linked in statically.
-RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev)
+# qt6-httpserver-dev, qt6-websockets-dev: the Klassenquiz's server; libqrencode-dev: its QR code.
+RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev
+              qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev
-               clang libclang-rt-14-dev)
+               clang libclang-rt-14-dev
+               chromium chromium-driver python3-selenium)
 
 missing_packages() {
     local p

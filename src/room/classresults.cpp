@@ -1,0 +1,63 @@
+#include "classresults.h"
+#include "classrules.h"
+#include "tenths.h"
+#include <QLocale>
+#include <QSaveFile>
+
+namespace ClassResults {
+
+QByteArray cell(const QString& text)
+{
+    QString value = text;
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!value.isEmpty() && formulaStarts.contains(value.front()))
+        value.prepend(QLatin1Char('\''));
+    value.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + value.toUtf8() + '"';
+}
+
+namespace {
+
+QByteArray line(const QList<QString>& cells)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        out += (i ? ";" : "") + cell(cells[i]);
+    return out + "\r\n";
+}
+
+QString seconds(int tenths) { return QLocale(QLocale::German).toString(tenths / 10.0, 'f', 1); }
+
+} // namespace
+
+QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomPlayer>& players)
+{
+    QList<QString> head = {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Richtige")};
+    for (std::size_t r = 1; r <= rounds.size(); ++r)
+        head << QStringLiteral("Runde %1 Antwort").arg(r) << QStringLiteral("Runde %1 Sekunden").arg(r);
+    QByteArray out = "\xEF\xBB\xBF" + line(head);
+    for (const RankEntry& e : ClassRules::ranking(players, 0)) {
+        const RoomPlayer& p = *std::find_if(players.begin(), players.end(), [&](const RoomPlayer& q) { return q.id == e.id; });
+        QList<QString> cells = {p.name, Tenths::display(p.points), QString::number(p.rightAnswers())};
+        for (std::size_t r = 0; r < rounds.size() && r < p.rounds.size(); ++r) {
+            const PlayerRound& pr = p.rounds[r];
+            cells << (pr.chosen ? rounds[r].question.answers[std::size_t(*pr.chosen)] : QString())
+                  << (pr.chosen ? seconds(pr.tenths) : QString());
+        }
+        out += line(cells);
+    }
+    return out;
+}
+
+bool save(const QString& path, const QByteArray& csv, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace ClassResults

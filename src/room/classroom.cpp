@@ -1,0 +1,278 @@
+#include "classroom.h"
+#include "answerlayouts.h"
+#include "classrules.h"
+#include "lanaddress.h"
+#include "phonereplies.h"
+#include "questionsource.h"
+#include "random.h"
+#include "roomcode.h"
+#include "roomserver.h"
+#include "roster.h"
+
+ClassRoom::ClassRoom(Random& random, QObject* parent)
+    : QObject(parent), random_(random), roster_(std::make_unique<Roster>())
+{
+}
+
+ClassRoom::~ClassRoom() { close(); }
+
+std::vector<ClassQuestion> ClassRoom::drawRounds(QuestionSource& source, Random& random)
+{
+    std::vector<ClassQuestion> rounds;
+    for (int round = 1; round <= Rounds; ++round) {
+        ClassQuestion q;
+        q.question = source.question(round, random.uniform());
+        q.layout = random.below(AnswerLayouts::Count) + 1;
+        rounds.push_back(q);
+    }
+    return rounds;
+}
+
+bool ClassRoom::open(QuestionSource& source, int port) { return open(drawRounds(source, random_), port); }
+
+bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
+{
+    if (isOpen() || rounds.size() != std::size_t(Rounds))
+        return false;
+    auto server = std::make_unique<RoomServer>(limits_);
+    const int first = port > 0 ? port : DefaultPort;
+    if (!server->listen(first, port > 0 ? 1 : PortTries))
+        return false;
+    server_ = std::move(server);
+    connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
+    connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
+    rounds_ = rounds;
+    code_ = RoomCode::make(code_);
+    roster_->clear();
+    round_ = 0;
+    tenths_ = 0;
+    paused_ = false;
+    verdict_ = RoundVerdict();
+    phase_ = Phase::Lobby;
+    emit playersChanged();
+    return true;
+}
+
+void ClassRoom::close()
+{
+    if (!isOpen())
+        return;
+    server_->disconnect(this);
+    server_->shutDown(PhoneReplies::closed());
+    // The port is closed now; the connections finish their goodbye from the event loop.
+    server_.release()->deleteLater();
+    roster_->clear();
+    phase_ = Phase::Closed;
+    paused_ = false;
+    round_ = 0;
+    emit playersChanged();
+    emit closed();
+}
+
+bool ClassRoom::start()
+{
+    if (phase_ != Phase::Lobby || roster_->players().empty())
+        return false;
+    round_ = 1;
+    openRound();
+    return true;
+}
+
+void ClassRoom::next()
+{
+    if (phase_ != Phase::Verdict)
+        return;
+    if (round_ == Rounds) {
+        endGame();
+        return;
+    }
+    round_ += 1;
+    openRound();
+}
+
+void ClassRoom::pause()
+{
+    if (phase_ != Phase::Asking || paused_)
+        return;
+    paused_ = true;
+    sendToAll(PhoneReplies::paused(true, tenthsLeft()));
+    emit pausedChanged(true);
+}
+
+void ClassRoom::resume()
+{
+    if (phase_ != Phase::Asking || !paused_)
+        return;
+    paused_ = false;
+    sendToAll(PhoneReplies::paused(false, tenthsLeft()));
+    emit pausedChanged(false);
+}
+
+void ClassRoom::removePlayer(int id)
+{
+    if (!isOpen() || !roster_->find(id))
+        return;
+    const int connection = roster_->remove(id);
+    if (connection != -1)
+        server_->sendAndDrop(connection, PhoneReplies::removed());
+    emit playersChanged();
+    if (phase_ == Phase::Lobby)
+        sendToAll(PhoneReplies::lobby(int(roster_->players().size())));
+    checkRoundComplete();
+}
+
+void ClassRoom::tick()
+{
+    if (phase_ != Phase::Asking || paused_)
+        return;
+    tenths_ += 1;
+    emit ticked(tenths_);
+    if (tenths_ >= TimeOutTenths)
+        endRound();
+    else if (tenths_ % 10 == 0)
+        sendToAll(PhoneReplies::clock(tenthsLeft()));
+}
+
+int ClassRoom::port() const { return server_ ? server_->port() : 0; }
+
+QString ClassRoom::plainAddress() const
+{
+    if (!isOpen())
+        return QString();
+    return QStringLiteral("http://%1:%2/").arg(LanAddress::ipv4()).arg(port());
+}
+
+QString ClassRoom::address() const
+{
+    return isOpen() ? plainAddress() + QStringLiteral("?code=") + code_ : QString();
+}
+
+int ClassRoom::pointsToWin() const { return round_ >= 1 ? ClassRules::pointsAt(round_, tenths_) : 0; }
+
+const ClassQuestion& ClassRoom::currentRound() const
+{
+    static const ClassQuestion none;
+    return round_ >= 1 && std::size_t(round_) <= rounds_.size() ? rounds_[std::size_t(round_ - 1)] : none;
+}
+
+bool ClassRoom::plays(const RoomPlayer& player) const
+{
+    return round_ >= 1 && player.firstRound <= round_;
+}
+
+int ClassRoom::answeredCount() const
+{
+    int n = 0;
+    for (const RoomPlayer& p : roster_->players())
+        n += plays(p) && p.rounds[std::size_t(round_ - 1)].chosen ? 1 : 0;
+    return n;
+}
+
+// Those who play this round and are here, or have answered before they went.
+int ClassRoom::playingCount() const
+{
+    int n = 0;
+    for (const RoomPlayer& p : roster_->players())
+        n += plays(p) && (p.connected || p.rounds[std::size_t(round_ - 1)].chosen) ? 1 : 0;
+    return n;
+}
+
+std::vector<RoomPlayer> ClassRoom::players() const { return roster_->players(); }
+
+std::vector<RankEntry> ClassRoom::ranking() const { return ClassRules::ranking(roster_->players(), round_); }
+
+void ClassRoom::setLimits(const RoomLimits& limits) { limits_ = limits; }
+
+void ClassRoom::sendToAll(const QByteArray& json)
+{
+    for (const RoomPlayer& p : roster_->players())
+        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+            server_->send(connection, json);
+}
+
+void ClassRoom::openRound()
+{
+    tenths_ = 0;
+    paused_ = false;
+    phase_ = Phase::Asking;
+    const ClassQuestion& q = currentRound();
+    for (RoomPlayer& p : roster_->players()) {
+        if (!plays(p))
+            continue;
+        p.rounds[std::size_t(round_ - 1)].played = true;
+        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+            server_->send(connection, PhoneReplies::round(round_, q, tenthsLeft(), false, p));
+    }
+    emit roundStarted(round_, q);
+    emit answeredCountChanged(0, playingCount());
+}
+
+// The round ends as soon as everyone who plays it has answered.
+void ClassRoom::checkRoundComplete()
+{
+    if (phase_ != Phase::Asking)
+        return;
+    const int of = playingCount();
+    if (of > 0 && answeredCount() == of)
+        endRound();
+}
+
+void ClassRoom::endRound()
+{
+    phase_ = Phase::Verdict;
+    paused_ = false;
+    RoundVerdict v;
+    v.round = round_;
+    v.question = currentRound();
+    for (RoomPlayer& p : roster_->players()) {
+        if (!plays(p))
+            continue;
+        PlayerRound& r = p.rounds[std::size_t(round_ - 1)];
+        if (!r.chosen)
+            r.tenths = tenths_;
+        else
+            v.counts[std::size_t(*r.chosen)] += 1;
+    }
+    v.answered = answeredCount();
+    v.of = playingCount();
+    const std::vector<RankEntry> ranked = ranking();
+    v.topFive.assign(ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(5, std::ssize(ranked)));
+    verdict_ = v;
+    sendVerdicts();
+    emit playersChanged();
+    emit roundEnded(verdict_);
+}
+
+void ClassRoom::sendVerdicts()
+{
+    const std::vector<RankEntry> ranked = ranking();
+    const int of = int(ranked.size());
+    for (const RankEntry& e : ranked) {
+        const RoomPlayer* p = roster_->find(e.id);
+        const int connection = roster_->connectionOf(e.id);
+        if (connection == -1)
+            continue;
+        const PhoneReplies::Standing standing{e.points, e.place, of};
+        if (plays(*p))
+            server_->send(connection, PhoneReplies::verdict(round_, currentRound(), p->rounds[std::size_t(round_ - 1)], standing));
+        else
+            server_->send(connection, PhoneReplies::wait());
+    }
+}
+
+void ClassRoom::endGame()
+{
+    phase_ = Phase::Over;
+    for (RoomPlayer& p : roster_->players()) {
+        p.jokerBonus = ClassRules::jokerBonus(p.jokersLeft());
+        p.points += p.jokerBonus;
+    }
+    const std::vector<RankEntry> ranked = ranking();
+    for (const RankEntry& e : ranked) {
+        if (const int connection = roster_->connectionOf(e.id); connection != -1)
+            server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
+                                                        roster_->find(e.id)->jokerBonus));
+    }
+    emit playersChanged();
+    emit gameEnded(ranked);
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The Klassenquiz without a window: the room the phones join, its twenty rounds, the points, the
+// ranking and the server that serves the phone's page and carries its messages.
+//
+// The window drives it with the host's moves (open, start, next, pause, resume, removePlayer,
+// close) and its own 100 ms clock (tick); the phones' messages arrive through the room's server.
+// It tells what changed through its signals. The server listens only between open() and close().
+//
+// Points are the single-player game's: a right answer wins the round table's points of the tenth
+// at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
+// has two 50/50 jokers (one a round); those left at the end count as in a won game.
+#include "roomlimits.h"
+#include "roomtypes.h"
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QuestionSource;
+class Random;
+class Roster;
+class RoomServer;
+struct PhoneMessage;
+
+class ClassRoom : public QObject {
+    Q_OBJECT
+public:
+    enum class Phase {
+        Closed,  // no room: the port is closed
+        Lobby,   // open, the players join
+        Asking,  // a round's question is open (its clock may be paused)
+        Verdict, // the round is judged; next() goes on
+        Over,    // the twenty rounds are played; the room stays open until close()
+    };
+    static constexpr int Rounds = 20;
+    static constexpr int TimeOutTenths = 300; // 30 seconds a round
+    static constexpr int DefaultPort = 8620;  // or the next free one up to DefaultPort + 20
+    static constexpr int PortTries = 21;
+
+    explicit ClassRoom(Random& random, QObject* parent = nullptr);
+    ~ClassRoom() override;
+
+    // The twenty rounds drawn from a source of questions, each with a layout from `random`.
+    static std::vector<ClassQuestion> drawRounds(QuestionSource& source, Random& random);
+
+    // Opens the lobby with these rounds (exactly 20, or false) and starts the server on the
+    // default port or the next free one (`port` 0: the default); false when none is free.
+    bool open(const std::vector<ClassQuestion>& rounds, int port = 0);
+    bool open(QuestionSource& source, int port = 0);
+    // Tells every phone the room is closed and closes the port; the room forgets its players.
+    void close();
+
+    // The host's moves; each does nothing in a phase where it has no meaning.
+    bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
+    void next();               // Enter after the verdict: the next round, or the end after round 20
+    void pause();              // "P": the clock stops, the phones show the pause
+    void resume();
+    void removePlayer(int id); // the phone is told; that name cannot come back into this room
+    // A tenth of a second of the host's clock: counts only while a question is open and not paused.
+    void tick();
+
+    Phase phase() const { return phase_; }
+    bool isOpen() const { return phase_ != Phase::Closed; }
+    bool isPaused() const { return paused_; }
+    QString roomCode() const { return code_; }   // 6 characters, new for every room
+    int port() const;                             // 0 while closed
+    // http://<the computer's LAN IPv4 address, loopback when there is none>:<port>/?code=<code>
+    QString address() const;
+    // The same without the code: a phone that opens it is asked for the code.
+    QString plainAddress() const;
+
+    int round() const { return round_; }         // 1 to 20; 0 in the lobby
+    int tenths() const { return tenths_; }       // tenths since the question opened
+    int tenthsLeft() const { return TimeOutTenths - tenths_; }
+    int pointsToWin() const;                     // tenths of a point a right answer wins now
+    const ClassQuestion& currentRound() const;   // the round's question and layout
+    const std::vector<ClassQuestion>& rounds() const { return rounds_; }
+    int answeredCount() const;
+    int playingCount() const;                    // the players who play this round
+    const RoundVerdict& lastVerdict() const { return verdict_; }
+
+    // The players in the order they joined (removed ones are gone).
+    std::vector<RoomPlayer> players() const;
+    // Every player by points, best first; equal points share a place.
+    std::vector<RankEntry> ranking() const;
+
+    // The room's limits (the defaults are RoomLimits' own); tests and benchmarks may widen them.
+    void setLimits(const RoomLimits& limits);
+
+signals:
+    void playersChanged();                  // joined, removed, connected or gone, points changed
+    void roundStarted(int round, const ClassQuestion& question);
+    void ticked(int tenths);                // the room's clock, while a question is open
+    void answeredCountChanged(int answered, int of);
+    void roundEnded(const RoundVerdict& verdict);
+    void gameEnded(const std::vector<RankEntry>& ranking);
+    void pausedChanged(bool paused);
+    void closed();
+
+private:
+    // classroom.cpp: the host's side and the clock
+    void openRound();
+    void endRound();
+    void endGame();
+    void checkRoundComplete();
+    void sendToAll(const QByteArray& json);
+    void sendVerdicts();
+    bool plays(const RoomPlayer& player) const;
+    // classroomphones.cpp: the phones' side, typed messages only
+    void received(int connection, const PhoneMessage& message);
+    void join(int connection, const PhoneMessage& message);
+    void rejoin(int connection, const PhoneMessage& message);
+    void answer(RoomPlayer& player, int connection, int slot);
+    void useJoker(RoomPlayer& player, int connection, int side);
+    void sendState(int connection, const RoomPlayer& player);
+    void phoneGone(int connection);
+
+    Random& random_;
+    Phase phase_ = Phase::Closed;
+    bool paused_ = false;
+    QString code_;
+    int round_ = 0;
+    int tenths_ = 0;
+    std::vector<ClassQuestion> rounds_;
+    RoundVerdict verdict_;
+    RoomLimits limits_;
+    std::unique_ptr<Roster> roster_;
+    std::unique_ptr<RoomServer> server_;
+};

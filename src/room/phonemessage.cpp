@@ -1,0 +1,122 @@
+#include "phonemessage.h"
+#include "roomcode.h"
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+namespace {
+
+using Kind = PhoneMessage::Kind;
+
+struct KindRow {
+    const char* type;
+    Kind kind;
+    QSet<QString> fields; // exactly these, besides "v" and "type"
+};
+
+const std::array<KindRow, 4>& kinds()
+{
+    static const std::array<KindRow, 4> rows = {{
+        {"join", Kind::Join, {"code", "name"}},
+        {"rejoin", Kind::Rejoin, {"code", "token"}},
+        {"answer", Kind::Answer, {"token", "round", "slot"}},
+        {"joker", Kind::Joker, {"token", "round", "side"}},
+    }};
+    return rows;
+}
+
+// A whole number within [low, high], or nothing.
+std::optional<int> wholeNumber(const QJsonValue& value, int low, int high)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double d = value.toDouble();
+    if (d != double(int(d)) || d < low || d > high)
+        return std::nullopt;
+    return int(d);
+}
+
+QString fillFields(PhoneMessage& m, const QJsonObject& o)
+{
+    if (o.contains("code")) {
+        m.code = o.value("code").toString();
+        if (!RoomCode::isCode(m.code))
+            return QStringLiteral("bad code");
+    }
+    if (o.contains("token")) {
+        m.token = o.value("token").toString();
+        if (!RoomCode::isToken(m.token))
+            return QStringLiteral("bad token");
+    }
+    if (o.contains("name")) {
+        if (!o.value("name").isString())
+            return QStringLiteral("bad name");
+        m.name = o.value("name").toString().trimmed();
+        if (QString why = PhoneMessage::nameRefusal(m.name); !why.isEmpty())
+            return why;
+    }
+    if (o.contains("round")) {
+        const auto round = wholeNumber(o.value("round"), 1, 20);
+        if (!round)
+            return QStringLiteral("bad round");
+        m.round = *round;
+    }
+    const char* choiceField = m.kind == Kind::Answer ? "slot" : "side";
+    if (o.contains(choiceField)) {
+        const auto choice = wholeNumber(o.value(choiceField), 0, m.kind == Kind::Answer ? 3 : 1);
+        if (!choice)
+            return QStringLiteral("bad choice");
+        m.choice = *choice;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString PhoneMessage::nameRefusal(const QString& name)
+{
+    const qsizetype length = name.toUcs4().size();
+    if (length < 1)
+        return QStringLiteral("Bitte gib deinen Namen ein.");
+    if (length > RoomLimits::MaxNameLength)
+        return QStringLiteral("Der Name darf höchstens 20 Zeichen lang sein.");
+    for (char32_t c : name.toUcs4()) {
+        const auto category = QChar::category(c);
+        if (category == QChar::Other_Control || category == QChar::Other_Format
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph
+            || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned
+            || category == QChar::Other_PrivateUse)
+            return QStringLiteral("Der Name enthält Zeichen, die kein Text sind.");
+    }
+    return QString();
+}
+
+ParsedPhoneMessage PhoneMessage::parse(const QByteArray& bytes)
+{
+    if (bytes.size() > qsizetype(RoomLimits::MaxMessageBytes))
+        return {std::nullopt, QStringLiteral("too large")};
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {std::nullopt, QStringLiteral("broken JSON")};
+    const QJsonObject o = document.object();
+    if (wholeNumber(o.value("v"), 0, 1 << 20) != RoomLimits::ProtocolVersion)
+        return {std::nullopt, QStringLiteral("unknown version")};
+    const QString type = o.value("type").toString();
+    for (const KindRow& row : kinds()) {
+        if (type != QLatin1String(row.type))
+            continue;
+        const QStringList keys = o.keys();
+        QSet<QString> present(keys.begin(), keys.end());
+        present.remove("v");
+        present.remove("type");
+        if (present != row.fields)
+            return {std::nullopt, QStringLiteral("wrong fields")};
+        PhoneMessage m;
+        m.kind = row.kind;
+        if (QString why = fillFields(m, o); !why.isEmpty())
+            return {std::nullopt, why};
+        return {m, QString()};
+    }
+    return {std::nullopt, QStringLiteral("unknown kind")};
+}

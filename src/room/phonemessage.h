@@ -1,0 +1,36 @@
+#pragma once
+// A phone's message, parsed and checked whole before any rule of the room sees it. The rules
+// see only this typed message; every malformed one is refused here with its reason.
+//
+// The phone speaks small JSON objects with a version:
+//   {"v":1,"type":"join","code":"ACE347","name":"Anna"}
+//   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
+//   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
+//   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
+#include "roomlimits.h"
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+struct ParsedPhoneMessage;
+
+struct PhoneMessage {
+    enum class Kind { Join, Rejoin, Answer, Joker };
+    Kind kind = Kind::Join;
+    QString code;  // Join, Rejoin
+    QString name;  // Join: checked, trimmed
+    QString token; // Rejoin, Answer, Joker
+    int round = 0; // Answer, Joker: 1 to 20
+    int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
+
+    // The one door of every phone message.
+    static ParsedPhoneMessage parse(const QByteArray& bytes);
+    // A player's name as typed, trimmed: 1 to 20 characters of text, no control or format
+    // characters. Returns the reason it is refused, empty when it is good.
+    static QString nameRefusal(const QString& trimmedName);
+};
+
+struct ParsedPhoneMessage {
+    std::optional<PhoneMessage> message;
+    QString refusal; // why it was refused; empty when parsed
+};

@@ -1,0 +1,113 @@
+#include "phonereplies.h"
+#include "answerlayouts.h"
+#include "roomlimits.h"
+#include "tenths.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace PhoneReplies {
+namespace {
+
+QByteArray message(const char* type, QJsonObject fields = {})
+{
+    fields.insert("v", RoomLimits::ProtocolVersion);
+    fields.insert("type", QLatin1String(type));
+    return QJsonDocument(fields).toJson(QJsonDocument::Compact);
+}
+
+QJsonArray slotsOf(const ClassQuestion& q, const std::array<bool, 4>& byAnswer)
+{
+    QJsonArray places;
+    for (int a = 0; a < 4; ++a)
+        if (byAnswer[std::size_t(a)])
+            places.append(slotOf(q, a));
+    return places;
+}
+
+} // namespace
+
+int slotOf(const ClassQuestion& question, int answer) { return AnswerLayouts::slotOf(question.layout, answer); }
+
+int answerAt(const ClassQuestion& question, int slot)
+{
+    for (int a = 0; a < 4; ++a)
+        if (slotOf(question, a) == slot)
+            return a;
+    return 0;
+}
+
+QByteArray welcome(const QString& token, const QString& name)
+{
+    return message("welcome", {{"token", token}, {"name", name}});
+}
+
+QByteArray refused(const QString& reason) { return message("refused", {{"reason", reason}}); }
+
+QByteArray lobby(int players) { return message("lobby", {{"players", players}}); }
+
+QByteArray wait() { return message("wait", {{"text", QStringLiteral("Gleich geht's weiter")}}); }
+
+QByteArray round(int round, const ClassQuestion& q, int tenthsLeft, bool paused, const RoomPlayer& player)
+{
+    QJsonArray answers;
+    for (int slot = 0; slot < 4; ++slot)
+        answers.append(q.question.answers[std::size_t(answerAt(q, slot))]);
+    const PlayerRound& mine = player.rounds[std::size_t(round - 1)];
+    return message("round", {{"round", round},
+                             {"of", 20},
+                             {"category", q.question.category},
+                             {"question", q.question.text},
+                             {"answers", answers},
+                             {"left", tenthsLeft},
+                             {"paused", paused},
+                             {"jokers", QJsonArray{player.jokerSpent[0], player.jokerSpent[1]}},
+                             {"jokerThisRound", mine.jokerUsed},
+                             {"removed", slotsOf(q, mine.removed)},
+                             {"answered", mine.chosen ? slotOf(q, *mine.chosen) : -1}});
+}
+
+QByteArray clock(int tenthsLeft) { return message("clock", {{"left", tenthsLeft}}); }
+
+QByteArray paused(bool paused, int tenthsLeft) { return message("paused", {{"paused", paused}, {"left", tenthsLeft}}); }
+
+QByteArray joker(int side, const std::array<bool, 4>& removedSlots)
+{
+    QJsonArray places;
+    for (int s = 0; s < 4; ++s)
+        if (removedSlots[std::size_t(s)])
+            places.append(s);
+    return message("joker", {{"side", side}, {"removed", places}});
+}
+
+QByteArray taken(int slot) { return message("taken", {{"slot", slot}}); }
+
+QByteArray verdict(int round, const ClassQuestion& q, const PlayerRound& result, Standing standing)
+{
+    return message("verdict", {{"round", round},
+                               {"right", result.right()},
+                               {"answered", result.chosen.has_value()},
+                               {"rightSlot", slotOf(q, 0)},
+                               {"rightAnswer", q.question.answers[0]},
+                               {"won", Tenths::display(result.pointsWon)},
+                               {"points", Tenths::display(standing.points)},
+                               {"place", standing.place},
+                               {"of", standing.of}});
+}
+
+QByteArray end(Standing standing, int jokerBonus)
+{
+    return message("end", {{"points", Tenths::display(standing.points)},
+                           {"bonus", Tenths::display(jokerBonus)},
+                           {"place", standing.place},
+                           {"of", standing.of}});
+}
+
+QByteArray removed()
+{
+    return message("removed", {{"reason", QStringLiteral("Du bist nicht mehr im Raum.")}});
+}
+
+QByteArray closed() { return message("closed", {{"reason", QStringLiteral("Der Raum ist geschlossen.")}}); }
+
+} // namespace PhoneReplies

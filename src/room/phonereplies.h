@@ -1,0 +1,34 @@
+#pragma once
+// What the room says to a phone: small JSON objects with the version, built in one place. The
+// phone's page shows every text of them as text (textContent), never as markup.
+#include "roomtypes.h"
+#include <QByteArray>
+#include <QString>
+
+namespace PhoneReplies {
+QByteArray welcome(const QString& token, const QString& name);
+QByteArray refused(const QString& reason);
+QByteArray lobby(int players);
+QByteArray wait(); // "Gleich geht's weiter": between rounds, or joined during one
+// A round as the phone shows it: the answers in the board's places (slot 0 top left, 1 top
+// right, 2 bottom left, 3 bottom right), never which one is right.
+QByteArray round(int round, const ClassQuestion& question, int tenthsLeft, bool paused,
+                 const RoomPlayer& player);
+QByteArray clock(int tenthsLeft);
+QByteArray paused(bool paused, int tenthsLeft);
+QByteArray joker(int side, const std::array<bool, 4>& removedSlots);
+QByteArray taken(int slot);
+struct Standing {
+    int points = 0; // tenths
+    int place = 1;
+    int of = 1;
+};
+QByteArray verdict(int round, const ClassQuestion& question, const PlayerRound& result, Standing standing);
+QByteArray end(Standing standing, int jokerBonus);
+QByteArray removed();
+QByteArray closed();
+
+// The slot of each answer A..D, and the answers' removal by slot.
+int slotOf(const ClassQuestion& question, int answer);
+int answerAt(const ClassQuestion& question, int slot);
+}

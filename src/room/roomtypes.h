@@ -1,0 +1,67 @@
+#pragma once
+// What the class room tells the window: the rounds it asks, its players, a round's verdict and
+// the ranking. Points are in tenths of a point, as in the game (Tenths::display shows them).
+#include "question.h"
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+// One round of a class game: its question (answer A, index 0, is the right one) and the layout,
+// 1 to 8, that puts the answers on the board's four places (AnswerLayouts).
+struct ClassQuestion {
+    Question question;
+    int layout = 1;
+};
+
+// What one player did in one round.
+struct PlayerRound {
+    std::optional<int> chosen; // 0 to 3 for A to D (A is right); none: no answer
+    int tenths = 0;            // the room's clock when the answer reached the computer
+    int pointsWon = 0;         // tenths of a point; 0 for a wrong answer or none
+    bool jokerUsed = false;
+    std::array<bool, 4> removed{}; // the answers the joker took away (A to D)
+    bool played = false;       // false for the rounds before the player joined
+
+    bool right() const { return chosen == 0; }
+};
+
+// A player in the room. The id is the seat: it stays the same through a reconnect.
+struct RoomPlayer {
+    int id = 0;
+    QString name;               // as typed, checked: 1 to 20 characters, no control characters
+    int points = 0;             // tenths of a point, with the bonus for jokers left after the end
+    std::array<bool, 2> jokerSpent{}; // the left and the right 50/50 joker
+    int jokerBonus = 0;         // tenths of a point, given at the end of the game
+    bool connected = true;      // the phone's connection is open now
+    int firstRound = 1;         // the round from which the player plays (a late joiner: the next)
+    std::array<PlayerRound, 20> rounds{}; // index 0 is round 1
+
+    int jokersLeft() const { return int(!jokerSpent[0]) + int(!jokerSpent[1]); }
+    int rightAnswers() const
+    {
+        int n = 0;
+        for (const PlayerRound& r : rounds)
+            n += r.right() ? 1 : 0;
+        return n;
+    }
+};
+
+// A line of the ranking: equal points share a place (1, 1, 3).
+struct RankEntry {
+    int id = 0;
+    QString name;
+    int points = 0;      // tenths of a point
+    int place = 1;
+    int roundPoints = 0; // tenths of a point won in the round just judged
+};
+
+// The verdict of a round, as the board shows it after the round.
+struct RoundVerdict {
+    int round = 0;              // 1 to 20
+    ClassQuestion question;
+    std::array<int, 4> counts{}; // how many chose A, B, C, D (A is the right one)
+    int answered = 0;           // how many answered at all
+    int of = 0;                 // how many played the round
+    std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
+};

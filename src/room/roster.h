@@ -1,0 +1,50 @@
+#pragma once
+// The room's players: their seats, names and tokens, and which connection is whose. A seat
+// outlives its connection, so a phone that comes back with its token sits where it sat.
+#include "roomtypes.h"
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <vector>
+
+class Roster {
+public:
+    enum class JoinResult { Seated, Full, NameTaken, NameBanned };
+    struct Joined {
+        JoinResult result;
+        int id = 0;
+        QString token;
+    };
+
+    // Seats a new player who plays from `firstRound`, bound to `connection`.
+    Joined join(const QString& name, int firstRound, int connection);
+    // The seat of this token, or 0; binds it to `connection` (the former one is returned in
+    // `replaced`, -1 when none).
+    int rejoin(const QString& token, int connection, int* replaced);
+    // Forgets the connection; returns its player's id, or 0.
+    int disconnect(int connection);
+    // Removes a player for good; the name cannot come back. Returns the connection, or -1.
+    int remove(int id);
+    void clear();
+
+    RoomPlayer* find(int id);
+    const RoomPlayer* find(int id) const;
+    // The player a connection belongs to, when `token` is that player's own; otherwise none.
+    RoomPlayer* owner(int connection, const QString& token);
+    int playerOf(int connection) const { return idOfConnection_.value(connection, 0); }
+    int connectionOf(int id) const { return connectionOfId_.value(id, -1); }
+    std::vector<RoomPlayer>& players() { return players_; }
+    const std::vector<RoomPlayer>& players() const { return players_; }
+
+private:
+    static QString folded(const QString& name) { return name.toCaseFolded(); }
+
+    std::vector<RoomPlayer> players_;
+    QHash<QString, int> idOfToken_;
+    QHash<int, QString> tokenOfId_;
+    QHash<int, int> idOfConnection_;
+    QHash<int, int> connectionOfId_;
+    QSet<QString> names_;  // folded
+    QSet<QString> banned_; // folded
+    int lastId_ = 0;
+};

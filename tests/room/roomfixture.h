@@ -1,0 +1,61 @@
+#pragma once
+// A class room open on a real port, with twenty fixed rounds: round r asks "Frage r" with the
+// right answer "Richtig r" and the wrong ones "Falsch r b", "Falsch r c", "Falsch r d", each
+// round in another of the eight layouts.
+#include "classroom.h"
+#include "phonemessage.h"
+#include "phoneclient.h"
+#include "random.h"
+#include <gtest/gtest.h>
+#include <memory>
+
+inline std::vector<ClassQuestion> fixedRounds()
+{
+    std::vector<ClassQuestion> rounds;
+    for (int r = 1; r <= 20; ++r) {
+        ClassQuestion q;
+        q.question.category = QStringLiteral("Runde %1").arg(r);
+        q.question.text = QStringLiteral("Frage %1").arg(r);
+        q.question.answers = {QStringLiteral("Richtig %1").arg(r), QStringLiteral("Falsch %1 b").arg(r),
+                              QStringLiteral("Falsch %1 c").arg(r), QStringLiteral("Falsch %1 d").arg(r)};
+        q.layout = (r - 1) % 8 + 1;
+        rounds.push_back(q);
+    }
+    return rounds;
+}
+
+class RoomTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(room.open(fixedRounds())); }
+
+    PhoneClient& phone(const QString& name)
+    {
+        phones.push_back(std::make_unique<PhoneClient>(room.port()));
+        EXPECT_TRUE(phones.back()->joinAs(room.roomCode(), name)) << name.toStdString();
+        return *phones.back();
+    }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            room.tick();
+    }
+    // Taps the answer with this text in the current round, and waits until the room has it.
+    void tap(PhoneClient& p, const QString& text)
+    {
+        const QJsonObject round = p.waitForRound(room.round());
+        const std::size_t before = p.received.size();
+        p.answer(room.round(), p.slotOf(round, text));
+        p.waitFor("taken", before);
+    }
+    const RoomPlayer player(const QString& name) const
+    {
+        for (const RoomPlayer& p : room.players())
+            if (p.name == name)
+                return p;
+        return RoomPlayer();
+    }
+
+    Random random{31};
+    ClassRoom room{random};
+    std::vector<std::unique_ptr<PhoneClient>> phones;
+};

@@ -1,0 +1,73 @@
+// A host without a window for the browser test: opens a room with the fixed rounds and takes
+// the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
+// "players"); answers each with one line on stdout.
+#include "classroom.h"
+#include "random.h"
+#include "roomfixture.h"
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocale>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+QByteArray playersLine(const ClassRoom& room)
+{
+    QJsonArray list;
+    for (const RoomPlayer& p : room.players())
+        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected}});
+    return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
+                                     {"answered", room.answeredCount()}, {"players", list}})
+        .toJson(QJsonDocument::Compact);
+}
+
+void command(ClassRoom& room, const QString& line)
+{
+    const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+    const QString verb = words.value(0);
+    QByteArray reply = "ok";
+    if (verb == "start")
+        reply = room.start() ? "ok" : "no";
+    else if (verb == "next")
+        room.next();
+    else if (verb == "tick")
+        for (int i = 0; i < words.value(1, "1").toInt(); ++i)
+            room.tick();
+    else if (verb == "pause")
+        room.pause();
+    else if (verb == "resume")
+        room.resume();
+    else if (verb == "players")
+        reply = playersLine(room);
+    else if (verb == "close") {
+        room.close();
+        QCoreApplication::quit();
+    }
+    std::cout << reply.constData() << std::endl;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Random random(5);
+    ClassRoom room(random);
+    if (!room.open(fixedRounds()))
+        return 1;
+    std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
+        std::string line;
+        if (!std::getline(std::cin, line)) {
+            QCoreApplication::quit();
+            return;
+        }
+        command(room, QString::fromStdString(line));
+    });
+    return app.exec();
+}
