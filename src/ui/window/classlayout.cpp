@@ -41,7 +41,7 @@ void buildLobby(Elements& ui)
     k.address = plainLabel(k.lobby, "lblKlasseAdresse", {3360, 660, 5895, 375}, White, arial(12, true),
                            QStringLiteral("http://192.168.100.100:8640/?code=ABCDEF"));
     k.code = plainLabel(k.lobby, "lblKlasseCode", {3360, 1080, 5895, 735}, Yellow, arial(30, true),
-                        QStringLiteral("Raumcode: ABCDEF"));
+                        QStringLiteral("Raumcode: WWWWWW"));
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
     k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 2040}, 12);
@@ -98,14 +98,14 @@ void buildEnd(Elements& ui)
     const std::uint32_t colours[] = {Yellow, White, Grey};
     double top = 660;
     for (std::size_t i = 0; i < k.podium.size(); ++i) {
-        const double height = sizes[i] * 27;
+        const double height = sizes[i] * 50; // two lines for a long name
         k.podium[i] = plainLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
                                  {120, top, 5055, height}, colours[i], arial(sizes[i], true),
                                  QStringLiteral("1. Abcdefghij – 1000,0"));
         top += height + 60;
     }
     k.ranking = nameList(k.end, "lstKlasseRangliste", {5280, 660, 3975, 3660}, 9.75);
-    k.message = plainLabel(k.end, "lblKlasseGespeichert", {120, 2520, 5055, 1215}, Pink, arial(8.25, true), QString());
+    k.message = plainLabel(k.end, "lblKlasseGespeichert", {120, 3660, 5055, 735}, Pink, arial(8.25, true), QString());
     k.message->setDesignFont(arial(8.25, true), QString());
     k.saveButton = button(k.end, "imgErgebnisseSpeichern", {120, 4440, 3255, 495}, Picture::ButtonErgebnisseSpeichern);
 }
