@@ -75,8 +75,8 @@ void newGame(const Elements& ui, Parts& parts)
     for (Label* text : n.shortRules)
         parts << text;
     // The prompt names the name box: the box is read with it.
-    parts << n.nameBox << n.soundBox << ui.klass.startButton << n.okButton << n.questionsPrompt << n.questionsChoice
-          << n.setsButton;
+    parts << n.nameBox << n.soundBox << n.okButton << n.questionsPrompt << n.questionsChoice << n.setsButton
+          << ui.klass.startButton;
 }
 
 void highscore(const Elements& ui, Parts& parts)
