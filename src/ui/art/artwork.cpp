@@ -44,6 +44,9 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonEntfernen:
     case Picture::ButtonUeben:
     case Picture::ButtonWeiter:
+    case Picture::ButtonKlassenquiz:
+    case Picture::ButtonLosGehts:
+    case Picture::ButtonErgebnisseSpeichern:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

@@ -24,6 +24,7 @@ enum class Picture {
     ButtonEntfernen,  // "Eigene Fragen" and its panel
     CategoryNeutral,  // the card of a round whose category comes from a player's set
     ButtonUeben, ButtonWeiter, // "Üben" on the statistics panel and its practice
+    ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

@@ -43,7 +43,7 @@ void AnswerBoard::markPlaceOf(Game::Answer answer, Picture mark)
 
 void AnswerBoard::highlight(Label* field)
 {
-    if (game_.answerLocked())
+    if (game_.answerLocked() || held_)
         return;
     for (Label* f : play_.answerFields)
         f->setBackColor(bgrColor(f == field ? Colours::AnswerHover : Colours::AnswerNormal));
@@ -51,7 +51,7 @@ void AnswerBoard::highlight(Label* field)
 
 void AnswerBoard::clearHighlight()
 {
-    if (game_.answerLocked())
+    if (game_.answerLocked() || held_)
         return;
     for (Label* f : play_.answerFields)
         f->setBackColor(bgrColor(Colours::AnswerNormal));

@@ -31,6 +31,10 @@ public:
     void resetFields();
     void disableFields();
 
+    // Held, the board keeps its colours whatever the pointer does: a class round shows it and
+    // only the phones answer.
+    void hold(bool held) { held_ = held; }
+
     void setJokersUsable();
     void showJokerUsed(Game::Side side);
     Image* joker(Game::Side side) const { return side == Game::Left ? play_.leftJoker : play_.rightJoker; }
@@ -41,4 +45,5 @@ private:
     PlayScreen& play_;
     const Game& game_;
     std::array<bool, 4> marks_{}; // by place
+    bool held_ = false;
 };

@@ -11,6 +11,8 @@
 #include "reviewdetails.h"
 #include "reviewlist.h"
 #include "barchart.h"
+#include "countbar.h"
+#include "qrcode.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -171,6 +173,41 @@ struct PracticeScreen {
     Image* endButton = nullptr;             // "zurück"
 };
 
+// The Klassenquiz: the lobby the phones join, the round on the game's board with how many have
+// answered, the verdict with the counts and the five best, the question whether to end it, and
+// the end with the ranking.
+struct ClassScreen {
+    Image* startButton = nullptr;           // "Klassenquiz" on the new-game panel
+    Frame* lobby = nullptr;
+    Label* heading = nullptr;               // "Klassenquiz"
+    QrCode* qrCode = nullptr;               // the address as a QR code
+    Label* address = nullptr;               // http://192.168.1.5:8620/?code=ABC234
+    Label* code = nullptr;                  // "Raumcode: ABC234"
+    Label* hint = nullptr;                  // how a phone gets in
+    Label* playerCount = nullptr;           // "3 Mitspieler"
+    QListWidget* players = nullptr;         // the names as they join, plain text
+    Image* removeButton = nullptr;          // "Entfernen"
+    Image* goButton = nullptr;              // "Los geht's"
+    Image* backButton = nullptr;            // "zurück": the room closes
+    Label* answered = nullptr;              // "7 von 23 haben geantwortet"
+    Label* paused = nullptr;                // "Pause" while P holds the clock
+    Label* question = nullptr;              // the verdict's question, small, above the five best
+    std::array<CountBar*, 4> counts{};      // by answer A to D: how many chose it, under its field
+    std::array<Label*, 5> topFive{};        // "1. Anna – 120,5 Punkte (+45,2)"
+    Image* nextButton = nullptr;            // "Weiter"
+    Frame* confirmation = nullptr;          // "Klassenquiz beenden?"
+    Label* confirmationText = nullptr;
+    Image* confirmButton = nullptr;         // "Ja"
+    Image* cancelButton = nullptr;          // "Nein"
+    Frame* end = nullptr;
+    Label* endHeading = nullptr;            // "Ergebnis"
+    std::array<Label*, 3> podium{};         // the first three places, large
+    QListWidget* ranking = nullptr;         // every player by points
+    Label* message = nullptr;               // where the results were saved, or why not
+    Image* saveButton = nullptr;            // "Ergebnisse speichern…"
+    Image* endButton = nullptr;             // "zurück" to the menu: the room closes
+};
+
 struct InfoScreen {
     Frame* panel = nullptr;
     Label *heading = nullptr, *version = nullptr, *author = nullptr, *copyright = nullptr;
@@ -195,6 +232,7 @@ struct FarewellScreen {
 // The window's timers: between rounds, the question clock, the end screen, intro, farewell.
 struct Timers {
     QTimer *transition = nullptr, *clock = nullptr, *endScreen = nullptr, *intro = nullptr, *farewell = nullptr;
+    QTimer* classClock = nullptr; // the Klassenquiz's tenths
 };
 
 struct Elements {
@@ -210,6 +248,7 @@ struct Elements {
     StatisticsScreen statistics;
     SetsScreen sets;
     PracticeScreen practice;
+    ClassScreen klass;
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

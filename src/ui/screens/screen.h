@@ -15,6 +15,10 @@ enum class Screen {
     Practice,        // "Üben": a question on the board, no points, no jokers, no clock
     PracticeAnswered, // its verdict and "Richtig ist: ..." until "Weiter"
     PracticeDone,    // how many were right, "Noch mal" and "zurück"
+    ClassLobby,      // Klassenquiz: the address, its QR code, the room's code and the players
+    ClassQuestion,   // a class round on the game's board, "7 von 23 haben geantwortet"
+    ClassVerdict,    // the right answer, how many chose each, the five best, "Weiter"
+    ClassEnd,        // the first three, the whole ranking, "Ergebnisse speichern…"
     Highscore,       // panel
     Rules,           // panel
     Info,            // panel
@@ -24,6 +28,7 @@ enum class Screen {
     Sets,            // panel: "Eigene Fragen", over the new-game panel
     SetQuestion,     // panel: "Entfernen" or replacing a set asks, over "Eigene Fragen"
     PracticeChoice,  // panel: what to practise, over the statistics
+    ClassQuit,       // panel: "Klassenquiz beenden?", over a class round or its verdict
     Farewell,        // panel: "Ende"
 };
 

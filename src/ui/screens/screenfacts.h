@@ -15,4 +15,5 @@ struct ScreenFacts {
     std::array<bool, 4> verdictMark{};   // by place: a tick or cross beside the answer
     bool historyProblem = false;         // the statistics tell that the history cannot be kept
     bool practiceRight = false;          // the practice's last answer was right
+    bool classPaused = false;            // P holds the class round's clock
 };

@@ -41,6 +41,14 @@ enum class Part {
     PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
     PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
+    ClassButton,      // "Klassenquiz" on the new-game panel
+    ClassLobby,       // the lobby's panel
+    ClassAnswered,    // "7 von 23 haben geantwortet"
+    ClassPaused,      // "Pause"
+    ClassCounts,      // how many chose each answer
+    ClassVerdict,     // the question, small, the five best and "Weiter"
+    ClassQuit,        // "Klassenquiz beenden?" asking "Ja" or "Nein"
+    ClassEnd,         // the end's panel
     IntroPanel,
     FarewellPanel,
 };
@@ -58,6 +66,7 @@ bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
 bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
 bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
+bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 
 struct Row {
     Screen screen;
@@ -162,6 +171,34 @@ const Row Rows[] = {
     {Screen::PracticeDone, Part::Title},
     {Screen::PracticeDone, Part::PracticeSummary},
 
+    // The Klassenquiz: its lobby and end on panels of their own, its rounds on the game's board.
+    {Screen::NewGame, Part::ClassButton},
+    {Screen::ClassLobby, Part::Title},
+    {Screen::ClassLobby, Part::ClassLobby},
+
+    {Screen::ClassQuestion, Part::Title},
+    {Screen::ClassQuestion, Part::RoundNumber},
+    {Screen::ClassQuestion, Part::CategoryName},
+    {Screen::ClassQuestion, Part::PointsToWin},
+    {Screen::ClassQuestion, Part::QuestionText},
+    {Screen::ClassQuestion, Part::TimeBar},
+    {Screen::ClassQuestion, Part::AnswersLeft},
+    {Screen::ClassQuestion, Part::AnswerFrames},
+    {Screen::ClassQuestion, Part::ClassAnswered},
+    {Screen::ClassQuestion, Part::ClassPaused, classPaused},
+
+    {Screen::ClassVerdict, Part::Title},
+    {Screen::ClassVerdict, Part::RoundNumber},
+    {Screen::ClassVerdict, Part::AnswersLeft},
+    {Screen::ClassVerdict, Part::AnswerFrames},
+    {Screen::ClassVerdict, Part::VerdictMarks},
+    {Screen::ClassVerdict, Part::ClassAnswered},
+    {Screen::ClassVerdict, Part::ClassCounts},
+    {Screen::ClassVerdict, Part::ClassVerdict},
+
+    {Screen::ClassEnd, Part::Title},
+    {Screen::ClassEnd, Part::ClassEnd},
+
     {Screen::Highscore, Part::HighscorePanel},
     {Screen::Rules, Part::RulesPanel},
     {Screen::Info, Part::InfoPanel},
@@ -172,6 +209,7 @@ const Row Rows[] = {
     {Screen::Sets, Part::SetsPanel},
     {Screen::SetQuestion, Part::SetQuestion},
     {Screen::PracticeChoice, Part::PracticeChoice},
+    {Screen::ClassQuit, Part::ClassQuit},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -234,6 +272,14 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::PracticeProgress: return {ui.practice.progress};
     case Part::PracticeVerdict: return {ui.practice.rightAnswer, ui.practice.nextButton};
     case Part::PracticeSummary: return {ui.practice.summary, ui.practice.againButton, ui.practice.endButton};
+    case Part::ClassButton: return {ui.klass.startButton};
+    case Part::ClassLobby: return {ui.klass.lobby};
+    case Part::ClassAnswered: return {ui.klass.answered};
+    case Part::ClassPaused: return {ui.klass.paused};
+    case Part::ClassCounts: return list(ui.klass.counts);
+    case Part::ClassVerdict: return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton;
+    case Part::ClassQuit: return {ui.klass.confirmation};
+    case Part::ClassEnd: return {ui.klass.end};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

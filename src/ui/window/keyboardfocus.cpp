@@ -18,6 +18,7 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
     case Screen::Sets: return ui.sets.panel;
     case Screen::SetQuestion: return ui.sets.confirmation;
     case Screen::PracticeChoice: return ui.practice.choicePanel;
+    case Screen::ClassQuit: return ui.klass.confirmation;
     case Screen::Farewell: return ui.farewell.panel;
     default: return nullptr;
     }

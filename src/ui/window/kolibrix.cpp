@@ -34,6 +34,8 @@
 #include "setspanel.h"
 #include "setquestions.h"
 #include "practiceview.h"
+#include "classroom.h"
+#include "classview.h"
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -59,6 +61,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireTimers();
     wireSets();
     wirePractice();
+    wireClass();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
@@ -124,6 +127,8 @@ void Kolibrix::makeParts(const QString& scoreFile)
     questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setChecks_, *history_);
     practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
                                                [this] { return playableSets(); });
+    classRoom_ = std::make_unique<ClassRoom>(random_);
+    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this));
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)
@@ -210,10 +215,11 @@ ScreenFacts Kolibrix::screenFacts() const
     f.gameKept = !record.empty();
     f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;
     f.timedOut = !record.empty() && record.back().timedOut();
-    const bool practising = practice_ && practice_->practising();
+    const bool practising = (practice_ && practice_->practising()) || (classView_ && classView_->inClass());
     for (Game::Answer answer : {Game::A, Game::B, Game::C, Game::D})
         f.answerLeft[answer] = practising || !game_->removed(answer);
     f.practiceRight = practice_ && practice_->lastRight();
+    f.classPaused = classRoom_ && classRoom_->isPaused();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

@@ -34,6 +34,8 @@ class QuestionSource;
 class ChosenHighscores;
 class QuestionChoice;
 class PracticeView;
+class ClassRoom;
+class ClassView;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -63,6 +65,8 @@ public:
     ChosenHighscores& chosenHighscores() { return *chosenHighscores_; }
     PracticeView& practice() { return *practice_; }
     SetChecks& setChecks() { return *setChecks_; }
+    ClassRoom& classRoom() { return *classRoom_; }
+    ClassView& classView() { return *classView_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -85,6 +89,8 @@ private:
     void wireTimers();
     void wireSets();
     void wirePractice();
+    void wireClass();
+    void openClassQuiz();
     void startGameWithChosenQuestions();
     std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;
     QString boxFigures(const QuestionChoice& questions);
@@ -116,6 +122,8 @@ private:
     std::unique_ptr<SetsPanel> setsPanel_;
     std::unique_ptr<QuestionsChoice> questionsChoice_;
     std::unique_ptr<PracticeView> practice_;
+    std::unique_ptr<ClassRoom> classRoom_;
+    std::unique_ptr<ClassView> classView_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };

@@ -7,6 +7,7 @@
 #include "soundboxstyle.h"
 #include "stagescaling.h"
 #include "practicelayout.h"
+#include "classlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
 #include "units.h"
@@ -395,6 +396,7 @@ void build(QWidget* window, Elements& ui)
     StatisticsLayout::build(ui);
     SetsLayout::build(ui);
     PracticeLayout::build(ui);
+    ClassLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

@@ -13,6 +13,7 @@
 #include "statisticspanel.h"
 #include "roundview.h"
 #include "gamehistory.h"
+#include "classview.h"
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -98,11 +99,17 @@ QString Kolibrix::boxFigures(const QuestionChoice& questions)
     return QStringLiteral("Sitzt: %1 von %2 · Zu üben: %3").arg(f.sits).arg(f.questions).arg(f.toPractise);
 }
 
-// Esc ends a practice at any time, keeping what was answered.
+// Esc ends a practice at any time, keeping what was answered; during a class game it asks
+// "Klassenquiz beenden?", and P holds and frees the class round's clock.
 void Kolibrix::keyPressEvent(QKeyEvent* e)
 {
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (e->key() == Qt::Key_Escape && practice_->practising())
         practice_->end();
+    else if (e->key() == Qt::Key_Escape && plain && classView_->playing() && !ui.screens->isOpen(Screen::ClassQuit))
+        classView_->askToQuit();
+    else if (e->key() == Qt::Key_P && plain && !e->isAutoRepeat() && ui.screens->current() == Screen::ClassQuestion)
+        classView_->togglePause();
     else
         QWidget::keyPressEvent(e);
 }

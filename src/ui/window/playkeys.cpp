@@ -65,6 +65,15 @@ const KeyRow Keys[] = {
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},
     {Screen::EndOfGame, Qt::Key_R, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.reviewButton; }},
     {Screen::Welcome, Qt::Key_R, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.reviewButton; }},
+    {Screen::NewGame, Qt::Key_F3, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.startButton; }},
+    {Screen::ClassLobby, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
+    {Screen::ClassLobby, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
+    {Screen::ClassLobby, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.backButton; }},
+    {Screen::ClassVerdict, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
+    {Screen::ClassVerdict, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
+    // Esc answers "Nein" while "Klassenquiz beenden?" asks.
+    {Screen::ClassQuit, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.cancelButton; }},
+    {Screen::ClassEnd, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.endButton; }},
     {Screen::EndOfGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
     {Screen::EndOfGame, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
 };

@@ -75,7 +75,8 @@ void newGame(const Elements& ui, Parts& parts)
     for (Label* text : n.shortRules)
         parts << text;
     // The prompt names the name box: the box is read with it.
-    parts << n.nameBox << n.soundBox << n.okButton << n.questionsPrompt << n.questionsChoice << n.setsButton;
+    parts << n.nameBox << n.soundBox << n.okButton << n.questionsPrompt << n.questionsChoice << n.setsButton
+          << ui.klass.startButton;
 }
 
 void highscore(const Elements& ui, Parts& parts)
@@ -124,6 +125,42 @@ void sets(const Elements& ui, Parts& parts)
     parts << s.heading << s.folder << s.sets << s.details << s.message << s.importButton << s.templateButton
           << s.editButton << s.rereadButton << s.removeButton << s.confirmationText << s.confirmButton
           << s.cancelButton << s.backButton;
+}
+
+void classLobby(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
+          << k.goButton << k.backButton;
+}
+
+// A class round and its verdict on the board, with the question whether to end it over them.
+void classRound(const Elements& ui, Parts& parts)
+{
+    const PlayScreen& p = ui.play;
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
+    const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
+    for (std::size_t place = 0; place < fields.size(); ++place) {
+        parts << fields[place] << p.verdictMarks[place];
+        const auto answer = std::find(p.answerFields.begin(), p.answerFields.end(), fields[place]) - p.answerFields.begin();
+        parts << k.counts[std::size_t(answer)];
+    }
+    for (Label* line : k.topFive)
+        parts << line;
+    parts << k.answered << k.nextButton << k.confirmationText << k.confirmButton << k.cancelButton;
+}
+
+void classEnd(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << k.endHeading;
+    for (Label* place : k.podium)
+        parts << place;
+    parts << k.ranking << k.message << k.saveButton << k.endButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -188,6 +225,11 @@ const ScreenReading Screens[] = {
     {Screen::PracticeDone, "Üben", practice},
     {Screen::PracticeChoice, "Üben", practiceChoice},
     {Screen::SetQuestion, "Eigene Fragen", sets},
+    {Screen::ClassLobby, "Klassenquiz", classLobby},
+    {Screen::ClassQuestion, "Klassenquiz: Frage", classRound},
+    {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
+    {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
+    {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };
 

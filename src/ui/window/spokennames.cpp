@@ -35,6 +35,16 @@ void giveSpokenNames(Elements& ui)
     ui.play.neutralCategoryName->setSpokenLead(QStringLiteral("Kategorie:"));
     ui.sets.sets->setAccessibleName(QStringLiteral("Fragensets"));
     ui.sets.details->setAccessibleName(QStringLiteral("Fragen und Fehler des Fragensets"));
+    // The Klassenquiz: its panels, the QR code by what it holds, the lists by what they list.
+    const ClassScreen& k = ui.klass;
+    k.lobby->setAccessibleName(QStringLiteral("Klassenquiz"));
+    k.end->setAccessibleName(QStringLiteral("Klassenquiz: Ergebnis"));
+    k.confirmation->setAccessibleName(QStringLiteral("Klassenquiz beenden?"));
+    k.qrCode->setAccessibleName(QStringLiteral("QR-Code der Adresse"));
+    k.address->setSpokenLead(QStringLiteral("Adresse:"));
+    k.players->setAccessibleName(QStringLiteral("Mitspieler"));
+    k.ranking->setAccessibleName(QStringLiteral("Rangliste"));
+    k.startButton->setToolTip(QStringLiteral("Klassenquiz (F3)"));
     // The intro's and the farewell's pictures by the words they carry.
     const std::pair<PictureBox*, const char*> pictures[] = {
         {ui.intro.logo, "Logo VK"}, {ui.intro.presents, "präsentiert"},

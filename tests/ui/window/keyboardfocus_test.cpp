@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TabOrder, ::testing::Values(
     ScreenTabs{"welcome", [](KeyboardFocusTest&) {}, {"Highscore", "Start", "INFO", "Regeln", "Ende"}},
     // Start gives the name box the focus, so the first Tab goes on from it.
     ScreenTabs{"new game", [](KeyboardFocusTest& t) { ASSERT_TRUE(clickLikePlayer(t.ui.welcome.startButton)); },
-               {"Sound", "OK", "Kolibrix-Fragen", "Eigene Fragen", "Gib hier bitte deinen Namen ein:"}},
+               {"Sound", "OK", "Kolibrix-Fragen", "Eigene Fragen", "Klassenquiz", "Gib hier bitte deinen Namen ein:"}},
     ScreenTabs{"between rounds", [](KeyboardFocusTest& t) { t.startGame(); t.holdTimers(); },
                {"50/50-Joker links", "50/50-Joker rechts"}},
     ScreenTabs{"question", question,

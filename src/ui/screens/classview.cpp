@@ -1,0 +1,197 @@
+#include "classview.h"
+#include "classresults.h"
+#include "screenstate.h"
+#include "tenths.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace {
+QString playersText(int n) { return QStringLiteral("%1 Mitspieler").arg(n); }
+
+// "1. Anna – 120,5 Punkte": a place of the ranking as the end shows it.
+QString rankLine(const RankEntry& e)
+{
+    return QStringLiteral("%1. %2 – %3 Punkte").arg(e.place).arg(e.name, Tenths::display(e.points));
+}
+}
+
+ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
+{
+    return {[parent] {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty())
+            folder = QDir::homePath();
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Ergebnisse speichern"),
+                                            QDir(folder).filePath(QStringLiteral("Klassenquiz.csv")),
+                                            QStringLiteral("Tabellen (*.csv)"));
+    }};
+}
+
+ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues,
+                     ClassFileDialogs dialogs)
+    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs))
+{
+    connect(&room_, &ClassRoom::playersChanged, this, &ClassView::showPlayers);
+    connect(&room_, &ClassRoom::roundStarted, this, &ClassView::showRound);
+    connect(&room_, &ClassRoom::ticked, this, &ClassView::showTick);
+    connect(&room_, &ClassRoom::answeredCountChanged, this, &ClassView::showAnswered);
+    connect(&room_, &ClassRoom::pausedChanged, this, &ClassView::showPaused);
+    connect(&room_, &ClassRoom::roundEnded, this, &ClassView::showVerdict);
+    connect(&room_, &ClassRoom::gameEnded, this, &ClassView::showEnd);
+    connect(ui_.timers.classClock, &QTimer::timeout, this, &ClassView::clockTick);
+}
+
+bool ClassView::inClass() const
+{
+    switch (ui_.screens->beneath()) {
+    case Screen::ClassLobby:
+    case Screen::ClassQuestion:
+    case Screen::ClassVerdict:
+    case Screen::ClassEnd: return true;
+    default: return false;
+    }
+}
+
+bool ClassView::playing() const
+{
+    const Screen s = ui_.screens->beneath();
+    return s == Screen::ClassQuestion || s == Screen::ClassVerdict;
+}
+
+void ClassView::open(QuestionSource& source)
+{
+    if (room_.isOpen() || ui_.screens->current() != Screen::NewGame)
+        return;
+    keepBoard();
+    shownCount_ = -1;
+    const bool opened = room_.open(source);
+    ClassScreen& k = ui_.klass;
+    k.qrCode->setText(room_.address());
+    k.address->setCaption(opened ? room_.address()
+                                  : QStringLiteral("Der Raum lässt sich nicht öffnen: kein Port ab %1 ist frei.")
+                                        .arg(ClassRoom::DefaultPort));
+    k.code->setCaption(opened ? QStringLiteral("Raumcode: %1").arg(room_.roomCode()) : QString());
+    k.message->setCaption(QString());
+    showPlayers();
+    ui_.screens->show(Screen::ClassLobby);
+    ui_.window->setFocus(); // the hidden name box gives up the keys
+    ui_.notice->announce(opened ? QStringLiteral("Klassenquiz. Adresse: %1. Raumcode: %2. 0 Mitspieler.")
+                                      .arg(room_.address(), room_.roomCode())
+                                : k.address->caption());
+}
+
+// The names as typed, in the order they joined; a phone that lost its connection keeps its seat.
+void ClassView::showPlayers()
+{
+    QListWidget* list = ui_.klass.players;
+    const QListWidgetItem* chosen = list->currentItem();
+    const int chosenId = chosen ? chosen->data(Qt::UserRole).toInt() : -1;
+    list->clear();
+    const std::vector<RoomPlayer> players = room_.players();
+    for (const RoomPlayer& p : players) {
+        auto* item = new QListWidgetItem(p.connected ? p.name : p.name + QStringLiteral(" (nicht verbunden)"), list);
+        item->setData(Qt::UserRole, p.id);
+        if (p.id == chosenId)
+            list->setCurrentItem(item);
+    }
+    const int n = int(players.size());
+    ui_.klass.playerCount->setCaption(playersText(n));
+    ui_.klass.removeButton->setEnabled(n > 0);
+    ui_.klass.goButton->setEnabled(n > 0);
+    if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
+        ui_.notice->announce(playersText(n));
+    shownCount_ = n;
+}
+
+void ClassView::removeChosen()
+{
+    const QListWidgetItem* chosen = ui_.klass.players->currentItem();
+    if (chosen && ui_.screens->current() == Screen::ClassLobby)
+        room_.removePlayer(chosen->data(Qt::UserRole).toInt());
+}
+
+void ClassView::start()
+{
+    if (ui_.screens->current() == Screen::ClassLobby)
+        room_.start();
+}
+
+void ClassView::next()
+{
+    if (ui_.screens->current() == Screen::ClassVerdict)
+        room_.next();
+}
+
+void ClassView::showEnd(const std::vector<RankEntry>& ranking)
+{
+    ui_.timers.classClock->stop();
+    ClassScreen& k = ui_.klass;
+    for (std::size_t i = 0; i < k.podium.size(); ++i)
+        k.podium[i]->setCaption(i < ranking.size() ? rankLine(ranking[i]) : QString());
+    k.ranking->clear();
+    for (const RankEntry& e : ranking)
+        k.ranking->addItem(rankLine(e));
+    k.ranking->setCurrentRow(0);
+    k.message->setCaption(QString());
+    ui_.screens->show(Screen::ClassEnd);
+    ui_.window->setFocus();
+    playCue(Cue::Finish);
+    QStringList best;
+    for (std::size_t i = 0; i < ranking.size() && i < k.podium.size(); ++i)
+        best << rankLine(ranking[i]);
+    ui_.notice->announce(QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", "))));
+}
+
+void ClassView::saveResults()
+{
+    if (ui_.screens->current() != Screen::ClassEnd)
+        return;
+    const QString path = dialogs_.resultsPlace ? dialogs_.resultsPlace() : QString();
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players()), &error);
+    const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
+                               : QStringLiteral("Nicht gespeichert: %1").arg(error);
+    ui_.klass.message->setCaption(said);
+    ui_.notice->announce(said);
+}
+
+void ClassView::leave()
+{
+    const Screen s = ui_.screens->current();
+    if (s != Screen::ClassLobby && s != Screen::ClassEnd && s != Screen::ClassQuit)
+        return;
+    ui_.timers.classClock->stop();
+    pausedToAsk_ = false;
+    room_.close(); // every phone is told, the port closes
+    restoreBoard();
+    ui_.screens->close(Screen::ClassQuit);
+    ui_.screens->show(Screen::Welcome);
+    ui_.window->setFocus();
+}
+
+// The class game borrows the game's board; the menu's next game finds it as it was.
+void ClassView::keepBoard()
+{
+    const PlayScreen& p = ui_.play;
+    keptTexts_ = {p.questionText->caption(), p.categoryName->caption(), p.roundNumber->caption(), p.pointsToWin->caption()};
+    for (Label* field : p.answerFields)
+        keptTexts_ << field->caption();
+}
+
+void ClassView::restoreBoard()
+{
+    board_.hold(false);
+    board_.resetFields();
+    bar_.reset();
+    if (keptTexts_.size() != 8)
+        return;
+    PlayScreen& p = ui_.play;
+    const std::array<Label*, 4> labels{p.questionText, p.categoryName, p.roundNumber, p.pointsToWin};
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setCaption(keptTexts_[qsizetype(i)]);
+    for (std::size_t i = 0; i < 4; ++i)
+        p.answerFields[i]->setCaption(keptTexts_[qsizetype(i) + 4]);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The Klassenquiz in the window: the lobby (the address, its QR code, the room's code, the players
+// as they join, "Entfernen", "Los geht's"), each round on the game's board with its clock and
+// "7 von 23 haben geantwortet", the verdict with the right answer, how many chose each answer and
+// the five best, "Klassenquiz beenden?" on Esc, and the end with the ranking and "Ergebnisse
+// speichern…". The room below does the rules; this shows them. The board is borrowed from the
+// single game, which is not running meanwhile, and given back as it was. Nothing of a class game
+// goes into the high scores, the practice boxes or the score file.
+#include "answerboard.h"
+#include "classroom.h"
+#include "elements.h"
+#include "screen.h"
+#include "services.h"
+#include "timebar.h"
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QuestionSource;
+
+// Where the teacher saves the results: the desktop's file dialog, or a test's answer.
+struct ClassFileDialogs {
+    std::function<QString()> resultsPlace; // empty: cancelled
+    static ClassFileDialogs desktop(QWidget* parent);
+};
+
+class ClassView : public QObject {
+    Q_OBJECT
+public:
+    ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues, ClassFileDialogs dialogs);
+
+    // "Klassenquiz" on the new-game panel: the room opens with twenty rounds from `source`.
+    void open(QuestionSource& source);
+    void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
+    void removeChosen(); // "Entfernen"
+    void start();        // "Los geht's"
+    void clockTick();    // the window's 100 ms clock
+    void togglePause();  // P
+    void next();         // "Weiter"
+    void askToQuit();    // Esc during the rounds
+    void quit();         // "Ja"
+    void keepPlaying();  // "Nein"
+    void saveResults();  // "Ergebnisse speichern…"
+    void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+    // From the lobby to the end, while the room is open.
+    bool inClass() const;
+    // A round or its verdict is on the screen (Esc asks whether to end).
+    bool playing() const;
+    bool paused() const { return room_.isPaused(); }
+
+private:
+    // classview.cpp: the lobby, the end and leaving
+    void showPlayers();
+    void showEnd(const std::vector<RankEntry>& ranking);
+    void keepBoard();
+    void restoreBoard();
+    // classrounds.cpp: a round and its verdict on the board
+    void showRound(int round, const ClassQuestion& question);
+    void showTick(int tenths);
+    void showAnswered(int answered, int of);
+    void showPaused(bool paused);
+    void showVerdict(const RoundVerdict& verdict);
+    void showCounts(const RoundVerdict& verdict);
+    void showTopFive(const RoundVerdict& verdict);
+    void playCue(const QString& cue);
+
+    Elements& ui_;
+    ClassRoom& room_;
+    AnswerBoard& board_;
+    TimeBar& bar_;
+    CuePlayer& cues_;
+    ClassFileDialogs dialogs_;
+    int shownCount_ = -1;     // the number of players last told
+    bool pausedToAsk_ = false; // Esc held the clock while it asks
+    QStringList keptTexts_;   // the board's texts before the class game
+};

@@ -1,0 +1,134 @@
+#include "classlayout.h"
+#include "panelparts.h"
+#include "stagescaling.h"
+
+namespace {
+
+using namespace PanelParts;
+
+// A list of the players' names: plain text as typed, never anything else.
+QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, double points)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFont(arial(points, true));
+    list->setStyleSheet(listStyle("QListWidget"));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StageScaling::place(list, twips);
+    return list;
+}
+
+// A label that shows a player's name or the room's address: as written, never an access key.
+Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                  const QString& designText, Qt::Alignment align = Qt::AlignLeft)
+{
+    Label* l = label(parent, name, twips, colour, font, designText, align);
+    l->setShowsAccessKeys(false);
+    return l;
+}
+
+void buildLobby(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.lobby = place(new Frame(ui.stage), "FrameKlasse", {0, 1680, 9375, 5055}, false);
+    k.heading = label(k.lobby, "lblKlasse", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
+                      QStringLiteral("Klassenquiz"), Qt::AlignHCenter);
+    k.backButton = button(k.lobby, "imgKlasseZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    // The code as large as the panel lets it be: a phone reads it across a classroom.
+    k.qrCode = place(new QrCode(k.lobby), "qrKlasse", {120, 660, 3000, 3000});
+    k.hint = label(k.lobby, "lblKlasseHinweis", {120, 3720, 3000, 1215}, Grey, arial(9.75),
+                   QStringLiteral("Handy ins selbe WLAN, Code scannen oder die Adresse öffnen."));
+    k.address = plainLabel(k.lobby, "lblKlasseAdresse", {3360, 660, 5895, 375}, White, arial(12, true),
+                           QStringLiteral("http://192.168.100.100:8640/?code=ABCDEF"));
+    k.code = plainLabel(k.lobby, "lblKlasseCode", {3360, 1080, 5895, 735}, Yellow, arial(30, true),
+                        QStringLiteral("Raumcode: WWWWWW"));
+    k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
+                          QStringLiteral("100 Mitspieler"));
+    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 2040}, 12);
+    k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
+    k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
+}
+
+// On the game's board: the answered line where the player's score stands in a game, the pause
+// over the category, the bars under the answer fields, the five best where the question stood.
+void buildOnBoard(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.answered = label(ui.stage, "lblKlasseGeantwortet", {240, 6120, 7695, 495}, White, arial(18),
+                       QStringLiteral("100 von 100 haben geantwortet"), Qt::AlignHCenter);
+    k.paused = label(ui.stage, "lblKlassePause", {4920, 1680, 3015, 495}, Yellow, arial(18, true),
+                     QStringLiteral("Pause (P)"), Qt::AlignRight);
+    k.question = plainLabel(ui.stage, "lblKlasseFrage", {240, 2040, 7695, 615}, White, arial(12),
+                            QStringLiteral("Frage"), Qt::AlignHCenter);
+    for (std::size_t i = 0; i < k.topFive.size(); ++i)
+        k.topFive[i] = plainLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
+                                  {840, 2700 + 315.0 * double(i), 6495, 315}, i == 0 ? Yellow : White,
+                                  arial(14.25, i == 0), QStringLiteral("5. Abcdefghijabcdefghij – 10000,0 Punkte (+1000,0)"));
+    // Under each answer's field, as wide as it, in the gap to the next row.
+    for (std::size_t i = 0; i < k.counts.size(); ++i)
+        k.counts[i] = place(new CountBar(ui.stage), "barKlasse", {600, 4740, 3135, 420}, false);
+    k.nextButton = button(ui.stage, "imgKlasseWeiter", {7800, 6120, 1455, 495}, Picture::ButtonWeiter);
+    std::vector<QWidget*> parts{k.answered, k.paused, k.question, k.nextButton};
+    parts.insert(parts.end(), k.topFive.begin(), k.topFive.end());
+    parts.insert(parts.end(), k.counts.begin(), k.counts.end());
+    for (QWidget* part : parts) {
+        part->hide();
+        part->stackUnder(ui.play.categoryPanel); // beneath the panels, as the stage's other parts
+    }
+}
+
+void buildConfirmation(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.confirmation = place(new Frame(ui.stage), "FrameKlasseFrage", {1200, 2880, 6975, 1095}, false);
+    k.confirmationText = label(k.confirmation, "lblKlasseFrage", {120, 300, 4095, 495}, Pink, arial(15.75, true),
+                               QStringLiteral("Klassenquiz beenden?"));
+    k.confirmButton = button(k.confirmation, "imgKlasseJa", {4440, 300, 1080, 495}, Picture::ButtonJa);
+    k.cancelButton = button(k.confirmation, "imgKlasseNein", {5760, 300, 1080, 495}, Picture::ButtonNein);
+}
+
+void buildEnd(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.end = place(new Frame(ui.stage), "FrameKlasseEnde", {0, 1680, 9375, 5055}, false);
+    k.endHeading = label(k.end, "lblKlasseEnde", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
+                         QStringLiteral("Ergebnis"), Qt::AlignHCenter);
+    k.endButton = button(k.end, "imgKlasseEndeZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    const double sizes[] = {24, 18, 15.75};
+    const std::uint32_t colours[] = {Yellow, White, Grey};
+    double top = 660;
+    for (std::size_t i = 0; i < k.podium.size(); ++i) {
+        const double height = sizes[i] * 50; // two lines for a long name
+        k.podium[i] = plainLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
+                                 {120, top, 5055, height}, colours[i], arial(sizes[i], true),
+                                 QStringLiteral("1. Abcdefghij – 1000,0"));
+        top += height + 60;
+    }
+    k.ranking = nameList(k.end, "lstKlasseRangliste", {5280, 660, 3975, 3660}, 9.75);
+    k.message = plainLabel(k.end, "lblKlasseGespeichert", {120, 3660, 5055, 735}, Pink, arial(8.25, true), QString());
+    k.message->setDesignFont(arial(8.25, true), QString());
+    k.saveButton = button(k.end, "imgErgebnisseSpeichern", {120, 4440, 3255, 495}, Picture::ButtonErgebnisseSpeichern);
+}
+
+} // namespace
+
+namespace ClassLayout {
+
+void build(Elements& ui)
+{
+    // Left of "OK", in the row of "Eigene Fragen".
+    ui.klass.startButton = button(ui.newGame.panel, "imgKlassenquiz", {1560, 4500, 2160, 495}, Picture::ButtonKlassenquiz);
+    buildLobby(ui);
+    buildOnBoard(ui);
+    buildConfirmation(ui);
+    buildEnd(ui);
+    // Over the new-game panel and the board, under the intro and the farewell.
+    for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation})
+        panel->stackUnder(ui.intro.panel);
+    ui.timers.classClock = new QTimer(ui.window);
+    ui.timers.classClock->setObjectName(QStringLiteral("TimerKlasse"));
+    ui.timers.classClock->setInterval(100);
+    ui.timers.classClock->setTimerType(Qt::PreciseTimer); // 300 tenths are 30 s
+}
+
+} // namespace ClassLayout

@@ -1,0 +1,34 @@
+#include "kolibrix.h"
+#include "bankquestions.h"
+#include "classroom.h"
+#include "classview.h"
+#include "gamehistory.h"
+#include "questionschoice.h"
+#include "questionsource.h"
+
+// The Klassenquiz: from the new-game panel, by its button or F3, with the questions chosen there.
+void Kolibrix::wireClass()
+{
+    ClassView* view = classView_.get();
+    onClick(ui.klass.startButton, [this] { openClassQuiz(); });
+    onClick(ui.klass.backButton, [view] { view->leave(); });
+    onClick(ui.klass.removeButton, [view] { view->removeChosen(); });
+    onClick(ui.klass.goButton, [view] { view->start(); });
+    onClick(ui.klass.nextButton, [view] { view->next(); });
+    onClick(ui.klass.confirmButton, [view] { view->quit(); });
+    onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
+    onClick(ui.klass.saveButton, [view] { view->saveResults(); });
+    onClick(ui.klass.endButton, [view] { view->leave(); });
+}
+
+// The questions a single game would play now: the chosen set, read and checked afresh, or
+// Kolibrix's own, fresh ones first.
+void Kolibrix::openClassQuiz()
+{
+    if (game_->running())
+        return;
+    std::unique_ptr<QuestionSource> source = questionsChoice_->sourceForGame(history_.get());
+    if (!source)
+        source = std::make_unique<BankQuestions>(history_.get());
+    classView_->open(*source);
+}

@@ -1,0 +1,235 @@
+// Journeys through a Klassenquiz in the real window, with real phones (QWebSocket clients) on the
+// real server: opened from the new-game panel by click, by F3 and by Tab; phones join, one is
+// removed; the rounds with how many have answered, P, Esc and "Nein"; the verdicts with the counts
+// and the five best; the end with the ranking and the results saved; then the menu with the port
+// closed, the score file and the history as they were, and a single game as ever.
+#include "gameplay.h"
+#include "classroom.h"
+#include "classview.h"
+#include "fullscreen.h"
+#include "gamehistory.h"
+#include "phoneclient.h"
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+enum class Way { Click, F3, Tab };
+
+struct Journey {
+    const char* name;
+    Way way;
+    QStringList names;  // the phones that join, in this order
+    QString removed;    // the name removed in the lobby; empty: none
+    bool askAndStay;    // Esc during round 1, then "Nein" by Esc
+    bool sound;
+};
+
+void PrintTo(const Journey& j, std::ostream* os) { *os << j.name; }
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+struct ClassJourneys : GamePlay, ::testing::WithParamInterface<Journey> {
+    ClassRoom& room = w.window->classRoom();
+    std::map<QString, std::unique_ptr<PhoneClient>> phones;
+    QString resultsPath = w.dir.filePath(QStringLiteral("Klasse 7b.csv"));
+
+    void press(Qt::Key key)
+    {
+        QWidget* focused = ui.window->focusWidget();
+        QTest::keyClick(focused ? focused : ui.window, key);
+    }
+    void open(Way way)
+    {
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        if (way == Way::Click)
+            ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+        else if (way == Way::F3)
+            press(Qt::Key_F3);
+        else {
+            for (int i = 0; i < 12 && ui.window->focusWidget() != ui.klass.startButton; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(ui.window->focusWidget(), ui.klass.startButton);
+            press(Qt::Key_Return);
+        }
+        ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    }
+    PhoneClient& join(const QString& name)
+    {
+        phones[name] = std::make_unique<PhoneClient>(room.port());
+        EXPECT_TRUE(phones[name]->joinAs(room.roomCode(), name)) << name.toStdString();
+        return *phones[name];
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < ui.klass.players->count(); ++i)
+            names << ui.klass.players->item(i)->text();
+        return names;
+    }
+    // The phone taps the answer with this text in the room's round; waits until the room has it.
+    void tap(const QString& name, const QString& text)
+    {
+        PhoneClient& p = *phones[name];
+        const QJsonObject round = p.waitForRound(room.round());
+        const std::size_t before = p.received.size();
+        p.answer(room.round(), p.slotOf(round, text));
+        ASSERT_FALSE(p.waitFor(QStringLiteral("taken"), before).isEmpty()) << name.toStdString();
+    }
+    void tickClock(int tenths)
+    {
+        for (int i = 0; i < tenths; ++i)
+            w.window->classView().clockTick();
+    }
+    QString answer(int a) const { return room.currentRound().question.answers[std::size_t(a)]; }
+};
+
+TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
+{
+    const Journey& j = GetParam();
+    ui.newGame.soundBox->setChecked(j.sound);
+    w.window->classView().setFileDialogs({[this] { return resultsPath; }});
+    const QByteArray scoreFileBefore = fileBytes(w.scoreFile());
+    const std::size_t gamesBefore = w.window->history().games().size();
+    open(j.way);
+
+    // The lobby: the address as text and as QR code, the room's code, the names as they join.
+    ASSERT_TRUE(room.isOpen());
+    EXPECT_EQ(ui.klass.address->caption(), room.address());
+    EXPECT_TRUE(room.address().startsWith(QStringLiteral("http://"))) << room.address().toStdString();
+    EXPECT_EQ(ui.klass.qrCode->text(), room.address());
+    EXPECT_GT(ui.klass.qrCode->modules(), 20);
+    EXPECT_EQ(ui.klass.code->caption(), QStringLiteral("Raumcode: ") + room.roomCode());
+    EXPECT_EQ(ui.klass.playerCount->caption(), QStringLiteral("0 Mitspieler"));
+    for (const QString& name : j.names)
+        join(name);
+    EXPECT_EQ(listed(), j.names);
+    EXPECT_EQ(ui.klass.playerCount->caption(), QStringLiteral("%1 Mitspieler").arg(j.names.size()));
+    EXPECT_EQ(ui.notice->text(), QStringLiteral("%1 Mitspieler").arg(j.names.size()));
+    QStringList playing = j.names;
+    if (!j.removed.isEmpty()) {
+        ui.klass.players->setCurrentRow(int(j.names.indexOf(j.removed)));
+        ASSERT_TRUE(clickLikePlayer(ui.klass.removeButton));
+        playing.removeAll(j.removed);
+        EXPECT_EQ(listed(), playing);
+        EXPECT_EQ(ui.klass.playerCount->caption(), QStringLiteral("%1 Mitspieler").arg(playing.size()));
+        EXPECT_FALSE(phones[j.removed]->waitFor(QStringLiteral("removed")).isEmpty());
+        PhoneClient again(room.port());
+        again.join(room.roomCode(), j.removed);
+        EXPECT_FALSE(again.waitFor(QStringLiteral("refused")).isEmpty());
+        EXPECT_EQ(listed(), playing);
+    }
+
+    // Round 1 on the board; the line follows the answers.
+    press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);
+    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
+    EXPECT_EQ(ui.play.questionText->caption(), room.currentRound().question.text);
+    EXPECT_TRUE(ui.screens->shows(ui.play.timeBar));
+    const QString of = QString::number(playing.size());
+    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("0 von %1 haben geantwortet").arg(of));
+    EXPECT_TRUE(ui.notice->text().startsWith(QStringLiteral("Runde 1, "))) << ui.notice->text().toStdString();
+    tap(playing[0], answer(0));
+    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("1 von %1 haben geantwortet").arg(of));
+    const QString pointsAtStart = ui.play.pointsToWin->caption();
+    tickClock(15);
+    EXPECT_NE(ui.play.pointsToWin->caption(), pointsAtStart);
+    // P holds the clock and frees it; Esc asks, and Esc again is "Nein".
+    press(Qt::Key_P);
+    EXPECT_TRUE(room.isPaused());
+    EXPECT_TRUE(ui.screens->shows(ui.klass.paused));
+    const int heldAt = room.tenths();
+    tickClock(5);
+    EXPECT_EQ(room.tenths(), heldAt);
+    press(Qt::Key_P);
+    EXPECT_FALSE(room.isPaused());
+    if (j.askAndStay) {
+        press(Qt::Key_Escape);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuit);
+        EXPECT_TRUE(ui.screens->shows(ui.klass.confirmationText));
+        EXPECT_EQ(ui.klass.confirmationText->caption(), QStringLiteral("Klassenquiz beenden?"));
+        press(Qt::Key_Escape);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);
+        EXPECT_FALSE(room.isPaused());
+        EXPECT_TRUE(room.isOpen());
+    }
+    for (qsizetype i = 1; i < playing.size(); ++i)
+        tap(playing[i], answer(1));
+
+    // The verdict: the right answer marked, the counts under the fields, the five best.
+    ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+    EXPECT_TRUE(ui.screens->shows(ui.play.verdictMarks[0]) || ui.screens->shows(ui.play.verdictMarks[1])
+                || ui.screens->shows(ui.play.verdictMarks[2]) || ui.screens->shows(ui.play.verdictMarks[3]));
+    EXPECT_EQ(ui.klass.counts[0]->count(), 1);
+    EXPECT_EQ(ui.klass.counts[1]->count(), playing.size() - 1);
+    EXPECT_EQ(ui.klass.counts[2]->count(), 0);
+    EXPECT_TRUE(ui.screens->shows(ui.klass.counts[3]));
+    EXPECT_TRUE(ui.klass.topFive[0]->caption().startsWith(QStringLiteral("1. %1 – ").arg(playing[0])))
+        << ui.klass.topFive[0]->caption().toStdString();
+    EXPECT_TRUE(ui.klass.topFive[1]->caption().endsWith(QStringLiteral("Punkte (+0)")))
+        << ui.klass.topFive[1]->caption().toStdString();
+    EXPECT_EQ(w.fakes.cues.played, j.sound ? QStringList{QStringLiteral("falsch.vkx")} : QStringList());
+    EXPECT_TRUE(ui.notice->text().startsWith(QStringLiteral("Richtig ist: %1.").arg(answer(0))));
+
+    // Rounds 2 to 20 run out of time; Enter goes on after each.
+    for (int round = 2; round <= 20; ++round) {
+        press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion) << round;
+        EXPECT_EQ(ui.play.roundNumber->caption(), QString::number(round));
+        tickClock(300);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict) << round;
+    }
+    press(Qt::Key_Return);
+
+    // The end: the first places large, the whole ranking, the results saved.
+    ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
+    EXPECT_TRUE(ui.klass.podium[0]->caption().startsWith(QStringLiteral("1. %1 – ").arg(playing[0])));
+    EXPECT_EQ(ui.klass.ranking->count(), playing.size());
+    if (j.sound)
+        EXPECT_EQ(w.fakes.cues.played.last(), QStringLiteral("fertig.vkx"));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.saveButton));
+    const QByteArray csv = fileBytes(resultsPath);
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF\"Name\";\"Punkte\";\"Richtige\"")) << csv.left(60).toStdString();
+    EXPECT_TRUE(csv.contains(("\"" + playing[0] + "\"").toUtf8()));
+    EXPECT_EQ(ui.klass.message->caption(), QStringLiteral("Gespeichert: ") + resultsPath);
+
+    // Back in the menu: the port closed, nothing of the class game kept by the single game's files.
+    const int port = room.port();
+    press(Qt::Key_Escape);
+    ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+    EXPECT_FALSE(room.isOpen());
+    PhoneClient late(port);
+    EXPECT_FALSE(late.connected());
+    EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
+    EXPECT_EQ(w.window->history().games().size(), gamesBefore);
+    const std::optional<QuestionBoxes> boxes = w.window->history().boxes();
+    ASSERT_TRUE(boxes.has_value());
+    EXPECT_TRUE(boxes->asked().isEmpty());
+
+    // A single game as ever: round 1, its clock, its answer, its table.
+    startGame();
+    showQuestion();
+    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
+    tick(10);
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59"));
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    EXPECT_EQ(ui.screens->current(), Screen::Answered);
+    EXPECT_TRUE(isColour(ui.play.answerFields[0], Colours::Green));
+}
+
+const Journey Journeys[] = {
+    {"ByClickThreePhonesOneRemovedEscAndNein", Way::Click, {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")},
+     QStringLiteral("Bert"), true, true},
+    {"ByF3TwoPhonesSoundOff", Way::F3, {QStringLiteral("Jörg"), QStringLiteral("<b>Emil</b>")}, QString(), false, false},
+    {"ByTabThreePhones", Way::Tab, {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("=1+1")}, QString(), true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Klassenquiz, ClassJourneys, ::testing::ValuesIn(Journeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
