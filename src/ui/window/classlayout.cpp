@@ -18,15 +18,6 @@ QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, do
     return list;
 }
 
-// A label that shows a player's name or the room's address: as written, never an access key.
-Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
-                  const QString& designText, Qt::Alignment align = Qt::AlignLeft)
-{
-    Label* l = label(parent, name, twips, colour, font, designText, align);
-    l->setShowsAccessKeys(false);
-    return l;
-}
-
 void buildLobby(Elements& ui)
 {
     ClassScreen& k = ui.klass;

@@ -24,6 +24,14 @@ Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32
     return l;
 }
 
+Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                  const QString& designText, Qt::Alignment align)
+{
+    Label* l = label(parent, name, twips, colour, font, designText, align);
+    l->setShowsAccessKeys(false);
+    return l;
+}
+
 Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture)
 {
     auto* b = place(new Image(parent), name, twips);

@@ -26,6 +26,10 @@ template <class T> T* place(T* e, const char* name, const QRectF& twips, bool sh
 
 Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
              const QString& text, Qt::Alignment align = Qt::AlignLeft);
+// A label that shows a player's text (from a file, a folder or a phone): as written, never an
+// access key.
+Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                  const QString& designText, Qt::Alignment align = Qt::AlignLeft);
 Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture);
 // The style sheet of a choice box and of a list: yellow or white on black, an orange edge.
 QString choiceStyle();

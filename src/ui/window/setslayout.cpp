@@ -18,15 +18,6 @@ QComboBox* choice(QWidget* parent, const char* name, const QRectF& twips)
     return box;
 }
 
-// A label that shows a text from a player's file or folder: as written, never an access key.
-Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
-                  const QString& designText, Qt::Alignment align = Qt::AlignLeft)
-{
-    Label* l = label(parent, name, twips, colour, font, designText, align);
-    l->setShowsAccessKeys(false);
-    return l;
-}
-
 void buildNewGameChoice(NewGameScreen& n)
 {
     // Right of "OK", under the name box and as wide; the panel ends at the stage's lower edge.
