@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QWebSocket>
+#include <csignal>
 
 namespace {
 // Qt closes a connection whose frame or message is larger still; the parser refuses anything
@@ -34,6 +35,9 @@ RoomServer::~RoomServer()
 
 bool RoomServer::listen(int firstPort, int tries)
 {
+    // A phone that vanishes mid-write must not end the game: Qt writes to its sockets with
+    // write(), which raises SIGPIPE on a connection the other side has closed.
+    std::signal(SIGPIPE, SIG_IGN);
     for (int port = firstPort; port < firstPort + tries && port <= 65535; ++port) {
         auto* tcp = new GuardedTcpServer(limits_.connectionBurst, limits_.connectionsPerSecond, this);
         if (!tcp->listen(QHostAddress::Any, quint16(port))) {
@@ -54,8 +58,13 @@ void RoomServer::shutDown(const QByteArray& farewell)
 {
     if (tcp_)
         tcp_->close();
-    for (const QPointer<QWebSocket>& s : std::as_const(sockets_)) {
-        if (!s)
+    // A write can find a connection gone and report it at once: the room hears no more of them.
+    const QList<QPointer<QWebSocket>> sockets = sockets_.values();
+    sockets_.clear();
+    for (const QPointer<QWebSocket>& s : sockets) {
+        if (s)
+            s->disconnect(this);
+        if (!s || s->state() != QAbstractSocket::ConnectedState)
             continue;
         s->sendTextMessage(QString::fromUtf8(farewell));
         s->flush();
@@ -84,7 +93,9 @@ void RoomServer::takeWebSocket()
                 [this, connection](const QString& text) { textReceived(connection, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, connection](const QByteArray&) { send(connection, refusal("unknown kind")); });
-        connect(socket, &QWebSocket::disconnected, this, [this, connection] { socketGone(connection); });
+        // Queued: a send that finds the connection gone must not change the room under its caller.
+        connect(socket, &QWebSocket::disconnected, this, [this, connection] { socketGone(connection); },
+                Qt::QueuedConnection);
     }
 }
 
