@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QUrl>
 #include <QWebSocket>
+#include <csignal>
 
 namespace {
 // Qt closes a connection whose frame or message is larger still; the parser refuses anything
@@ -35,6 +36,9 @@ RoomServer::~RoomServer()
 
 bool RoomServer::listen(int firstPort, int tries)
 {
+    // A phone that vanishes mid-write must not end the game: Qt writes to its sockets with
+    // write(), which raises SIGPIPE on a connection the other side has closed.
+    std::signal(SIGPIPE, SIG_IGN);
     for (int port = firstPort; port < firstPort + tries && port <= 65535; ++port) {
         auto* tcp = new GuardedTcpServer(limits_.connectionBurst, limits_.connectionsPerSecond, this);
         if (!tcp->listen(QHostAddress::Any, quint16(port))) {
@@ -55,16 +59,17 @@ void RoomServer::shutDown(const QByteArray& farewell)
 {
     if (tcp_)
         tcp_->close();
-    // A phone already gone tells so while it is written to, and leaves the list meanwhile: the
-    // farewell walks a copy and asks after each socket before every step.
+    // A write can find a connection gone and report it at once: the room hears no more of them.
     const QList<QPointer<QWebSocket>> sockets = sockets_.values();
+    sockets_.clear();
     for (const QPointer<QWebSocket>& s : sockets) {
         if (s)
-            s->sendTextMessage(QString::fromUtf8(farewell));
-        if (s)
-            s->flush();
-        if (s)
-            s->close(QWebSocketProtocol::CloseCodeGoingAway);
+            s->disconnect(this);
+        if (!s || s->state() != QAbstractSocket::ConnectedState)
+            continue;
+        s->sendTextMessage(QString::fromUtf8(farewell));
+        s->flush();
+        s->close(QWebSocketProtocol::CloseCodeGoingAway);
     }
 }
 
@@ -89,7 +94,9 @@ void RoomServer::takeWebSocket()
                 [this, connection](const QString& text) { textReceived(connection, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, connection](const QByteArray&) { send(connection, refusal("unknown kind")); });
-        connect(socket, &QWebSocket::disconnected, this, [this, connection] { socketGone(connection); });
+        // Queued: a send that finds the connection gone must not change the room under its caller.
+        connect(socket, &QWebSocket::disconnected, this, [this, connection] { socketGone(connection); },
+                Qt::QueuedConnection);
     }
 }
 
