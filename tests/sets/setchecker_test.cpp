@@ -9,13 +9,14 @@
 
 namespace {
 
-// A stand-in for the window's measure: short fields, so that a test can overfill each.
+// A stand-in for the window's measure: short fields, so that a test can overfill each; the
+// category's field is narrower than an answer's, as on the board.
 bool shortFields(SetField field, const QString& text)
 {
     switch (field) {
     case SetField::Question: return text.size() <= 50;
     case SetField::Answer: return text.size() <= 12;
-    case SetField::Category: return text.size() <= 12;
+    case SetField::Category: return text.size() <= 8;
     }
     return false;
 }
@@ -51,6 +52,8 @@ const std::vector<FaultCase>& faultCases()
                   "3;;Was?;a;eine zu lange Antwort;c;d\n",
          {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld.",
           "Zeile 3: Die Frage ist zu lang für das Fragefeld.", "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld."}},
+        {"a category measured in its own field, not in an answer's", Header + "1;Erdkunde 7;Was?;a;b;c;d\n",
+         {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld."}},
         {"the same question twice in one round, not in two rounds",
          Header + "3;;Wer?;a;b;c;d\n4;;Wer?;a;b;c;d\n5;;Was?;a;b;c;d\n3;; wer? ;e;f;g;h\n",
          {"Zeile 5: Die Frage steht in Runde 3 schon in Zeile 2."}},
