@@ -3,6 +3,7 @@
 // own, a generator seeded from the clock or with a number given for a repeatable run; and the
 // peak memory of the process.
 #include "kolibrix.h"
+#include "peakmemory.h"
 #include "services.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,15 +25,3 @@ struct BenchWindow {
     QTemporaryDir dir;
     Kolibrix window{services, random, dir.filePath(QStringLiteral("VKKolibrix.vkx"))};
 };
-
-// The most memory the process has held so far (VmHWM), in MiB; -1 where the system does not say.
-inline int peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
-    return -1;
-}

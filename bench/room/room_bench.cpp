@@ -6,6 +6,7 @@
 //                                    rest hear that the room is full): the room's peak memory
 // The phones' process: bench_room phones <port> <code> <count> <answer>
 #include "classroom.h"
+#include "peakmemory.h"
 #include "random.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,17 +22,6 @@
 #include <vector>
 
 namespace {
-int peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
-    return -1;
-}
-
 QString message(const QJsonObject& m)
 {
     QJsonObject withVersion = m;
