@@ -81,11 +81,36 @@ void Label::rescale()
         applyDesignFont();
 }
 
+// The font at the stage's scale is set at once; measuring whether the text fits waits until the
+// label is first shown, as measuring costs most of the window's start and most labels sit on
+// panels a player may never open.
+void Label::applyDesignFont()
+{
+    setFont(StageScale::font(designFont_));
+    fitPending_ = true;
+    if (isVisible())
+        fitDesignFont();
+}
+
+QFont Label::fittedFont()
+{
+    if (fitPending_)
+        fitDesignFont();
+    return font();
+}
+
+void Label::showEvent(QShowEvent*)
+{
+    if (fitPending_)
+        fitDesignFont();
+}
+
 // The window was laid out with Arial; its stand-in may run a little wider, and glyph widths in
 // whole pixels do not grow exactly with the scale. Where the text would wrap onto a line the box
 // cuts off, the font gets smaller, a quarter point (at scale 1) at a time, until the text fits.
-void Label::applyDesignFont()
+void Label::fitDesignFont()
 {
+    fitPending_ = false;
     QFont font = StageScale::font(designFont_);
     const double shownSize = font.pointSizeF();
     const double step = 0.25 * StageScale::factor();

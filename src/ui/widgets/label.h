@@ -31,6 +31,8 @@ public:
     // the font at the stage's scale, made smaller where the text would not fit its box.
     void setDesignFont(const QFont& font, const QString& fitText);
     void rescale() override;
+    // The font as shown, made to fit now if the label has not been shown since it was set.
+    QFont fittedFont();
 
     int textFlags() const;
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
@@ -39,14 +41,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
 
 private:
     void spokenTextChanged();
     void applyDesignFont();
+    void fitDesignFont();
 
     QFont designFont_;
     QString fitText_;
     bool hasDesignFont_ = false;
+    bool fitPending_ = false;
     QString caption_;
     QString spokenLead_;
     QColor fore_{Qt::black}, back_{Qt::black};

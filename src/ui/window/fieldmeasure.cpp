@@ -11,8 +11,8 @@ constexpr double SparePixels = 2;
 constexpr char16_t LastCachedLetter = 0x017F; // Latin-1 and Latin Extended-A
 }
 
-FieldMeasure::FieldMeasure(const Label* label)
-    : font_(label->font()), width_(label->width()), height_(label->height()),
+FieldMeasure::FieldMeasure(Label* label)
+    : font_(label->fittedFont()), width_(label->width()), height_(label->height()),
       // A set's words are plain text: no "&" marks an access key.
       flags_(label->textFlags() & ~int(Qt::TextShowMnemonic))
 {

@@ -12,7 +12,7 @@ class Label;
 
 class FieldMeasure {
 public:
-    explicit FieldMeasure(const Label* label);
+    explicit FieldMeasure(Label* label);
 
     bool fits(const QString& text) const;
     // Shaped and wrapped exactly as the label draws it.

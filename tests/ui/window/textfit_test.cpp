@@ -14,12 +14,12 @@ namespace {
 
 // Draws the text as the label does, wrapped at its width but with room below and to the right,
 // and finds where the ink ends: what lies outside the label's box would be cut off.
-QRect inkOf(const Label* label, const QString& text)
+QRect inkOf(Label* label, const QString& text)
 {
     QImage canvas(label->width() + 200, label->height() * 4 + 200, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter p(&canvas);
-    p.setFont(label->font());
+    p.setFont(label->fittedFont()); // as the label shows it
     p.setPen(Qt::black);
     p.drawText(QRect(0, 0, label->width(), canvas.height()), label->textFlags(), text);
     p.end();
@@ -31,7 +31,7 @@ QRect inkOf(const Label* label, const QString& text)
     return ink;
 }
 
-::testing::AssertionResult fits(const Label* label, const QString& text)
+::testing::AssertionResult fits(Label* label, const QString& text)
 {
     const QRect ink = inkOf(label, text);
     if (ink.bottom() < label->height() && ink.right() < label->width())
