@@ -7,6 +7,8 @@
 #include "artwindow.h"
 #include <QCache>
 #include <algorithm>
+#include <future>
+#include <map>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -91,6 +93,26 @@ QCache<QString, QPixmap>& cache()
     return kept;
 }
 
+// Pictures being painted on a thread of their own, by key; only the window's thread looks at it.
+std::map<QString, std::shared_future<QImage>>& paintingAhead()
+{
+    static std::map<QString, std::shared_future<QImage>> painting;
+    return painting;
+}
+
+QImage painted(Picture picture, QSize size, qreal dpr)
+{
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    paint(picture, p, size);
+    return image;
+}
+
 QString keyPrefix(Picture picture) { return QStringLiteral("%1/").arg(int(picture)); }
 
 QString key(Picture picture, QSize size, qreal dpr)
@@ -121,18 +143,24 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
     const QString name = key(picture, size, dpr);
     if (const QPixmap* cached = cache().object(name))
         return *cached;
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        paint(picture, p, size);
+    QImage image;
+    if (const auto ahead = paintingAhead().find(name); ahead != paintingAhead().end()) {
+        image = ahead->second.get();
+        paintingAhead().erase(ahead);
+    } else {
+        image = painted(picture, size, dpr);
     }
+    const QPixmap pm = QPixmap::fromImage(std::move(image));
     cache().insert(name, new QPixmap(pm), std::max<qsizetype>(1, qsizetype(pm.width()) * pm.height() * 4 / 1024));
     return pm;
+}
+
+void paintAhead(Picture picture, QSize size, qreal dpr)
+{
+    const QString name = key(picture, size, dpr);
+    if (cache().contains(name) || paintingAhead().count(name))
+        return;
+    paintingAhead()[name] = std::async(std::launch::async, [=] { return painted(picture, size, dpr); }).share();
 }
 
 void forget(Picture picture)
@@ -141,6 +169,7 @@ void forget(Picture picture)
     for (const QString& key : cache().keys())
         if (key.startsWith(prefix))
             cache().remove(key);
+    std::erase_if(paintingAhead(), [&](const auto& ahead) { return ahead.first.startsWith(prefix); });
 }
 
 } // namespace Artwork

@@ -1,4 +1,6 @@
 #include "layout.h"
+#include "artwork.h"
+#include "stagescale.h"
 #include "farewell.h"
 #include "game.h"
 #include "intro.h"
@@ -301,6 +303,8 @@ void buildTables(QWidget* window, Elements& ui)
         auto* box = make<PictureBox>(container(window, ui, r.parent), r.name, r.left, r.top, r.width, r.height, r.shown);
         box->setBackColor(bgrColor(r.back));
         box->setPicture(r.picture);
+        if (r.parent == Parent::F7 && r.shown) // the window's first picture: painted while the rest is built
+            Artwork::paintAhead(r.picture, QSize(StageScale::pixels(r.width), StageScale::pixels(r.height)), window->devicePixelRatioF());
         r.slot(ui) = box;
     }
 }
