@@ -12,6 +12,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <QObject>
 #include <QPainter>
 
 namespace Artwork {
@@ -155,12 +156,15 @@ QPixmap pixmap(Picture picture, QSize size, qreal dpr)
     return pm;
 }
 
-void paintAhead(Picture picture, QSize size, qreal dpr)
+void paintAhead(QObject* owner, Picture picture, QSize size, qreal dpr)
 {
     const QString name = key(picture, size, dpr);
     if (cache().contains(name) || paintingAhead().count(name))
         return;
     paintingAhead()[name] = std::async(std::launch::async, [=] { return painted(picture, size, dpr); }).share();
+    // Letting go of a painting not taken waits for its thread: while the application still runs,
+    // whose painting it uses, never at the program's very end.
+    QObject::connect(owner, &QObject::destroyed, [name] { paintingAhead().erase(name); });
 }
 
 void forget(Picture picture)

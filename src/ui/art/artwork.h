@@ -8,7 +8,8 @@ namespace Artwork {
 // The picture at the given size in logical pixels, for a screen with the given pixel ratio.
 QPixmap pixmap(Picture picture, QSize size, qreal devicePixelRatio = 1.0);
 // Starts painting the picture on a thread of its own, for a later pixmap() at that size to take.
-void paintAhead(Picture picture, QSize size, qreal devicePixelRatio = 1.0);
+// The painting is waited for and let go, if not taken by then, when `owner` goes.
+void paintAhead(class QObject* owner, Picture picture, QSize size, qreal devicePixelRatio = 1.0);
 // Whether the picture is kept at that size, so that pixmap() need not paint it.
 bool isKept(Picture picture, QSize size, qreal devicePixelRatio);
 // The picture at the largest other size it is kept at (null if none): a stand-in to be scaled.

@@ -304,7 +304,7 @@ void buildTables(QWidget* window, Elements& ui)
         box->setBackColor(bgrColor(r.back));
         box->setPicture(r.picture);
         if (r.parent == Parent::F7 && r.shown) // the window's first picture: painted while the rest is built
-            Artwork::paintAhead(r.picture, QSize(StageScale::pixels(r.width), StageScale::pixels(r.height)), window->devicePixelRatioF());
+            Artwork::paintAhead(window, r.picture, QSize(StageScale::pixels(r.width), StageScale::pixels(r.height)), window->devicePixelRatioF());
         r.slot(ui) = box;
     }
 }
