@@ -14,12 +14,12 @@ namespace {
 
 // Draws the text as the label does, wrapped at its width but with room below and to the right,
 // and finds where the ink ends: what lies outside the label's box would be cut off.
-QRect inkOf(Label* label, const QString& text)
+QRect inkOf(Label* label, const QString& text, bool asShownNow = false)
 {
     QImage canvas(label->width() + 200, label->height() * 4 + 200, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter p(&canvas);
-    p.setFont(label->fittedFont()); // as the label shows it
+    p.setFont(asShownNow ? label->font() : label->fittedFont()); // as the label shows it
     p.setPen(Qt::black);
     p.drawText(QRect(0, 0, label->width(), canvas.height()), label->textFlags(), text);
     p.end();
@@ -31,9 +31,9 @@ QRect inkOf(Label* label, const QString& text)
     return ink;
 }
 
-::testing::AssertionResult fits(Label* label, const QString& text)
+::testing::AssertionResult fits(Label* label, const QString& text, bool asShownNow = false)
 {
-    const QRect ink = inkOf(label, text);
+    const QRect ink = inkOf(label, text, asShownNow);
     if (ink.bottom() < label->height() && ink.right() < label->width())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << label->objectName().toStdString() << " (" << label->width() << "x"
@@ -99,6 +99,19 @@ TEST_F(TextFit, TheTextsFitAtTheFullScreenScalesOfCommonScreens)
         welcomeAndEndTextsFit();
         roundTextsAndNumbersFit();
     }
+}
+
+// A label measures its text only when it is first shown: one on a panel opened after a switch to
+// full screen shows the font that fits, not the one it was given before it was measured.
+TEST_F(TextFit, APanelOpenedAtFullScreenShowsItsTextsFitted)
+{
+    w.window->show();
+    StageScaling::apply(w.window.get(), 1080.0 / 457);
+    for (Frame* panel : w.window->findChildren<Frame*>())
+        panel->show();
+    for (Label* label : w.window->findChildren<Label*>())
+        if (label->isVisible() && label != ui.play.playerName)
+            EXPECT_TRUE(fits(label, label->caption(), true));
 }
 
 // The questions at the scale of the most common screen, 1920 x 1080.
