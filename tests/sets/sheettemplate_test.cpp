@@ -1,9 +1,10 @@
 // The .xlsx template: read back it is the header and two questions without a fault, and
-// LibreOffice (where it is installed) opens it to the same rows.
+// LibreOffice (where it is installed) opens it to the same rows and refuses a round 21 in it.
 #include "printing.h"
 #include "csvrows.h"
 #include "questionset.h"
 #include "settemplate.h"
+#include "sheetarchive.h"
 #include "sheetrows.h"
 #include <QDir>
 #include <QFile>
@@ -42,19 +43,25 @@ TEST_F(XlsxTemplate, ReadsBackAsTheHeaderAndTwoQuestions)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Meine Fragen.xlsx")}));
 }
 
-TEST_F(XlsxTemplate, OpensInLibreOfficeAsTheSameRows)
+// LibreOffice converts the template headless, as a teacher's copy would open it.
+QString convertedByLibreOffice(const QTemporaryDir& dir, const QString& path, const QString& filter)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice is not installed";
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                            QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1"), QStringLiteral("--outdir"),
-                            dir.filePath(QStringLiteral("csv")), path});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    QFile csv(dir.filePath(QStringLiteral("csv/Meine Fragen.csv")));
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"),
+                            dir.filePath(QStringLiteral("out")), path});
+    if (!process.waitForFinished(120000))
+        return {};
+    return dir.filePath(QStringLiteral("out/Meine Fragen.") + filter.section(QLatin1Char(':'), 0, 0));
+}
+
+TEST_F(XlsxTemplate, OpensInLibreOfficeAsTheSameRows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QFile csv(convertedByLibreOffice(dir, path, QStringLiteral("csv:Text - txt - csv (StarCalc):59,34,76,1")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const std::optional<QList<CsvRow>> rows = CsvRows::read(csv.readAll());
     ASSERT_TRUE(rows);
@@ -62,6 +69,24 @@ TEST_F(XlsxTemplate, OpensInLibreOfficeAsTheSameRows)
     EXPECT_EQ(fieldsOf(*rows, 0), Header);
     EXPECT_EQ(fieldsOf(*rows, 1), First);
     EXPECT_EQ(fieldsOf(*rows, 2), Second);
+}
+
+// LibreOffice keeps the rule on Runde as its own: whole numbers from 1 to 20, anything else
+// stopped with the German message, so a round 21 is refused as it is typed.
+TEST_F(XlsxTemplate, LibreOfficeTakesOverTheRuleOnRunde)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice is not installed";
+    QFile ods(convertedByLibreOffice(dir, path, QStringLiteral("ods")));
+    ASSERT_TRUE(ods.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ods.readAll();
+    SheetArchive archive(bytes);
+    const QString content = QString::fromUtf8(archive.wholePart(QStringLiteral("content.xml")));
+    ASSERT_FALSE(content.isEmpty()) << archive.fault().toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("cell-content-is-whole-number() and cell-content-is-between(1,20)")))
+        << content.toStdString();
+    EXPECT_TRUE(content.contains(QStringLiteral("table:message-type=\"stop\"")));
+    EXPECT_TRUE(content.contains(QStringLiteral("Runde ist eine ganze Zahl von 1 bis 20.")));
 }
 
 } // namespace
