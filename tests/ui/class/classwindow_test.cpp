@@ -166,6 +166,20 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     EXPECT_TRUE(isColour(ui.play.answerFields[0], Colours::Green));
 }
 
+// "zurück" in the lobby: the room closes, every phone is told, and the screen reader is not told
+// of a lobby with no players as it goes.
+TEST_F(ClassPlay, ZurueckInTheLobbyClosesTheRoomWithoutTellingItsEmptying)
+{
+    open(Way::F3);
+    PhoneClient& anna = join(QStringLiteral("Anna"));
+    EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
+    press(Qt::Key_Escape);
+    ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+    EXPECT_FALSE(room.isOpen());
+    EXPECT_FALSE(anna.waitFor(QStringLiteral("closed")).isEmpty());
+    EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
+}
+
 const Journey Journeys[] = {
     {"ByClickThreePhonesOneRemovedEscAndNein", Way::Click, {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")},
      QStringLiteral("Bert"), true, true},
