@@ -19,7 +19,7 @@ public:
         if (!origin.isEmpty())
             request.setRawHeader("Origin", origin);
         socket.open(request);
-        QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+        (void)QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
     }
     bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
 
@@ -37,7 +37,7 @@ public:
     QJsonObject waitFor(const QString& type, std::size_t after = 0)
     {
         QJsonObject found;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (std::size_t i = received.size(); i-- > after;)
                 if (received[i].value("type").toString() == type) {
                     found = received[i];
@@ -51,7 +51,7 @@ public:
     QJsonObject waitForRound(int r)
     {
         QJsonObject found;
-        QTest::qWaitFor([&] {
+        (void)QTest::qWaitFor([&] {
             for (const QJsonObject& m : received)
                 if (m.value("type").toString() == "round" && m.value("round").toInt() == r)
                     found = m;

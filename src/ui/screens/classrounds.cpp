@@ -67,7 +67,7 @@ void ClassView::askToQuit()
     pausedToAsk_ = room_.phase() == ClassRoom::Phase::Asking && !room_.isPaused();
     if (pausedToAsk_)
         room_.pause();
-    ui_.klass.confirmation->moveTwips(1200, 2880);
+    ui_.klass.confirmation->moveTwips(240, 2880);
     ui_.screens->show(Screen::ClassQuit);
     ui_.notice->announce(ui_.klass.confirmationText->shownText());
 }

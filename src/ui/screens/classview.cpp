@@ -165,7 +165,8 @@ void ClassView::leave()
         return;
     ui_.timers.classClock->stop();
     pausedToAsk_ = false;
-    room_.close(); // every phone is told, the port closes
+    shownCount_ = -1; // the players go with the room, without a word of their number
+    room_.close();    // every phone is told, the port closes
     restoreBoard();
     ui_.screens->close(Screen::ClassQuit);
     ui_.screens->show(Screen::Welcome);

@@ -71,7 +71,9 @@ void buildOnBoard(Elements& ui)
 void buildConfirmation(Elements& ui)
 {
     ClassScreen& k = ui.klass;
-    k.confirmation = place(new Frame(ui.stage), "FrameKlasseFrage", {1200, 2880, 6975, 1095}, false);
+    // As wide as the question it covers, so no letter of it shows beside the panel, and clear of
+    // the time bar.
+    k.confirmation = place(new Frame(ui.stage), "FrameKlasseFrage", {240, 2880, 7695, 1095}, false);
     k.confirmationText = label(k.confirmation, "lblKlasseFrage", {120, 300, 4095, 495}, Pink, arial(15.75, true),
                                QStringLiteral("Klassenquiz beenden?"));
     k.confirmButton = button(k.confirmation, "imgKlasseJa", {4440, 300, 1080, 495}, Picture::ButtonJa);

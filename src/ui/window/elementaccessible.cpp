@@ -1,12 +1,14 @@
 #include "elementaccessible.h"
 #include "artbuttons.h"
 #include "barchart.h"
+#include "countbar.h"
 #include "frame.h"
 #include "image.h"
 #include "label.h"
 #include "line.h"
 #include "notice.h"
 #include "picturebox.h"
+#include "qrcode.h"
 #include "reviewdetails.h"
 #include "reviewlist.h"
 #include "reviewrow.h"
@@ -80,8 +82,10 @@ QAccessible::Role ElementAccessible::role() const
     }
     if (qobject_cast<const Image*>(o))
         return element()->takesClicks() ? QAccessible::Button : QAccessible::Graphic;
-    if (qobject_cast<const PictureBox*>(o))
+    if (qobject_cast<const PictureBox*>(o) || qobject_cast<const QrCode*>(o))
         return QAccessible::Graphic;
+    if (qobject_cast<const CountBar*>(o))
+        return QAccessible::StaticText; // its name says how many chose the answer
     if (qobject_cast<const Line*>(o))
         return QAccessible::Separator;
     if (qobject_cast<const ReviewList*>(o))

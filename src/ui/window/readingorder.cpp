@@ -268,7 +268,11 @@ QList<QWidget*> ofScreen(const Elements& ui, Screen screen)
 QList<QWidget*> shown(const Elements& ui)
 {
     Parts parts = ofScreen(ui, ui.screens->current());
-    parts.removeIf([&ui](const QWidget* part) { return !ui.screens->shows(part); });
+    // A text left empty (the five best of a small class, a message not given) says nothing.
+    parts.removeIf([&ui](const QWidget* part) {
+        const auto* label = qobject_cast<const Label*>(part);
+        return !ui.screens->shows(part) || (label && label->shownText().trimmed().isEmpty() && label->spokenLead().isEmpty());
+    });
     return parts;
 }
 

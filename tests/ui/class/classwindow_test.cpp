@@ -3,18 +3,13 @@
 // removed; the rounds with how many have answered, P, Esc and "Nein"; the verdicts with the counts
 // and the five best; the end with the ranking and the results saved; then the menu with the port
 // closed, the score file and the history as they were, and a single game as ever.
-#include "gameplay.h"
-#include "classroom.h"
-#include "classview.h"
+#include "classplay.h"
 #include "fullscreen.h"
 #include "gamehistory.h"
-#include "phoneclient.h"
 #include <QFile>
 #include <QTest>
 
 namespace {
-
-enum class Way { Click, F3, Tab };
 
 struct Journey {
     const char* name;
@@ -33,59 +28,8 @@ QByteArray fileBytes(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
 }
 
-struct ClassJourneys : GamePlay, ::testing::WithParamInterface<Journey> {
-    ClassRoom& room = w.window->classRoom();
-    std::map<QString, std::unique_ptr<PhoneClient>> phones;
+struct ClassJourneys : ClassPlay, ::testing::WithParamInterface<Journey> {
     QString resultsPath = w.dir.filePath(QStringLiteral("Klasse 7b.csv"));
-
-    void press(Qt::Key key)
-    {
-        QWidget* focused = ui.window->focusWidget();
-        QTest::keyClick(focused ? focused : ui.window, key);
-    }
-    void open(Way way)
-    {
-        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
-        if (way == Way::Click)
-            ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
-        else if (way == Way::F3)
-            press(Qt::Key_F3);
-        else {
-            for (int i = 0; i < 12 && ui.window->focusWidget() != ui.klass.startButton; ++i)
-                press(Qt::Key_Tab);
-            ASSERT_EQ(ui.window->focusWidget(), ui.klass.startButton);
-            press(Qt::Key_Return);
-        }
-        ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
-    }
-    PhoneClient& join(const QString& name)
-    {
-        phones[name] = std::make_unique<PhoneClient>(room.port());
-        EXPECT_TRUE(phones[name]->joinAs(room.roomCode(), name)) << name.toStdString();
-        return *phones[name];
-    }
-    QStringList listed() const
-    {
-        QStringList names;
-        for (int i = 0; i < ui.klass.players->count(); ++i)
-            names << ui.klass.players->item(i)->text();
-        return names;
-    }
-    // The phone taps the answer with this text in the room's round; waits until the room has it.
-    void tap(const QString& name, const QString& text)
-    {
-        PhoneClient& p = *phones[name];
-        const QJsonObject round = p.waitForRound(room.round());
-        const std::size_t before = p.received.size();
-        p.answer(room.round(), p.slotOf(round, text));
-        ASSERT_FALSE(p.waitFor(QStringLiteral("taken"), before).isEmpty()) << name.toStdString();
-    }
-    void tickClock(int tenths)
-    {
-        for (int i = 0; i < tenths; ++i)
-            w.window->classView().clockTick();
-    }
-    QString answer(int a) const { return room.currentRound().question.answers[std::size_t(a)]; }
 };
 
 TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
@@ -220,6 +164,20 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
     EXPECT_EQ(ui.screens->current(), Screen::Answered);
     EXPECT_TRUE(isColour(ui.play.answerFields[0], Colours::Green));
+}
+
+// "zurück" in the lobby: the room closes, every phone is told, and the screen reader is not told
+// of a lobby with no players as it goes.
+TEST_F(ClassPlay, ZurueckInTheLobbyClosesTheRoomWithoutTellingItsEmptying)
+{
+    open(Way::F3);
+    PhoneClient& anna = join(QStringLiteral("Anna"));
+    EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
+    press(Qt::Key_Escape);
+    ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+    EXPECT_FALSE(room.isOpen());
+    EXPECT_FALSE(anna.waitFor(QStringLiteral("closed")).isEmpty());
+    EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
 }
 
 const Journey Journeys[] = {

@@ -1,0 +1,184 @@
+// What a screen reader reads and hears of the Klassenquiz through the desktop's accessibility bus,
+// with real phones joining on the room's real port: the lobby read with its address and the number
+// of players, each join heard with the new number; a round heard with its question and answers,
+// its verdict read with how many chose each answer and heard with the right answer.
+#include "../class/classplay.h"
+#include "screenreader.h"
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct ClassReaderTest : ClassPlay {
+    void SetUp() override
+    {
+        ClassPlay::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window.get()));
+        // The clock stands at the round's first tenth: the test moves time by hand.
+        QObject::connect(&room, &ClassRoom::roundStarted, ui.timers.classClock, &QTimer::stop);
+    }
+    // A key goes by the reader first when it listens: it comes in through the event loop.
+    void pressAndWaitFor(Qt::Key key, Screen screen)
+    {
+        press(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ui.screens->current() == screen; }, 10000));
+    }
+    void openWithTwoPlayers()
+    {
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+        join(QStringLiteral("Anna"));
+        join(QStringLiteral("Bert"));
+    }
+    // What the reader reads below the window, role and name, in its order.
+    static QStringList readOut()
+    {
+        QStringList read;
+        for (const ReadNode& node : ScreenReader::tree())
+            if (node.depth > 0)
+                read << node.role + QStringLiteral(": ") + node.name;
+        return read;
+    }
+    static void expectReadInARow(const QStringList& read, const QStringList& parts)
+    {
+        const qsizetype at = read.indexOf(parts.first());
+        ASSERT_GE(at, 0) << read.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(read.mid(at, parts.size()), parts) << read.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+// Seed 7 asks "Wie heißt der Hauptpreis der Filmfestspiele von Cannes?" in round 1, the right
+// answer "Goldene Palme" at the fourth place.
+const QStringList CannesByPlace = {
+    QStringLiteral("push button: Antwort 1: Goldene Muschel"), QStringLiteral("push button: Antwort 2: Goldener Löwe"),
+    QStringLiteral("push button: Antwort 3: Goldener Bär"), QStringLiteral("push button: Antwort 4: Goldene Palme"),
+};
+
+TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPlaces)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTwoPlayers());
+    const QString where = room.address();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^http://[0-9.]+:%1/\\?code=%2$").arg(room.port()).arg(room.roomCode()))
+                    .match(where)
+                    .hasMatch())
+        << where.toStdString();
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("panel: Klassenquiz"),
+        QStringLiteral("image: Kolibrix"),
+        QStringLiteral("panel: Klassenquiz"),
+        QStringLiteral("label: Klassenquiz"),
+        QStringLiteral("label: Adresse: ") + where,
+        QStringLiteral("image: QR-Code der Adresse"),
+        QStringLiteral("label: Raumcode: ") + room.roomCode(),
+        QStringLiteral("label: Handy ins selbe WLAN, Code scannen oder die Adresse öffnen."),
+        QStringLiteral("label: 2 Mitspieler"),
+        QStringLiteral("list: Mitspieler"),
+        QStringLiteral("list item: Anna"),
+        QStringLiteral("list item: Bert"),
+        QStringLiteral("push button: Entfernen"),
+        QStringLiteral("push button: Los geht's"),
+        QStringLiteral("push button: zurück"),
+    }));
+
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), QStringList{
+        QStringLiteral("panel: Klassenquiz: Frage"),
+        QStringLiteral("image: Kolibrix"),
+        QStringLiteral("label: Runde 1"),
+        QStringLiteral("label: Kategorie: Film"),
+        QStringLiteral("label: zu gewinnende Punkte: 60"),
+        QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
+    } + CannesByPlace + QStringList{QStringLiteral("label: 0 von 2 haben geantwortet")}));
+
+    tap(QStringLiteral("Anna"), QStringLiteral("Goldene Palme"));
+    tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
+    ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("panel: Klassenquiz: Auflösung"),
+        QStringLiteral("image: Kolibrix"),
+        QStringLiteral("label: Runde 1"),
+        QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
+        CannesByPlace[0], QStringLiteral("label: 0 Stimmen"),
+        CannesByPlace[1], QStringLiteral("label: 1 Stimme"),
+        CannesByPlace[2], QStringLiteral("label: 0 Stimmen"),
+        CannesByPlace[3], QStringLiteral("image: richtige Antwort"), QStringLiteral("label: 1 Stimme"),
+        QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
+        QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
+        QStringLiteral("label: 2 von 2 haben geantwortet"),
+        QStringLiteral("push button: Weiter"),
+    }));
+}
+
+// Every screen of a Klassenquiz: each part read has a name (no empty line of the five best, no
+// empty message), and none is a line.
+TEST_F(ClassReaderTest, EveryScreenOfTheKlassenquizReadsOnlyNamedParts)
+{
+    const auto check = [](const char* screen) {
+        const QList<ReadNode> nodes = ScreenReader::tree();
+        EXPECT_GT(nodes.size(), 2) << screen;
+        for (const ReadNode& node : nodes) {
+            EXPECT_FALSE(node.name.trimmed().isEmpty()) << screen << ": a " << node.role.toStdString() << " without a name";
+            EXPECT_NE(node.role, QStringLiteral("separator")) << screen;
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(openWithTwoPlayers());
+    check("lobby");
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
+    check("round");
+    pressAndWaitFor(Qt::Key_Escape, Screen::ClassQuit);
+    check("Klassenquiz beenden?");
+    pressAndWaitFor(Qt::Key_Escape, Screen::ClassQuestion);
+    tickClock(300);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+    check("verdict");
+    for (int round = 2; round <= 20; ++round) {
+        pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
+        tickClock(300);
+    }
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassEnd);
+    check("end");
+}
+
+// Opening the lobby, each phone that joins, the round and the verdict: each heard as it comes.
+// The reader asks a notice for its words when it sees it appear, so each step waits until the
+// reader has heard it.
+TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreHeardAsTheyCome)
+{
+    NoticeListener listener;
+    ASSERT_TRUE(listener.ready());
+    // The reader hears the game once the game's bridge knows of it: a first notice tells when.
+    bool heard = false;
+    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
+        ui.notice->announce(QStringLiteral("Hallo"));
+        heard = QTest::qWaitFor([&] { return !listener.heard(0).isEmpty(); }, 1000);
+    }
+    ASSERT_TRUE(heard);
+    const qsizetype before = listener.heard(0).size();
+    const auto heardOneMore = [&] { listener.heard(int(listener.heard(0).size() + 1)); };
+
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+    heardOneMore();
+    const QString where = room.address();
+    join(QStringLiteral("Anna"));
+    heardOneMore();
+    join(QStringLiteral("Bert"));
+    heardOneMore();
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
+    heardOneMore();
+    tap(QStringLiteral("Anna"), QStringLiteral("Goldene Palme"));
+    tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
+    heardOneMore();
+
+    const QStringList expected = {
+        QStringLiteral("Klassenquiz. Adresse: %1. Raumcode: %2. 0 Mitspieler.").arg(where, room.roomCode()),
+        QStringLiteral("1 Mitspieler"),
+        QStringLiteral("2 Mitspieler"),
+        QStringLiteral("Runde 1, Film: Wie heißt der Hauptpreis der Filmfestspiele von Cannes? Antwort 1: Goldene Muschel "
+                       "Antwort 2: Goldener Löwe Antwort 3: Goldener Bär Antwort 4: Goldene Palme"),
+        QStringLiteral("Richtig ist: Goldene Palme. 1 von 2 richtig. Vorn: Anna mit 60 Punkten."),
+    };
+    EXPECT_EQ(listener.heard(0).mid(before), expected);
+}
+
+} // namespace
