@@ -48,7 +48,8 @@ inline Move move(int player, int round)
     m.kind = kind < 3 ? Move::Right : kind < 5 ? Move::Wrong : Move::None;
     if (m.kind == Move::None && everybodyAnswers(round))
         m.kind = Move::Right;
-    m.tenth = Moments[std::size_t((4 * p + 5 * round + p / 9) % 9)];
+    // Where everybody answers, all do so within six seconds: the round ends long before its time.
+    m.tenth = Moments[std::size_t((4 * p + 5 * round + p / 9) % (everybodyAnswers(round) ? 6 : 9))];
     // Two thirds use the left joker once, a third of them the right one too in another round.
     if (p % 3 != 2 && round == 1 + (3 * p) % 20)
         m.joker = 0;

@@ -5,6 +5,7 @@
 #include "classplan.h"
 #include "classroom.h"
 #include "phoneclient.h"
+#include "printing.h"
 #include "random.h"
 #include "setquestions.h"
 #include <QTemporaryDir>

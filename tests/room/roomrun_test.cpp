@@ -10,6 +10,7 @@
 #include "setfolder.h"
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <set>
 
 using ClassPlan::Move;
