@@ -140,9 +140,13 @@ void ClassRun::expectSavedResultsAgree()
     }
 }
 
-// The history's Rückblick of this class game goes here, once class games are stored in the
-// history. It must find the game stored once, as a class game, with all sixty players, and show
-// for each round the set's question, its right answer and how many chose each answer: equal to
-// countsSeen (the room's verdicts) and to plannedCounts(round), and each player's answers equal to
-// the CSV's. The single-player high-score tables and the practice boxes stay as they were.
+// THE HISTORY'S CHECK GOES HERE, once class games are stored in the history. The game as the
+// window stores it at its end (taken from `room`), written to a real history file and read back,
+// must be there once, as a class game of the set "Klasse 7b", with:
+// - its twenty rounds: each the set's question and answers as asked (room.rounds());
+// - its sixty players in the order of room.ranking(), each with the place, the points and the
+//   right answers of expectPointsAndPlaces(), and per round the answer and tenths of the CSV;
+// - its Rückblick: for each round how many chose A, B, C and D equal to countsSeen (the room's
+//   verdicts) and plannedCounts(round), and how many played it (59 in round 1, then 60).
+// The single-player high-score tables and the practice boxes stay as they were.
 void ClassRun::expectHistoryAgrees() {}

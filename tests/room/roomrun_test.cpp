@@ -27,7 +27,7 @@ void ClassRun::openFromSet()
     ASSERT_EQ(set->rounds().size(), 20);
     source = std::make_unique<SetQuestions>(*set);
     // The whole class shares one loopback address here and plays twenty rounds in seconds, not
-    // in a lesson: the limits per address of a real room would slow the test's phones down.
+    // in a lesson: the limits per address of a real room would drop its messages as a flood.
     RoomLimits limits;
     limits.messageBurst = 100000;
     limits.messagesPerSecond = 100000;
