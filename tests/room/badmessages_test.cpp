@@ -61,7 +61,7 @@ TEST_P(BadMessageTest, IsRefusedAndChangesNothingDuringARound)
     PhoneClient& ben = phone("Ben");
     ASSERT_TRUE(room.start());
     ticks(3);
-    anna.waitForRound(1);
+    ASSERT_FALSE(anna.waitForRound(1).isEmpty());
     const QString before = stateOf(room);
     QString text = GetParam().text;
     text.replace("%code%", room.roomCode()).replace("%token%", anna.token).replace("%other%", ben.token)

@@ -110,7 +110,7 @@ TEST_F(RoomTest, PhoneThatLostItsConnectionComesBackIntoItsSeatWithItsPoints)
     tap(anna, "Richtig 1");
     const int seat = player("Anna").id;
     anna.socket.close();
-    QTest::qWaitFor([&] { return !player("Anna").connected; }, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player("Anna").connected; }, 5000));
     ticks(300);
     room.next();
     ASSERT_EQ(room.round(), 2);

@@ -19,9 +19,11 @@ public:
         if (!origin.isEmpty())
             request.setRawHeader("Origin", origin);
         socket.open(request);
-        (void)QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000);
+        openedInTime_ = QTest::qWaitFor([this] { return connected(); }, 5000);
     }
     bool connected() const { return socket.state() == QAbstractSocket::ConnectedState; }
+    // Whether the connection was open within the 5 s the constructor waits; some tests expect it not to.
+    bool openedInTime() const { return openedInTime_; }
 
     void sendRaw(const QString& text) { socket.sendTextMessage(text); }
     void send(QJsonObject message)
@@ -34,10 +36,10 @@ public:
     void joker(int round, int side) { send({{"type", "joker"}, {"token", token}, {"round", round}, {"side", side}}); }
 
     // The latest message of that type, waiting for it up to 5 s; empty when none came.
-    QJsonObject waitFor(const QString& type, std::size_t after = 0)
+    [[nodiscard]] QJsonObject waitFor(const QString& type, std::size_t after = 0)
     {
         QJsonObject found;
-        (void)QTest::qWaitFor([&] {
+        const bool came = QTest::qWaitFor([&] {
             for (std::size_t i = received.size(); i-- > after;)
                 if (received[i].value("type").toString() == type) {
                     found = received[i];
@@ -45,19 +47,19 @@ public:
                 }
             return false;
         }, 5000);
-        return found;
+        return came ? found : QJsonObject();
     }
-    // The round message of round `r`, waiting for it up to 5 s.
-    QJsonObject waitForRound(int r)
+    // The round message of round `r`, waiting for it up to 5 s; empty when none came.
+    [[nodiscard]] QJsonObject waitForRound(int r)
     {
         QJsonObject found;
-        (void)QTest::qWaitFor([&] {
+        const bool came = QTest::qWaitFor([&] {
             for (const QJsonObject& m : received)
                 if (m.value("type").toString() == "round" && m.value("round").toInt() == r)
                     found = m;
             return !found.isEmpty();
         }, 5000);
-        return found;
+        return came ? found : QJsonObject();
     }
     // Joins and keeps the token; true when seated.
     bool joinAs(const QString& code, const QString& name)
@@ -79,4 +81,7 @@ public:
     QWebSocket socket;
     std::vector<QJsonObject> received;
     QString token;
+
+private:
+    bool openedInTime_ = false;
 };

@@ -31,6 +31,7 @@ protected:
     PhoneClient& phone(const QString& name)
     {
         phones.push_back(std::make_unique<PhoneClient>(room.port()));
+        EXPECT_TRUE(phones.back()->openedInTime()) << name.toStdString();
         EXPECT_TRUE(phones.back()->joinAs(room.roomCode(), name)) << name.toStdString();
         return *phones.back();
     }
@@ -43,9 +44,10 @@ protected:
     void tap(PhoneClient& p, const QString& text)
     {
         const QJsonObject round = p.waitForRound(room.round());
+        ASSERT_FALSE(round.isEmpty()) << text.toStdString();
         const std::size_t before = p.received.size();
         p.answer(room.round(), p.slotOf(round, text));
-        p.waitFor("taken", before);
+        ASSERT_FALSE(p.waitFor("taken", before).isEmpty()) << text.toStdString();
     }
     const RoomPlayer player(const QString& name) const
     {

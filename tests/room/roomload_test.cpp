@@ -11,7 +11,7 @@ TEST_F(RoomTest, SixtyAnswersInOneTenthEachWinThePointsOfThatTenth)
         const QJsonObject round = p->waitForRound(1);
         p->answer(1, p->slotOf(round, "Richtig 1"));
     }
-    QTest::qWaitFor([&] { return room.phase() == ClassRoom::Phase::Verdict; }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room.phase() == ClassRoom::Phase::Verdict; }, 10000));
     ASSERT_EQ(room.phase(), ClassRoom::Phase::Verdict);
     EXPECT_EQ(room.lastVerdict().counts[0], 60);
     for (const RoomPlayer& p : room.players()) {

@@ -71,7 +71,7 @@ TEST_F(RoomTest, PortIsClosedAfterCloseAndEveryPhoneIsTold)
     EXPECT_EQ(anna.waitFor("closed").value("reason").toString(), "Der Raum ist geschlossen.");
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
     EXPECT_EQ(socket.error(), QAbstractSocket::ConnectionRefusedError);
     EXPECT_EQ(room.port(), 0);
     EXPECT_TRUE(room.address().isEmpty());
@@ -95,6 +95,5 @@ TEST_F(RoomTest, AddressCarriesTheCodeOfSixUnmistakableCharactersNewForEveryRoom
 TEST_F(RoomTest, SocketFromAnotherSitesPageIsTurnedAway)
 {
     PhoneClient stranger(room.port(), "http://elsewhere.example:80");
-    QTest::qWaitFor([&] { return !stranger.connected(); }, 3000);
-    EXPECT_FALSE(stranger.connected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stranger.connected(); }, 3000));
 }
