@@ -19,7 +19,7 @@ for i in $(seq "$runs"); do   # side by side, alternating
     bare+=("$(first_frame "$build/bench/window/bench_firstframe_bare")")
 done
 g=$(printf '%s\n' "${game[@]}" | median); b=$(printf '%s\n' "${bare[@]}" | median)
-echo "first frame, median of $runs: Kolibrix $g ms, bare Qt with 150 labels $b ms, ratio $(awk "BEGIN{printf \"%.2f\", $g/$b}") (goal <= 1.5)"
+echo "first frame, median of $runs: Kolibrix $g ms, bare Qt with 150 labels $b ms, ratio $(awk "BEGIN{printf \"%.2f\", $g/$b}") (goal <= 1.4)"
 
 # Peak memory and idle CPU of the real game: through the intro (14 s), then 10 s of idling.
 "$build/kolibrix" & pid=$!

@@ -53,8 +53,6 @@ const std::vector<BadMessage> badMessages = {
 
 class BadMessageTest : public RoomTest, public ::testing::WithParamInterface<BadMessage> {};
 
-} // namespace
-
 TEST_P(BadMessageTest, IsRefusedAndChangesNothingDuringARound)
 {
     PhoneClient& anna = phone("Anna");
@@ -111,3 +109,5 @@ TEST_F(RoomTest, FloodFromOneAddressIsSlowedDown)
     QTest::qWait(200);
     EXPECT_TRUE(room.start()); // the game goes on
 }
+
+} // namespace
