@@ -40,8 +40,8 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
 {
     if (o.contains("code")) {
         m.code = o.value("code").toString();
-        if (!RoomCode::isCode(m.code))
-            return QStringLiteral("bad code");
+        if (!RoomCode::isCode(m.code)) // typed on the join screen, which shows why
+            return QStringLiteral("Der Code stimmt nicht.");
     }
     if (o.contains("token")) {
         m.token = o.value("token").toString();

@@ -75,6 +75,32 @@ TEST_P(BadMessageTest, IsRefusedAndChangesNothingDuringARound)
 INSTANTIATE_TEST_SUITE_P(Table, BadMessageTest, ::testing::ValuesIn(badMessages),
                          [](const auto& info) { return "row" + std::to_string(info.index); });
 
+// What a phone on its join screen is told, in the page's words, for what a player may type there.
+TEST_F(RoomTest, AJoinRefusedTellsThePlayerWhyInGerman)
+{
+    phone("Anna");
+    const struct {
+        const char* code; // %code%: the room's
+        const char* name;
+        const char* told;
+    } rows[] = {
+        {"AAAAAA", "Zoe", "Der Code stimmt nicht."},
+        {"O0I1L5", "Zoe", "Der Code stimmt nicht."}, // letters the room's codes never use
+        {"%code%", "   ", "Bitte gib deinen Namen ein."},
+        {"%code%", "abcdefghijklmnopqrstu", "Der Name darf höchstens 20 Zeichen lang sein."},
+        {"%code%", "Zo\te", "Der Name enthält Zeichen, die kein Text sind."},
+        {"%code%", "ANNA", "Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen."},
+    };
+    for (const auto& row : rows) {
+        PhoneClient zoe(room.port());
+        ASSERT_TRUE(zoe.openedInTime());
+        const QString code = QString::fromUtf8(row.code).replace("%code%", room.roomCode());
+        zoe.send({{"type", "join"}, {"code", code}, {"name", QString::fromUtf8(row.name)}});
+        EXPECT_EQ(zoe.waitFor("refused").value("reason").toString(), QString::fromUtf8(row.told)) << row.code << " " << row.name;
+    }
+    EXPECT_EQ(room.players().size(), 1u);
+}
+
 TEST_F(RoomTest, SecondAnswerAndAnswersAfterTheRoundAreRefused)
 {
     PhoneClient& anna = phone("Anna");
