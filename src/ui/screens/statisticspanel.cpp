@@ -190,8 +190,13 @@ void StatisticsPanel::showGames()
 
 void StatisticsPanel::openGame(int row)
 {
-    if (const qint64 id = gameList_->gameId(row))
+    const qint64 id = gameList_->gameId(row);
+    if (id == 0)
+        return;
+    if (!gameList_->isClassGame(row))
         review_.showRounds(history_.rounds(id));
+    else if (const std::optional<ClassGame> game = history_.classGame(id))
+        review_.showClassGame(*game);
 }
 
 void StatisticsPanel::askToClear() { ui_.screens->show(Screen::ClearingHistory); }

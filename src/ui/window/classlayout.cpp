@@ -101,6 +101,16 @@ void buildEnd(Elements& ui)
     k.saveButton = button(k.end, "imgErgebnisseSpeichern", {120, 4440, 3255, 495}, Picture::ButtonErgebnisseSpeichern);
 }
 
+// A class game's look back keeps its ranking right of the rounds, which then make room for it.
+void buildReviewRanking(Elements& ui)
+{
+    QListWidget* list = nameList(ui.review.panel, "lstRueckblickRangliste", {6840, 615, 2415, 3465}, 9.75);
+    list->setWordWrap(true); // a long name breaks into lines, never cut off
+    list->setAccessibleName(QStringLiteral("Rangliste"));
+    list->hide();
+    ui.review.ranking = list;
+}
+
 } // namespace
 
 namespace ClassLayout {
@@ -113,6 +123,7 @@ void build(Elements& ui)
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);
+    buildReviewRanking(ui);
     // Over the new-game panel and the board, under the intro and the farewell.
     for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation})
         panel->stackUnder(ui.intro.panel);
