@@ -170,6 +170,8 @@ TEST(NewerHistoryFile, IsReadAndNeverWritten)
             EXPECT_FALSE(history.setSetting(QStringLiteral("fragen"), QStringLiteral("Quiz"))) << version;
             EXPECT_FALSE(history.clear()) << version;
             EXPECT_FALSE(history.storePracticeAnswer(BankQuestions::fromBank(1), false)) << version;
+            EXPECT_FALSE(history.storeClassGame(classFixture({{QStringLiteral("Mia"), 1, 5, "AAAAAAAAAAAAAAAAAAAA"}})))
+                << version;
             EXPECT_EQ(history.timesAsked(1, 20), std::nullopt) << version; // not kept: the plain draw
             EXPECT_EQ(history.timesAskedInSet(QStringLiteral("Quiz"), {"F?"}), std::nullopt) << version;
             EXPECT_EQ(history.problem(),
