@@ -160,7 +160,7 @@ void StatisticsPanel::showFigures()
     ui_.statistics.notice->setCaption(s.problem);
     ui_.practice.boxFigures->setCaption(boxFigures_ ? boxFigures_(chosenQuestions()) : QString());
     ui_.screens->refresh(); // the notice shows while there is a problem to tell
-    ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && s.games > 0);
+    ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && !s.gameList.empty()); // class games too
 }
 
 void StatisticsPanel::showCharts()
