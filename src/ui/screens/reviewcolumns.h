@@ -28,9 +28,9 @@ inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
 // A class game's look back: how the class answered each round. It has no player's joker, points
 // or time; the Joker column counts the jokers used.
 inline constexpr std::array<ReviewColumnLook, 6> ClassReviewColumns = {{
-    {ReviewColumn::Round, "Nr.", 0.000, 0.030, Qt::AlignRight},
-    {ReviewColumn::Category, "Kategorie", 0.040, 0.120, Qt::AlignLeft},
-    {ReviewColumn::Question, "Frage", 0.168, 0.380, Qt::AlignLeft},
+    {ReviewColumn::Round, "Nr.", 0.000, 0.042, Qt::AlignRight}, // the list is narrower: "Nr." keeps its room
+    {ReviewColumn::Category, "Kategorie", 0.052, 0.116, Qt::AlignLeft},
+    {ReviewColumn::Question, "Frage", 0.176, 0.372, Qt::AlignLeft},
     {ReviewColumn::Chosen, "Die Klasse", 0.556, 0.210, Qt::AlignLeft},
     {ReviewColumn::Right, "Richtig ist", 0.774, 0.160, Qt::AlignLeft},
     {ReviewColumn::Joker, "Joker", 0.940, 0.060, Qt::AlignHCenter},

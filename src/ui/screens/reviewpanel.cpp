@@ -47,7 +47,7 @@ void ReviewPanel::showRanking(const std::vector<ClassPlayerResult>& players)
                           .arg(p.place)
                           .arg(p.name, Tenths::display(p.points))
                           .arg(p.rightAnswers));
-    list->setCurrentRow(0);
+    list->scrollToTop();
     list->show();
 }
 

@@ -25,7 +25,12 @@ StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel
 {
     StatisticsScreen& s = ui_.statistics;
     s.games->setModel(gameList_);
+    // The date and the name share what the points and the round leave ("Klassenquiz · 23 Mitspieler"
+    // is long); those two are measured on the rows in view only, whatever the number of games.
     s.games->header()->setSectionResizeMode(QHeaderView::Stretch);
+    s.games->header()->setResizeContentsPrecision(0);
+    for (const int narrow : {GameListModel::Points, GameListModel::Round})
+        s.games->header()->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
     s.games->header()->setSectionsClickable(false);
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
     connect(s.questionsChoice, &QComboBox::activated, this, &StatisticsPanel::chooseQuestions);
