@@ -1,6 +1,7 @@
 #include "gamehistory.h"
 #include "boundtext.h"
 #include "boxtable.h"
+#include "classgametable.h"
 #include "gamefilter.h"
 #include "shownquestions.h"
 #include <QDir>
@@ -26,6 +27,16 @@ PlayedGame::Outcome outcomeFrom(const QString& text)
     if (text == QLatin1String("won"))
         return PlayedGame::Outcome::Won;
     return text == QLatin1String("timeout") ? PlayedGame::Outcome::TimedOut : PlayedGame::Outcome::Lost;
+}
+
+// Both lists newest first; a class game stands before a single game that ended at the same moment.
+std::vector<GameSummary> withClassGames(std::vector<GameSummary> single, const std::vector<GameSummary>& klass)
+{
+    std::vector<GameSummary> all;
+    all.reserve(single.size() + klass.size());
+    std::merge(klass.begin(), klass.end(), single.begin(), single.end(), std::back_inserter(all),
+               [](const GameSummary& a, const GameSummary& b) { return a.when > b.when; });
+    return all;
 }
 
 int removedBits(const std::array<bool, 4>& removed)
@@ -112,6 +123,30 @@ bool GameHistory::store(const PlayedGame& game)
     return true;
 }
 
+bool GameHistory::storeClassGame(const ClassGame& game)
+{
+    if (!game.complete() || !writing())
+        return false;
+    QSqlQuery query(file_.database());
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        lastWriteFailed_ = true;
+        return false;
+    }
+    if (!ClassGameTable::store(file_.database(), game) || !query.exec(QStringLiteral("COMMIT"))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        lastWriteFailed_ = true;
+        return false;
+    }
+    lastWriteFailed_ = false;
+    return true;
+}
+
+std::optional<ClassGame> GameHistory::classGame(qint64 id)
+{
+    QSqlDatabase* db = reading();
+    return db ? ClassGameTable::read(*db, id) : std::nullopt;
+}
+
 bool GameHistory::insertGame(const PlayedGame& game)
 {
     QSqlQuery query(file_.database());
@@ -187,6 +222,8 @@ std::vector<GameSummary> GameHistory::games(const QString& player, const Questio
         list.push_back({query.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC),
                         query.value(2).toString(), outcomeFrom(query.value(3).toString()), query.value(4).toInt(),
                         query.value(5).toInt(), query.value(6).toString()});
+    if (player.isEmpty())
+        list = withClassGames(std::move(list), ClassGameTable::summaries(*db, questions));
     return list;
 }
 
@@ -232,8 +269,10 @@ bool GameHistory::clear()
     QSqlQuery query(file_.database());
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
-    if (!query.exec(QStringLiteral("DELETE FROM rounds")) || !query.exec(QStringLiteral("DELETE FROM shown"))
-        || !query.exec(QStringLiteral("DELETE FROM games")) || !BoxTable::clear(file_.database())
+    // The class games first: their rounds refer to the questions as shown.
+    if (!ClassGameTable::clear(file_.database()) || !query.exec(QStringLiteral("DELETE FROM rounds"))
+        || !query.exec(QStringLiteral("DELETE FROM shown")) || !query.exec(QStringLiteral("DELETE FROM games"))
+        || !BoxTable::clear(file_.database())
         || !query.exec(QStringLiteral("COMMIT"))) {
         query.exec(QStringLiteral("ROLLBACK"));
         return false;
@@ -280,6 +319,8 @@ QStringList GameHistory::playedSets()
     if (query.exec(QStringLiteral("SELECT DISTINCT question_set FROM games WHERE question_set <> ''")))
         while (query.next())
             sets.append(query.value(0).toString());
+    sets += ClassGameTable::playedSets(*db);
+    sets.removeDuplicates();
     sets.sort(Qt::CaseInsensitive);
     return sets;
 }

@@ -6,6 +6,7 @@
 // It never stops the game: a file that cannot be kept leaves every call harmless and problem()
 // says so. Kolibrix's own high-score table is the score file's, never this one's.
 #include "askedcounts.h"
+#include "classgame.h"
 #include "historyfile.h"
 #include "playedgame.h"
 #include "questionboxes.h"
@@ -33,15 +34,24 @@ public:
     // was played with Kolibrix's own questions or was not stored.
     int enteredPlace() const { return enteredPlace_; }
 
+    // Stores a whole Klassenquiz in one transaction: no player's figures, no asked counts, no
+    // box and no high-score table see it. False when it is not whole or could not be stored.
+    bool storeClassGame(const ClassGame& game);
+    // A stored class game with every player's answers; none when it is not there.
+    std::optional<ClassGame> classGame(qint64 id);
+
     // Past games, the newest first: all, or those of one player, and of the chosen questions.
+    // Class games are among them, of the chosen questions, while no single player is chosen:
+    // a class game is no game of one player.
     std::vector<GameSummary> games(const QString& player = QString(), const QuestionChoice& questions = {});
     // A past game's rounds, in order, with their questions and answers as they were shown.
     std::vector<RoundRecord> rounds(qint64 gameId);
-    // The names that have played, in alphabetical order.
+    // The names that have played a single game, in alphabetical order.
     QStringList players();
     // The sets that games were played with, in alphabetical order, removed sets included.
     QStringList playedSets();
-    // "Verlauf löschen": every game goes, and every question's box with them (what was learnt
+    // "Verlauf löschen": every game goes, the class games with their players' names and answers,
+    // and every question's box with them (what was learnt
     // is learnt from the games); the high-score tables (the score file's and the sets') and the
     // player's choices stay.
     bool clear();

@@ -127,8 +127,54 @@ QSqlError toVersion3(QSqlDatabase& db)
     return error.isValid() ? error : BoxTable::rebuild(db);
 }
 
+// Version 4: the Klassenquiz. A class game is kept apart from the single games, in tables of
+// its own, so no player's figures, asked counts, boxes or high-score tables ever see it: when it
+// ended, its set, its twenty rounds (their questions in `shown`, as a single game's), each
+// player's result and each player's answer in each round. The names are the children's: they
+// go with "Verlauf löschen".
+QSqlError toVersion4(QSqlDatabase& db)
+{
+    return run(db, {
+        "CREATE TABLE class_games ("
+        " id INTEGER PRIMARY KEY AUTOINCREMENT," // never reused, also after clearing
+        " played INTEGER NOT NULL,"              // the end of round 20, milliseconds since 1970 UTC
+        " question_set TEXT NOT NULL,"           // '': Kolibrix's own
+        " players INTEGER NOT NULL)",
+        "CREATE TABLE class_rounds ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " round INTEGER NOT NULL CHECK (round BETWEEN 1 AND 20),"
+        " category TEXT NOT NULL,"
+        " shown INTEGER NOT NULL REFERENCES shown (id),"
+        " layout INTEGER NOT NULL,"              // 1 to 8
+        " PRIMARY KEY (class_game, round)) WITHOUT ROWID",
+        "CREATE TABLE class_players ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " position INTEGER NOT NULL,"            // 1 for the best: the order of the ranking
+        " name TEXT NOT NULL,"                   // as typed on the phone
+        " place INTEGER NOT NULL,"               // equal points share a place
+        " points_tenths INTEGER NOT NULL,"       // with the bonus for jokers left
+        " right_answers INTEGER NOT NULL,"
+        " jokers_left INTEGER NOT NULL,"
+        " joker_bonus_tenths INTEGER NOT NULL,"
+        " PRIMARY KEY (class_game, position)) WITHOUT ROWID",
+        "CREATE TABLE class_answers ("
+        " class_game INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"
+        " round INTEGER NOT NULL CHECK (round BETWEEN 1 AND 20),"
+        " played INTEGER NOT NULL,"              // 0 for the rounds before a late joiner joined
+        " chosen INTEGER,"                       // 0 to 3 for A to D, A the right one; NULL: none
+        " clock_tenths INTEGER NOT NULL,"        // when the answer reached the computer
+        " points_tenths INTEGER NOT NULL,"
+        " joker INTEGER NOT NULL,"               // 1 when a 50/50 joker was used in the round
+        " removed INTEGER NOT NULL,"             // the answers it took away: bit 0 for A to bit 3 for D
+        " PRIMARY KEY (class_game, position, round),"
+        " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE)"
+        " WITHOUT ROWID",
+    });
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4};
 
 } // namespace
 

@@ -31,7 +31,8 @@ struct PlayedGame {
     static Outcome outcomeOf(const std::vector<RoundRecord>& rounds);
 };
 
-// A past game as the list of games shows it; its rounds are read when it is opened.
+// A past game as the list of games shows it; its rounds are read when it is opened. A class
+// game is listed among the games, with its own id: it has no player and no outcome.
 struct GameSummary {
     qint64 id = 0;
     QDateTime when;
@@ -40,4 +41,7 @@ struct GameSummary {
     int points = 0;
     int roundReached = 0;
     QString questionSet;    // empty for Kolibrix's own questions
+    bool classGame = false; // a Klassenquiz, stored apart from the single games
+    int players = 0;        // a class game's players
+    int bestTenths = 0;     // a class game's best points, in tenths
 };

@@ -105,3 +105,60 @@ struct HistoryFolder : ::testing::Test {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
 };
+
+// A Klassenquiz of twenty rounds: round r asks question 20 (r - 1) + 1 + offset with the bank's
+// texts, on layout (r - 1) % 8 + 1. Each player's answers are a string of twenty moves: A to D
+// the answer chosen (A is right), - none, . not played (before a late joiner joined), a or b
+// A or B after a 50/50 joker took C and D. A right answer wins 100 less the round, at r tenths.
+// The players are given in the order of the ranking, with their points as given.
+struct ClassFixturePlayer {
+    QString name;
+    int place;
+    int points;
+    const char* moves;
+};
+
+inline ClassGame classFixture(const std::vector<ClassFixturePlayer>& players, const QString& set = QString(), int offset = 0)
+{
+    ClassGame game;
+    game.when = QDateTime(QDate(2027, 1, 4), QTime(10, 30), Qt::UTC);
+    game.questionSet = set;
+    for (int round = 1; round <= 20; ++round) {
+        RoundRecord r = fixtureGame(QString(), 0, "R", 20 * (round - 1) + offset).rounds.front();
+        r.round = round;
+        r.layout = (round - 1) % 8 + 1;
+        r.chosen.reset();
+        r.pointsWon = r.tenths = 0;
+        if (!set.isEmpty() && round <= 2) { // the set covers the first two rounds
+            r.questionSet = set;
+            r.questionNumber = 0;
+            r.question = QStringLiteral("%1: Frage %2").arg(set).arg(round);
+            for (int i = 0; i < 4; ++i)
+                r.answers[std::size_t(i)] = QStringLiteral("Antwort %1").arg(QLatin1Char(char('A' + i)));
+        }
+        game.rounds.push_back(r);
+    }
+    for (const ClassFixturePlayer& p : players) {
+        ClassPlayerResult result{p.name, p.place, p.points, 0, 2, 0, {}};
+        for (int round = 1; round <= 20; ++round) {
+            const char move = p.moves[round - 1];
+            ClassAnswer a;
+            a.played = move != '.';
+            if (move >= 'A' && move <= 'D')
+                a.chosen = move - 'A';
+            if (move == 'a' || move == 'b') {
+                a.chosen = move - 'a';
+                a.jokerUsed = true;
+                a.removed = {false, false, true, true};
+                result.jokersLeft -= 1;
+            }
+            a.tenths = a.chosen ? round : 0;
+            a.pointsWon = a.right() ? 1000 - round : 0;
+            result.rightAnswers += a.right() ? 1 : 0;
+            result.answers.push_back(a);
+        }
+        result.jokerBonus = result.jokersLeft * 100;
+        game.players.push_back(result);
+    }
+    return game;
+}

@@ -25,9 +25,10 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
         EXPECT_EQ(history.problem(), QString());
         EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     }
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"boxes", "games", "rounds", "set_highscores", "settings", "shown", "sqlite_sequence"}));
+              (QStringList{"boxes", "class_answers", "class_games", "class_players", "class_rounds", "games", "rounds",
+                           "set_highscores", "settings", "shown", "sqlite_sequence"}));
 
     GameHistory again(path);
     const std::vector<GameSummary> games = again.games();
@@ -147,10 +148,10 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
     }
 }
 
-// Version 4 is the first this game does not know; 7 one from far ahead.
+// Version 5 is the first this game does not know; 7 one from far ahead.
 TEST(NewerHistoryFile, IsReadAndNeverWritten)
 {
-    for (const char* version : {"4", "7"}) {
+    for (const char* version : {"5", "7"}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
         historyOfTwoGames(path);
@@ -169,6 +170,8 @@ TEST(NewerHistoryFile, IsReadAndNeverWritten)
             EXPECT_FALSE(history.setSetting(QStringLiteral("fragen"), QStringLiteral("Quiz"))) << version;
             EXPECT_FALSE(history.clear()) << version;
             EXPECT_FALSE(history.storePracticeAnswer(BankQuestions::fromBank(1), false)) << version;
+            EXPECT_FALSE(history.storeClassGame(classFixture({{QStringLiteral("Mia"), 1, 5, "AAAAAAAAAAAAAAAAAAAA"}})))
+                << version;
             EXPECT_EQ(history.timesAsked(1, 20), std::nullopt) << version; // not kept: the plain draw
             EXPECT_EQ(history.timesAskedInSet(QStringLiteral("Quiz"), {"F?"}), std::nullopt) << version;
             EXPECT_EQ(history.problem(),

@@ -46,7 +46,7 @@ TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -143,6 +143,61 @@ TEST_F(Migration, AStepThatFailsLeavesTheFileAtVersionOneWhole)
     EXPECT_EQ(inspect(history.setAside(), QStringLiteral("PRAGMA user_version")), QStringList{"1"});
     EXPECT_EQ(inspect(history.setAside(), QStringLiteral("SELECT COUNT(*) FROM games")), QStringList{"3"});
     EXPECT_TRUE(history.games().empty());
+}
+
+// A history of version 3, as the game wrote it before the Klassenquiz, taken to version 4: every
+// game, box, set's table and choice kept as it was, and class games go in beside them. The file
+// is made from tests/history/version3-history.sql, a dump of one the game of version 3 wrote.
+struct Version3Migration : HistoryFolder {
+    void SetUp() override
+    {
+        loadDump(QStringLiteral(HISTORY_FIXTURES "/version3-history.sql"), path);
+        ASSERT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
+    }
+};
+
+TEST_F(Version3Migration, KeepsEveryGameBoxTableAndChoice)
+{
+    const QStringList boxesBefore = inspect(path, QStringLiteral("SELECT question_set || '|' || question || '|' || "
+                                                                 "question_text || '|' || box FROM boxes ORDER BY 1"));
+    ASSERT_EQ(boxesBefore.size(), 26);
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 3u);
+    const char* names[] = {"Anna", "Ben", "Anna"};
+    const char* sets[] = {"", "Klasse 7b", ""};
+    const int points[] = {5300, 30, 12}, reached[] = {20, 3, 3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FALSE(games[i].classGame) << i;
+        EXPECT_EQ(games[i].player, QString::fromUtf8(names[i])) << i;
+        EXPECT_EQ(games[i].questionSet, QString::fromUtf8(sets[i])) << i;
+        EXPECT_EQ(games[i].points, points[i]) << i;
+        EXPECT_EQ(history.rounds(games[i].id).size(), std::size_t(reached[i])) << i;
+    }
+    EXPECT_EQ(history.rounds(games[1].id)[0].question, QStringLiteral("Wer war Goethe?"));
+    EXPECT_EQ(history.rounds(games[0].id)[19].layout, 4); // where the board showed it, as kept
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT question_set || '|' || question || '|' || question_text || '|' || box "
+                                           "FROM boxes ORDER BY 1")),
+              boxesBefore);
+    EXPECT_EQ(history.highscores(QStringLiteral("Klasse 7b"))[0].name, QStringLiteral("Ben"));
+    EXPECT_EQ(history.setting(QStringLiteral("questions")), QStringLiteral("Klasse 7b"));
+    EXPECT_EQ(history.timesAsked(1, 2), (std::vector<int>{1, 1}));
+}
+
+TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
+{
+    GameHistory history(path);
+    ClassGame game = classFixture({{QStringLiteral("Mia"), 1, 500, "AAAAAAAAAAAAAAAAAAAA"}});
+    ASSERT_TRUE(history.storeClassGame(game));
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 4u);
+    EXPECT_TRUE(games[0].classGame); // 2027, after the games of 2026
+    EXPECT_EQ(HistoryStatistics::compute(history).games, 3);
+    EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
 }
 
 } // namespace

@@ -111,6 +111,7 @@ struct ReviewScreen {
     Label* heading = nullptr;           // "Rückblick"
     ReviewList* rounds = nullptr;
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
+    QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "gamelistmodel.h"
+#include "tenths.h"
 #include <QLocale>
 
 void GameListModel::setGames(std::vector<GameSummary> games)
@@ -11,6 +12,11 @@ void GameListModel::setGames(std::vector<GameSummary> games)
 qint64 GameListModel::gameId(int row) const
 {
     return row >= 0 && row < rowCount() ? games_[std::size_t(row)].id : 0;
+}
+
+bool GameListModel::isClassGame(int row) const
+{
+    return row >= 0 && row < rowCount() && games_[std::size_t(row)].classGame;
 }
 
 int GameListModel::rowCount(const QModelIndex& parent) const
@@ -27,8 +33,8 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     const GameSummary& game = games_[std::size_t(index.row())];
     switch (index.column()) {
     case Date: return QLocale().toString(game.when.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-    case Name: return game.player;
-    case Points: return QString::number(game.points);
+    case Name: return game.classGame ? QStringLiteral("Klassenquiz · %1 Mitspieler").arg(game.players) : game.player;
+    case Points: return game.classGame ? Tenths::display(game.bestTenths) : QString::number(game.points);
     case Round: return QString::number(game.roundReached);
     }
     return {};

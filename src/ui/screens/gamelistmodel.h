@@ -1,6 +1,6 @@
 #pragma once
 // The past games as the statistics list them: date, name, points and round reached, the newest
-// first. A model over the list as it is, so that ten thousand games cost no more to show than
+// first. A class game stands among them as "Klassenquiz · 23 Mitspieler" with its best points. A model over the list as it is, so that ten thousand games cost no more to show than
 // the rows in view.
 #include "playedgame.h"
 #include <QAbstractTableModel>
@@ -15,6 +15,7 @@ public:
     void setGames(std::vector<GameSummary> games);
     // The stored game behind a row.
     qint64 gameId(int row) const;
+    bool isClassGame(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

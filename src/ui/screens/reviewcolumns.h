@@ -3,6 +3,7 @@
 // the rows, so the columns keep their proportions at every size of the window.
 #include <Qt>
 #include <array>
+#include <span>
 
 enum class ReviewColumn { Round, Category, Question, Chosen, Right, Joker, Points, Time };
 
@@ -24,4 +25,27 @@ inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
     {ReviewColumn::Time, "Zeit", 0.952, 0.048, Qt::AlignRight},
 }};
 
+// A class game's look back: how the class answered each round. It has no player's joker, points
+// or time; the Joker column counts the jokers used.
+inline constexpr std::array<ReviewColumnLook, 6> ClassReviewColumns = {{
+    {ReviewColumn::Round, "Nr.", 0.000, 0.042, Qt::AlignRight}, // the list is narrower: "Nr." keeps its room
+    {ReviewColumn::Category, "Kategorie", 0.052, 0.116, Qt::AlignLeft},
+    {ReviewColumn::Question, "Frage", 0.176, 0.372, Qt::AlignLeft},
+    {ReviewColumn::Chosen, "Die Klasse", 0.556, 0.210, Qt::AlignLeft},
+    {ReviewColumn::Right, "Richtig ist", 0.774, 0.160, Qt::AlignLeft},
+    {ReviewColumn::Joker, "Joker", 0.940, 0.060, Qt::AlignHCenter},
+}};
+
+// The columns a list shows: a single game's or a class game's.
+using ReviewColumnTable = std::span<const ReviewColumnLook>;
+
 inline const ReviewColumnLook& reviewColumn(ReviewColumn c) { return ReviewColumns[static_cast<std::size_t>(c)]; }
+
+// The column's look in a table; the single game's when the table has no such column.
+inline const ReviewColumnLook& reviewColumn(ReviewColumnTable table, ReviewColumn c)
+{
+    for (const ReviewColumnLook& look : table)
+        if (look.column == c)
+            return look;
+    return reviewColumn(c);
+}

@@ -26,9 +26,39 @@ ReviewDetails::ReviewDetails(QWidget* parent) : Element(parent)
     showRound(std::nullopt);
 }
 
+void ReviewDetails::showClassRound(const ClassRoundTally& tally)
+{
+    round_ = tally.round;
+    tally_ = tally;
+    caption_ = QStringLiteral("Runde %1 · %2").arg(tally.round.round).arg(tally.round.category);
+    note_ = QStringLiteral("%1 von %2 richtig.").arg(tally.right()).arg(tally.played);
+    if (const int none = tally.played - tally.answered(); none > 0)
+        note_ += none == 1 ? QStringLiteral(" 1 ohne Antwort.") : QStringLiteral(" %1 ohne Antwort.").arg(none);
+    setAccessibleName(spokenText());
+    update();
+}
+
+// "Paris · 12" in a class game's round: the answer and how many chose it.
+QString ReviewDetails::answerText(int answer) const
+{
+    const QString& text = round_->answers[std::size_t(answer)];
+    return tally_ ? QStringLiteral("%1 · %2").arg(text).arg(tally_->counts[std::size_t(answer)]) : text;
+}
+
+// The player's wrong answer; in a class game, a wrong one more chose than the right one.
+bool ReviewDetails::crossed(int answer) const
+{
+    if (answer == 0)
+        return false;
+    if (tally_)
+        return tally_->counts[std::size_t(answer)] > tally_->right();
+    return round_->chosen == answer;
+}
+
 void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
 {
     round_ = round;
+    tally_.reset();
     if (round_) {
         caption_ = QStringLiteral("Runde %1 · %2").arg(round_->round).arg(round_->category);
         note_ = verdict(*round_);
@@ -58,7 +88,7 @@ std::array<QString, 4> ReviewDetails::answersByPlace() const
     std::array<QString, 4> shown;
     if (round_)
         for (int place = 0; place < 4; ++place)
-            shown[std::size_t(place)] = round_->answers[std::size_t(answerAt(place))];
+            shown[std::size_t(place)] = answerText(answerAt(place));
     return shown;
 }
 
@@ -81,7 +111,7 @@ void ReviewDetails::paintAnswer(QPainter& p, int place)
     const QRectF box = placeRect(place);
     const int answer = answerAt(place);
     const bool gone = round_->removed[std::size_t(answer)];
-    const bool given = round_->chosen == answer;
+    const bool given = !tally_ && round_->chosen == answer;
     p.fillRect(box, gone ? GoneFieldColour : Colours::FieldGrey);
     p.setPen(QPen(gone ? GoneColour : Colours::Orange, std::max(1.0, line / 14)));
     p.drawRect(box);
@@ -90,10 +120,10 @@ void ReviewDetails::paintAnswer(QPainter& p, int place)
     // Room for the mark on both sides keeps the answer centred in its field, as on the board.
     const QRectF room = box.adjusted(line, 0, -line, 0);
     WrappedText& text = answerTexts_[std::size_t(place)];
-    const qreal h = text.layOut(round_->answers[std::size_t(answer)], font, room.width(), Qt::AlignHCenter);
+    const qreal h = text.layOut(answerText(answer), font, room.width(), Qt::AlignHCenter);
     p.setPen(gone ? GoneColour : answer == 0 ? Colours::RightAnswer : Qt::white);
     text.draw(p, QPointF(room.left(), box.center().y() - h / 2));
-    if (answer != 0 && !given)
+    if (answer != 0 && !crossed(answer))
         return;
     const qreal side = line * 0.75;
     const QRectF mark(box.right() - line * 0.15 - side, box.center().y() - side / 2, side, side);
@@ -129,10 +159,12 @@ QString ReviewDetails::spokenText() const
     QStringList answers;
     for (int place = 0; place < 4; ++place) {
         const int answer = answerAt(place);
-        QString a = round_->answers[std::size_t(answer)];
+        QString a = tally_ ? QStringLiteral("%1, %2-mal gewählt").arg(round_->answers[std::size_t(answer)])
+                                .arg(tally_->counts[std::size_t(answer)])
+                           : round_->answers[std::size_t(answer)];
         if (answer == 0)
             a += QStringLiteral(", richtig");
-        else if (round_->chosen == answer)
+        else if (!tally_ && round_->chosen == answer)
             a += QStringLiteral(", deine Antwort");
         if (round_->removed[std::size_t(answer)])
             a += QStringLiteral(", vom Joker weggenommen");

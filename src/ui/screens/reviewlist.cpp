@@ -7,6 +7,7 @@
 namespace {
 // A line is 210 twips at the list's 9135: its fourteen pixels in the window.
 constexpr qreal LineShare = 210.0 / 9135.0;
+constexpr qreal LineTwips = 210;
 }
 
 ReviewList::ReviewList(QWidget* parent) : Element(parent)
@@ -26,18 +27,40 @@ ReviewList::ReviewList(QWidget* parent) : Element(parent)
 
 QScrollBar* ReviewList::scrollBar() const { return scrollBar_; }
 
-qreal ReviewList::lineHeight() const { return width() * LineShare; }
+// A line is 210 twips at every width the list is given, so a list made narrower keeps its font.
+qreal ReviewList::lineHeight() const
+{
+    return twipsWidth() > 0 ? width() / twipsWidth() * LineTwips : width() * LineShare;
+}
 
 void ReviewList::showRounds(const std::vector<RoundRecord>& rounds)
 {
     shown_ = static_cast<int>(std::min<std::size_t>(rounds.size(), rows_.size()));
+    for (int i = 0; i < shown_; ++i)
+        row(i)->setRecord(rounds[static_cast<std::size_t>(i)]);
+    columns_ = ReviewColumns;
+    setAccessibleName(QStringLiteral("Die Runden deines letzten Spiels"));
+    showFromTop();
+}
+
+void ReviewList::showClassRounds(const std::vector<ClassRoundTally>& rounds)
+{
+    shown_ = static_cast<int>(std::min<std::size_t>(rounds.size(), rows_.size()));
+    for (int i = 0; i < shown_; ++i)
+        row(i)->setTally(rounds[static_cast<std::size_t>(i)]);
+    columns_ = ClassReviewColumns;
+    setAccessibleName(QStringLiteral("Die Runden des Klassenquiz"));
+    showFromTop();
+}
+
+void ReviewList::showFromTop()
+{
     for (int i = 0; i < Lines; ++i) {
-        if (i < shown_)
-            row(i)->setRecord(rounds[static_cast<std::size_t>(i)]);
         row(i)->setChosen(false);
         row(i)->setVisible(i < shown_);
     }
     chosen_ = -1;
+    update();
     layOutRows();
     // Every look starts at the top with round 1 chosen, however far the last one went.
     scrollBar_->setValue(0);
@@ -164,8 +187,8 @@ void ReviewList::paintEvent(QPaintEvent*)
     const QRectF line = ReviewRow::columnsLine(view_->width(), lineHeight());
     p.setFont(ReviewRow::lineFont(font(), line.height(), true));
     p.setPen(Qt::white);
-    for (const ReviewColumnLook& look : ReviewColumns)
-        p.drawText(ReviewRow::cellRect(look.column, line), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));
+    for (const ReviewColumnLook& look : columns_)
+        p.drawText(ReviewRow::cellRect(look, line), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));
     p.setPen(QPen(Colours::Orange, qMax(1.0, line.height() / 14)));
     p.drawLine(QPointF(0, line.bottom() - 0.5), QPointF(width(), line.bottom() - 0.5));
 }

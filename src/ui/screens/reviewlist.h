@@ -18,6 +18,8 @@ public:
 
     explicit ReviewList(QWidget* parent);
     void showRounds(const std::vector<RoundRecord>& rounds);
+    // A class game's rounds, each with how the class answered it, under the class game's headings.
+    void showClassRounds(const std::vector<ClassRoundTally>& rounds);
     ReviewRow* row(int index) const { return rows_[static_cast<std::size_t>(index)]; } // 0 is round 1
     int rowsShown() const { return shown_; }
 
@@ -42,6 +44,7 @@ protected:
 
 private:
     void layOutRows();
+    void showFromTop();
     void keepInView(int index);
     int rowAt(int y) const; // the row whose place holds y, in the list of rows' own measure
     int pageFrom(int index, int direction) const;
@@ -51,6 +54,7 @@ private:
     ReviewScrollBar* scrollBar_ = nullptr;
     std::array<ReviewRow*, Lines> rows_{};
     std::array<int, Lines> tops_{};
+    ReviewColumnTable columns_ = ReviewColumns;
     int shown_ = 0;
     int chosen_ = -1;
 };

@@ -1,6 +1,13 @@
 #include "reviewpanel.h"
 #include "panels.h"
 #include "screenstate.h"
+#include "tenths.h"
+#include <QListWidget>
+
+namespace {
+// The list of rounds in the layout; a class game's gives the ranking the room right of it.
+constexpr double ListWidth = 9135, ClassListWidth = 6600, ListHeight = 3465;
+}
 
 ReviewPanel::ReviewPanel(Elements& ui, const Game& game) : ui_(ui), game_(game)
 {
@@ -13,7 +20,39 @@ void ReviewPanel::open() { showRounds(game_.record()); }
 void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
 {
     rounds_ = rounds;
+    tallies_.clear();
+    ui_.review.ranking->hide();
+    ui_.review.rounds->resizeTwips(ListWidth, ListHeight);
     ui_.review.rounds->showRounds(rounds_);
+    showPanel();
+}
+
+void ReviewPanel::showClassGame(const ClassGame& game)
+{
+    rounds_ = game.rounds;
+    tallies_ = ClassRoundTally::of(game);
+    showRanking(game.players);
+    ui_.review.rounds->resizeTwips(ClassListWidth, ListHeight);
+    ui_.review.rounds->showClassRounds(tallies_);
+    showPanel();
+}
+
+// "1. Anna – 120,5 Punkte · 15 richtig", the names as typed, never markup.
+void ReviewPanel::showRanking(const std::vector<ClassPlayerResult>& players)
+{
+    QListWidget* list = ui_.review.ranking;
+    list->clear();
+    for (const ClassPlayerResult& p : players)
+        list->addItem(QStringLiteral("%1. %2 – %3 Punkte · %4 richtig")
+                          .arg(p.place)
+                          .arg(p.name, Tenths::display(p.points))
+                          .arg(p.rightAnswers));
+    list->scrollToTop();
+    list->show();
+}
+
+void ReviewPanel::showPanel()
+{
     ui_.review.panel->moveTwips(0, Panels::Top);
     ui_.screens->show(Screen::Review);
 }
@@ -26,5 +65,8 @@ void ReviewPanel::close() { ui_.screens->close(Screen::Review); }
 void ReviewPanel::showChosenRound(int index)
 {
     const bool chosen = index >= 0 && index < int(rounds_.size());
-    ui_.review.details->showRound(chosen ? std::optional(rounds_[std::size_t(index)]) : std::nullopt);
+    if (chosen && index < int(tallies_.size()))
+        ui_.review.details->showClassRound(tallies_[std::size_t(index)]);
+    else
+        ui_.review.details->showRound(chosen ? std::optional(rounds_[std::size_t(index)]) : std::nullopt);
 }

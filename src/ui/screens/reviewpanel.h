@@ -2,8 +2,10 @@
 // The look back on the last game: the "Rückblick" button of the end screen opens the panel over
 // the stage below the title band, as the other panels open, and its "zurück" closes it and
 // leaves the screen beneath as it was. Choosing a round in its list shows that round's answers
-// beneath the list.
+// beneath the list. A class game's look back shows for each round how the class answered it,
+// and its ranking beside the rounds.
 #include "elements.h"
+#include "classgame.h"
 #include "game.h"
 #include <QObject>
 
@@ -16,12 +18,17 @@ public:
     void close(); // "zurück" on the look back
     // The look back on these rounds: the last game's, or a past game's from the statistics.
     void showRounds(const std::vector<RoundRecord>& rounds);
+    // The look back on a class game from the statistics.
+    void showClassGame(const ClassGame& game);
     bool isOpen() const;
 
 private:
     void showChosenRound(int index);
+    void showRanking(const std::vector<ClassPlayerResult>& players);
+    void showPanel();
 
     Elements& ui_;
     const Game& game_;
     std::vector<RoundRecord> rounds_; // the rounds the panel shows, as the game or history kept them
+    std::vector<ClassRoundTally> tallies_; // a class game's rounds; empty for a single game
 };

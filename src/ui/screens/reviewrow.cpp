@@ -11,6 +11,7 @@
 namespace {
 const QColor JokerColour(200, 150, 255);
 const QColor StripeColour(34, 34, 34);
+const QColor MostlyWrongColour(255, 150, 150); // a class's round most got wrong, beside its cross
 
 QColor colourOf(ReviewColumn column)
 {
@@ -33,8 +34,37 @@ ReviewRow::ReviewRow(QWidget* parent) : QWidget(parent)
 void ReviewRow::setRecord(const RoundRecord& record)
 {
     record_ = record;
+    tally_.reset();
+    columns_ = ReviewColumns;
     setAccessibleName(spokenText());
     update();
+}
+
+void ReviewRow::setTally(const ClassRoundTally& tally)
+{
+    record_ = tally.round;
+    tally_ = tally;
+    columns_ = ClassReviewColumns;
+    setAccessibleName(spokenTally());
+    update();
+}
+
+ReviewRow::Mark ReviewRow::mark() const
+{
+    const bool right = tally_ ? !tally_->mostlyWrong() : record_.right();
+    return right ? Mark::Tick : Mark::Cross;
+}
+
+// "12 von 22 richtig": of those who played the round, a late joiner not yet.
+QString ReviewRow::classText(ReviewColumn column) const
+{
+    switch (column) {
+    case ReviewColumn::Chosen: return QStringLiteral("%1 von %2 richtig").arg(tally_->right()).arg(tally_->played);
+    case ReviewColumn::Joker: return tally_->jokers > 0 ? QString::number(tally_->jokers) : QString();
+    case ReviewColumn::Points:
+    case ReviewColumn::Time: return QString();
+    default: return text(column);
+    }
 }
 
 void ReviewRow::setStriped(bool striped)
@@ -51,6 +81,8 @@ void ReviewRow::setChosen(bool chosen)
 
 QString ReviewRow::text(ReviewColumn column) const
 {
+    if (tally_ && (column == ReviewColumn::Chosen || column >= ReviewColumn::Joker))
+        return classText(column);
     switch (column) {
     case ReviewColumn::Round: return QString::number(record_.round);
     case ReviewColumn::Category: return record_.category;
@@ -72,9 +104,10 @@ QFont ReviewRow::lineFont(const QFont& base, qreal lineHeight, bool bold)
     return f;
 }
 
-QRectF ReviewRow::cellRect(ReviewColumn column, const QRectF& line)
+QRectF ReviewRow::cellRect(ReviewColumn column, const QRectF& line) { return cellRect(reviewColumn(column), line); }
+
+QRectF ReviewRow::cellRect(const ReviewColumnLook& look, const QRectF& line)
 {
-    const ReviewColumnLook& look = reviewColumn(column);
     return QRectF(line.left() + look.left * line.width(), line.top(), look.width * line.width(), line.height());
 }
 
@@ -87,7 +120,7 @@ QRectF ReviewRow::columnsLine(qreal width, qreal lineHeight)
 // The player's answer leaves room for its mark at the start.
 QRectF ReviewRow::textRect(ReviewColumn column) const
 {
-    QRectF cell = cellRect(column, columnsLine(width(), lineHeight_));
+    QRectF cell = cellRect(reviewColumn(columns_, column), columnsLine(width(), lineHeight_));
     if (column == ReviewColumn::Chosen)
         cell.setLeft(cell.left() + lineHeight_ * 1.05);
     return cell;
@@ -105,8 +138,8 @@ int ReviewRow::layOut(int width, qreal lineHeight)
     const QFont font = lineFont(this->font(), lineHeight);
     const QRectF line = columnsLine(width, lineHeight);
     qreal tallest = 0;
-    for (const ReviewColumnLook& look : ReviewColumns) {
-        qreal cellWidth = cellRect(look.column, line).width();
+    for (const ReviewColumnLook& look : columns_) {
+        qreal cellWidth = cellRect(look, line).width();
         if (look.column == ReviewColumn::Chosen)
             cellWidth -= lineHeight * 1.05;
         tallest = std::max(tallest, cells_[std::size_t(look.column)].layOut(text(look.column), font, cellWidth, look.align));
@@ -128,7 +161,7 @@ void ReviewRow::paintMark(QPainter& p) const
 {
     const qreal side = lineHeight_ * 0.75;
     const QRectF box(textRect(ReviewColumn::Chosen).left() - lineHeight_ * 0.95, (lineHeight_ - side) / 2, side, side);
-    const Picture mark = record_.right() ? Picture::TickMark : Picture::CrossMark;
+    const Picture mark = this->mark() == Mark::Tick ? Picture::TickMark : Picture::CrossMark;
     p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }
 
@@ -145,9 +178,10 @@ void ReviewRow::paintEvent(QPaintEvent*)
         p.fillRect(rect(), StripeColour);
     }
     paintMark(p);
-    for (const ReviewColumnLook& look : ReviewColumns) {
-        const bool noAnswer = record_.timedOut() && look.column == ReviewColumn::Chosen;
-        p.setPen(noAnswer ? Colours::Figures : colourOf(look.column));
+    for (const ReviewColumnLook& look : columns_) {
+        const bool noAnswer = !tally_ && record_.timedOut() && look.column == ReviewColumn::Chosen;
+        const bool mostlyWrong = tally_ && tally_->mostlyWrong() && look.column == ReviewColumn::Chosen;
+        p.setPen(noAnswer ? Colours::Figures : mostlyWrong ? MostlyWrongColour : colourOf(look.column));
         cells_[std::size_t(look.column)].draw(p, QPointF(textRect(look.column).left(), textTop()));
     }
 }
@@ -166,6 +200,21 @@ void ReviewRow::mouseReleaseEvent(QMouseEvent* e)
     e->accept();
     if (click)
         emit clicked();
+}
+
+// What a screen reader says for a class game's line: the round, the right answer, and how many
+// chose each answer.
+QString ReviewRow::spokenTally() const
+{
+    QString s = QStringLiteral("Runde %1, %2. Frage: %3 Richtig ist: %4. %5")
+                    .arg(record_.round)
+                    .arg(record_.category, record_.question, record_.answers[0], text(ReviewColumn::Chosen));
+    if (tally_->mostlyWrong())
+        s += QStringLiteral(", weniger als die Hälfte");
+    QStringList chosen;
+    for (std::size_t i = 0; i < 4; ++i)
+        chosen << QStringLiteral("%1: %2").arg(record_.answers[i]).arg(tally_->counts[i]);
+    return s + QStringLiteral(". Gewählt: ") + chosen.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
 // What a screen reader says for the line.

@@ -1,9 +1,11 @@
 #pragma once
 // One round of the look back: round and category, the question, the player's answer with a tick
 // when it was right and a cross when not, the right answer, the joker, the points and the
-// seconds. Every text is shown whole: a text longer than its column breaks into lines there and
+// seconds. A class game's round shows instead how many of the class answered it right, with a
+// tick when at least half did and a cross when fewer did, and how many used a joker. Every text is shown whole: a text longer than its column breaks into lines there and
 // the row grows to the tallest of its columns. It paints at the width it is given, with the
 // font of its list sized by the list's line height.
+#include "classgame.h"
 #include "reviewcolumns.h"
 #include "roundrecord.h"
 #include "wrappedtext.h"
@@ -17,6 +19,9 @@ public:
 
     explicit ReviewRow(QWidget* parent);
     void setRecord(const RoundRecord& record);
+    // A class game's round, counted: the row shows the class game's columns.
+    void setTally(const ClassRoundTally& tally);
+    ReviewColumnTable columns() const { return columns_; }
     void setStriped(bool striped);
     // The row the player has chosen stands out as an answer field of the play screen does.
     void setChosen(bool chosen);
@@ -28,11 +33,12 @@ public:
     // The whole text of a column, and its lines as painted, in the row's own coordinates.
     QString text(ReviewColumn column) const;
     std::vector<WrappedText::Line> lines(ReviewColumn column) const;
-    Mark mark() const { return record_.right() ? Mark::Tick : Mark::Cross; }
+    Mark mark() const;
 
     // The font for a line of the given height: the list's family, sized by the line.
     static QFont lineFont(const QFont& base, qreal lineHeight, bool bold = false);
     static QRectF cellRect(ReviewColumn column, const QRectF& line);
+    static QRectF cellRect(const ReviewColumnLook& look, const QRectF& line);
     // Where the columns stand in a row or in the headings of that width.
     static QRectF columnsLine(qreal width, qreal lineHeight);
 
@@ -49,8 +55,12 @@ private:
     qreal textTop() const;
     void paintMark(QPainter& p) const;
     QString spokenText() const;
+    QString spokenTally() const;
+    QString classText(ReviewColumn column) const;
 
     RoundRecord record_;
+    std::optional<ClassRoundTally> tally_; // a class game's round
+    ReviewColumnTable columns_ = ReviewColumns;
     std::array<WrappedText, ReviewColumns.size()> cells_;
     qreal lineHeight_ = 14;
     bool striped_ = false;

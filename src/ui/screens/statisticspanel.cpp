@@ -25,7 +25,12 @@ StatisticsPanel::StatisticsPanel(Elements& ui, GameHistory& history, ReviewPanel
 {
     StatisticsScreen& s = ui_.statistics;
     s.games->setModel(gameList_);
+    // The date and the name share what the points and the round leave ("Klassenquiz · 23 Mitspieler"
+    // is long); those two are measured on the rows in view only, whatever the number of games.
     s.games->header()->setSectionResizeMode(QHeaderView::Stretch);
+    s.games->header()->setResizeContentsPrecision(0);
+    for (const int narrow : {GameListModel::Points, GameListModel::Round})
+        s.games->header()->setSectionResizeMode(narrow, QHeaderView::ResizeToContents);
     s.games->header()->setSectionsClickable(false);
     connect(s.playerChoice, &QComboBox::activated, this, &StatisticsPanel::choosePlayer);
     connect(s.questionsChoice, &QComboBox::activated, this, &StatisticsPanel::chooseQuestions);
@@ -160,7 +165,7 @@ void StatisticsPanel::showFigures()
     ui_.statistics.notice->setCaption(s.problem);
     ui_.practice.boxFigures->setCaption(boxFigures_ ? boxFigures_(chosenQuestions()) : QString());
     ui_.screens->refresh(); // the notice shows while there is a problem to tell
-    ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && s.games > 0);
+    ui_.statistics.clearButton->setEnabled(s.problem.isEmpty() && !s.gameList.empty()); // class games too
 }
 
 void StatisticsPanel::showCharts()
@@ -190,8 +195,13 @@ void StatisticsPanel::showGames()
 
 void StatisticsPanel::openGame(int row)
 {
-    if (const qint64 id = gameList_->gameId(row))
+    const qint64 id = gameList_->gameId(row);
+    if (id == 0)
+        return;
+    if (!gameList_->isClassGame(row))
         review_.showRounds(history_.rounds(id));
+    else if (const std::optional<ClassGame> game = history_.classGame(id))
+        review_.showClassGame(*game);
 }
 
 void StatisticsPanel::askToClear() { ui_.screens->show(Screen::ClearingHistory); }

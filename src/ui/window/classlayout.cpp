@@ -7,11 +7,11 @@ namespace {
 using namespace PanelParts;
 
 // A list of the players' names: plain text as typed, never anything else.
-QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, double points)
+QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, double points, bool bold = true)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
-    list->setFont(arial(points, true));
+    list->setFont(arial(points, bold));
     list->setStyleSheet(listStyle("QListWidget"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StageScaling::place(list, twips);
@@ -103,6 +103,18 @@ void buildEnd(Elements& ui)
     k.saveButton = button(k.end, "imgErgebnisseSpeichern", {120, 4440, 3255, 495}, Picture::ButtonErgebnisseSpeichern);
 }
 
+// A class game's look back keeps its ranking right of the rounds, which then make room for it.
+void buildReviewRanking(Elements& ui)
+{
+    QListWidget* list = nameList(ui.review.panel, "lstRueckblickRangliste", {6840, 615, 2415, 3465}, 8.25, false);
+    list->setWordWrap(true); // a long name breaks into lines, never cut off
+    list->setAccessibleName(QStringLiteral("Rangliste"));
+    // The arrow keys move through the rounds wherever the focus is: the list is read, not chosen in.
+    list->setFocusPolicy(Qt::NoFocus);
+    list->hide();
+    ui.review.ranking = list;
+}
+
 } // namespace
 
 namespace ClassLayout {
@@ -115,6 +127,7 @@ void build(Elements& ui)
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);
+    buildReviewRanking(ui);
     // Over the new-game panel and the board, under the intro and the farewell.
     for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation})
         panel->stackUnder(ui.intro.panel);

@@ -1,5 +1,6 @@
 #include "kolibrix.h"
 #include "bankquestions.h"
+#include "classgamerecord.h"
 #include "classroom.h"
 #include "classview.h"
 #include "gamehistory.h"
@@ -19,6 +20,10 @@ void Kolibrix::wireClass()
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
+    // Kept when its twenty rounds are played; "Ja" to "Klassenquiz beenden?" keeps nothing.
+    connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
+        history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
+    });
 }
 
 // The questions a single game would play now: the chosen set, read and checked afresh, or

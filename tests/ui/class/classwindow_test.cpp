@@ -2,10 +2,12 @@
 // real server: opened from the new-game panel by click, by F3 and by Tab; phones join, one is
 // removed; the rounds with how many have answered, P, Esc and "Nein"; the verdicts with the counts
 // and the five best; the end with the ranking and the results saved; then the menu with the port
-// closed, the score file and the history as they were, and a single game as ever.
+// closed, the score file as it was, the class game in the history apart from the single games,
+// and a single game as ever.
 #include "classplay.h"
 #include "fullscreen.h"
 #include "gamehistory.h"
+#include "historystatistics.h"
 #include <QFile>
 #include <QTest>
 
@@ -149,7 +151,12 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     PhoneClient late(port);
     EXPECT_FALSE(late.connected());
     EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
-    EXPECT_EQ(w.window->history().games().size(), gamesBefore);
+    // The class game is in the history as one of its own kind, and no single game came with it.
+    const std::vector<GameSummary> listed = w.window->history().games();
+    ASSERT_EQ(listed.size(), gamesBefore + 1);
+    EXPECT_TRUE(listed.front().classGame);
+    EXPECT_EQ(listed.front().players, playing.size());
+    EXPECT_EQ(HistoryStatistics::compute(w.window->history(), QString(), 20).games, 0);
     const std::optional<QuestionBoxes> boxes = w.window->history().boxes();
     ASSERT_TRUE(boxes.has_value());
     EXPECT_TRUE(boxes->asked().isEmpty());

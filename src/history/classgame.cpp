@@ -1,0 +1,32 @@
+#include "classgame.h"
+
+bool ClassGame::complete() const
+{
+    constexpr std::size_t Rounds = 20;
+    if (rounds.size() != Rounds || players.empty())
+        return false;
+    for (const ClassPlayerResult& p : players)
+        if (p.answers.size() != Rounds)
+            return false;
+    return true;
+}
+
+std::vector<ClassRoundTally> ClassRoundTally::of(const ClassGame& game)
+{
+    std::vector<ClassRoundTally> tallies;
+    for (std::size_t r = 0; r < game.rounds.size(); ++r) {
+        ClassRoundTally t;
+        t.round = game.rounds[r];
+        for (const ClassPlayerResult& p : game.players) {
+            if (r >= p.answers.size() || !p.answers[r].played)
+                continue;
+            const ClassAnswer& a = p.answers[r];
+            t.played += 1;
+            t.jokers += a.jokerUsed ? 1 : 0;
+            if (a.chosen && *a.chosen >= 0 && *a.chosen < 4)
+                t.counts[std::size_t(*a.chosen)] += 1;
+        }
+        tallies.push_back(t);
+    }
+    return tallies;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A finished Klassenquiz as the history keeps it, taken from the room at its end: the room knows
+// nothing of the history, the history nothing of the room.
+#include "classgame.h"
+
+class ClassRoom;
+
+namespace ClassGameRecord {
+// The room's twenty rounds and its players in the order of the ranking, ended at `when`.
+ClassGame of(const ClassRoom& room, const QDateTime& when);
+}
