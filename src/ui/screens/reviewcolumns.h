@@ -29,11 +29,11 @@ inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
 // or time; the Joker column counts the jokers used.
 inline constexpr std::array<ReviewColumnLook, 6> ClassReviewColumns = {{
     {ReviewColumn::Round, "Nr.", 0.000, 0.042, Qt::AlignRight}, // the list is narrower: "Nr." keeps its room
-    {ReviewColumn::Category, "Kategorie", 0.052, 0.116, Qt::AlignLeft},
-    {ReviewColumn::Question, "Frage", 0.176, 0.372, Qt::AlignLeft},
-    {ReviewColumn::Chosen, "Die Klasse", 0.556, 0.210, Qt::AlignLeft},
-    {ReviewColumn::Right, "Richtig ist", 0.774, 0.160, Qt::AlignLeft},
-    {ReviewColumn::Joker, "Joker", 0.940, 0.060, Qt::AlignHCenter},
+    {ReviewColumn::Category, "Kategorie", 0.052, 0.150, Qt::AlignLeft}, // "Führerschein" on one line
+    {ReviewColumn::Question, "Frage", 0.210, 0.340, Qt::AlignLeft},
+    {ReviewColumn::Chosen, "Die Klasse", 0.558, 0.200, Qt::AlignLeft},
+    {ReviewColumn::Right, "Richtig ist", 0.766, 0.172, Qt::AlignLeft},
+    {ReviewColumn::Joker, "Joker", 0.944, 0.056, Qt::AlignHCenter},
 }};
 
 // The columns a list shows: a single game's or a class game's.
