@@ -1,5 +1,6 @@
 // The room's server as a phone's browser meets it: only the page's paths, the security headers,
 // the port open only while the room is.
+#include "listeningport.h"
 #include "roomfixture.h"
 #include <QTcpSocket>
 
@@ -67,12 +68,10 @@ TEST_F(RoomTest, PortIsClosedAfterCloseAndEveryPhoneIsTold)
     PhoneClient& anna = phone("Anna");
     const int port = room.port();
     EXPECT_TRUE(httpGet(port, "/").startsWith("HTTP/1.1 200"));
+    EXPECT_TRUE(listensOn(port));
     room.close();
     EXPECT_EQ(anna.waitFor("closed").value("reason").toString(), "Der Raum ist geschlossen.");
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 3000));
-    EXPECT_EQ(socket.error(), QAbstractSocket::ConnectionRefusedError);
+    EXPECT_FALSE(listensOn(port));
     EXPECT_EQ(room.port(), 0);
     EXPECT_TRUE(room.address().isEmpty());
 }

@@ -12,7 +12,7 @@ QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, do
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setFont(arial(points, bold));
-    list->setStyleSheet(listStyle("QListWidget"));
+    styleWhenShown(list, listStyle("QListWidget"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StageScaling::place(list, twips);
     return list;

@@ -1,5 +1,6 @@
 #include "panelparts.h"
 #include "units.h"
+#include <QEvent>
 
 namespace PanelParts {
 
@@ -37,6 +38,32 @@ Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture pi
     auto* b = place(new Image(parent), name, twips);
     b->setPicture(picture);
     return b;
+}
+
+namespace {
+class StyleOnShow : public QObject {
+public:
+    StyleOnShow(QWidget* widget, const QString& sheet) : QObject(widget), sheet_(sheet) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            static_cast<QWidget*>(watched)->setStyleSheet(sheet_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QString sheet_;
+};
+} // namespace
+
+void styleWhenShown(QWidget* widget, const QString& sheet)
+{
+    new StyleOnShow(widget, sheet);
 }
 
 QString choiceStyle()

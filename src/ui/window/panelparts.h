@@ -31,6 +31,10 @@ Label* label(QWidget* parent, const char* name, const QRectF& twips, std::uint32
 Label* plainLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
                   const QString& designText, Qt::Alignment align = Qt::AlignLeft);
 Image* button(QWidget* parent, const char* name, const QRectF& twips, Picture picture);
+// Gives the widget its style sheet when it is first shown: parsing a sheet and polishing the
+// widget with it cost more than making the widget, and most lists sit on panels a player may
+// never open.
+void styleWhenShown(QWidget* widget, const QString& sheet);
 // The style sheet of a choice box and of a list: yellow or white on black, an orange edge.
 QString choiceStyle();
 QString listStyle(const char* widget);

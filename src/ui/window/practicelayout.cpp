@@ -16,7 +16,7 @@ void buildChoicePanel(Elements& ui)
     p.choices = new QListWidget(p.choicePanel);
     p.choices->setObjectName(QStringLiteral("lstUeben"));
     p.choices->setFont(arial(9.75));
-    p.choices->setStyleSheet(listStyle("QListWidget"));
+    styleWhenShown(p.choices, listStyle("QListWidget"));
     StageScaling::place(p.choices, {120, 720, 9135, 3300});
     p.message = label(p.choicePanel, "lblUebenMeldung", {120, 4140, 6000, 255}, Pink, arial(8.25, true),
                       QStringLiteral("Hier gibt es gerade nichts zu üben."));

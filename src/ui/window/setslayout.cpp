@@ -11,7 +11,7 @@ QComboBox* choice(QWidget* parent, const char* name, const QRectF& twips)
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFont(arial(9.75));
-    box->setStyleSheet(choiceStyle());
+    styleWhenShown(box, choiceStyle());
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);
     StageScaling::place(box, twips);
@@ -67,7 +67,7 @@ void buildSetsPanel(Elements& ui)
     s.sets = new QListWidget(s.panel);
     s.sets->setObjectName(QStringLiteral("lstFragensets"));
     s.sets->setFont(arial(9.75));
-    s.sets->setStyleSheet(listStyle("QListWidget"));
+    styleWhenShown(s.sets, listStyle("QListWidget"));
     s.sets->setWordWrap(true);
     StageScaling::place(s.sets, {120, 960, 4440, 2820});
     // Every fault of a set, as many as there are: read only, scrolling, plain text.
@@ -75,7 +75,7 @@ void buildSetsPanel(Elements& ui)
     s.details->setObjectName(QStringLiteral("txtFragensetFehler"));
     s.details->setFont(arial(8.25));
     s.details->setReadOnly(true);
-    s.details->setStyleSheet(listStyle("QPlainTextEdit"));
+    styleWhenShown(s.details, listStyle("QPlainTextEdit"));
     StageScaling::place(s.details, {4680, 960, 4575, 2820});
     s.message = plainLabel(s.panel, "lblFragenMeldung", {120, 3840, 9135, 255}, Pink, arial(8.25, true), QString());
     s.message->setDesignFont(arial(8.25, true), QString());

@@ -13,7 +13,7 @@ QComboBox* playerChoice(QWidget* parent)
     auto* box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("cboSpieler"));
     box->setFont(arial(9.75));
-    box->setStyleSheet(choiceStyle());
+    styleWhenShown(box, choiceStyle());
     StageScaling::place(box, {120, 90, 2700, 420});
     return box;
 }
@@ -31,7 +31,7 @@ QTreeView* gameList(QWidget* parent)
     list->setAllColumnsShowFocus(true);
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
     list->header()->setSectionsClickable(false);
-    list->setStyleSheet(QStringLiteral(
+    styleWhenShown(list, QStringLiteral(
         "QTreeView { background: #000000; color: #ffff00; border: 1px solid #ff8000; }"
         "QTreeView::item:selected { background: #ff8000; color: #000000; }"
         "QTreeView:focus { border: 3px solid #ffff00; }"

@@ -5,6 +5,7 @@
 // closed, the score file as it was, the class game in the history apart from the single games,
 // and a single game as ever.
 #include "classplay.h"
+#include "listeningport.h"
 #include "fullscreen.h"
 #include "gamehistory.h"
 #include "historystatistics.h"
@@ -145,11 +146,11 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
 
     // Back in the menu: the port closed, nothing of the class game kept by the single game's files.
     const int port = room.port();
+    EXPECT_TRUE(listensOn(port));
     press(Qt::Key_Escape);
     ASSERT_EQ(ui.screens->current(), Screen::Welcome);
     EXPECT_FALSE(room.isOpen());
-    PhoneClient late(port);
-    EXPECT_FALSE(late.connected());
+    EXPECT_FALSE(listensOn(port));
     EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
     // The class game is in the history as one of its own kind, and no single game came with it.
     const std::vector<GameSummary> listed = w.window->history().games();
