@@ -2,6 +2,7 @@
 // A whole Klassenquiz played by sixty players to a plan (ClassPlan): the room opened from a set,
 // three real browsers and fifty-seven scripted phones, the host's clock moved by the test.
 #include "browserpages.h"
+#include "classgame.h"
 #include "classplan.h"
 #include "classroom.h"
 #include "phoneclient.h"
@@ -28,11 +29,15 @@ protected:
     void expectPhonesShowTheirStanding();
     void expectSavedResultsAgree();
     void expectHistoryAgrees();
+    void expectStoredRounds(const ClassGame& game);
+    void expectStoredPlayers(const ClassGame& game);
+    void expectRueckblickCounts(const ClassGame& game);
 
     RoomPlayer seatOf(int player) const;
     int wrongAnswer(int player, int round) const;
     Counts plannedCounts(int round) const;
     int plannedPlace(int player) const;
+    std::optional<int> plannedChoice(int player, int round) const;
 
     QTemporaryDir dir;
     Random random{7};
