@@ -5,6 +5,7 @@
 #include "classgame.h"
 #include "classplan.h"
 #include "classroom.h"
+#include "gamehistory.h"
 #include "phoneclient.h"
 #include "printing.h"
 #include "random.h"
@@ -32,6 +33,9 @@ protected:
     void expectStoredRounds(const ClassGame& game);
     void expectStoredPlayers(const ClassGame& game);
     void expectRueckblickCounts(const ClassGame& game);
+    void expectRueckblickShown(const ClassGame& game);
+    void expectRankingShown(const QStringList& lines);
+    void expectSingleGamesUntouched(GameHistory& history, const SetHighscoreTable::Entries& tableBefore);
 
     RoomPlayer seatOf(int player) const;
     int wrongAnswer(int player, int round) const;

@@ -5,6 +5,7 @@
 // player's history moves.
 #include "classgamerecord.h"
 #include "classrun.h"
+#include "classrunwindow.h"
 #include "gamehistory.h"
 #include <algorithm>
 #include <map>
@@ -32,6 +33,13 @@ int plannedBest()
     for (int i = 0; i < ClassPlan::Players; ++i)
         best = std::max(best, ClassPlan::outcome(i).points);
     return best;
+}
+
+// "12 von 22 richtig." and, when some played the round without answering, how many did not.
+QString plannedNote(int right, int played, int none)
+{
+    const QString note = QStringLiteral("%1 von %2 richtig.").arg(right).arg(played);
+    return none == 0 ? note : none == 1 ? note + QStringLiteral(" 1 ohne Antwort.") : note + QStringLiteral(" %1 ohne Antwort.").arg(none);
 }
 
 } // namespace
@@ -117,6 +125,8 @@ void ClassRun::expectRueckblickCounts(const ClassGame& game)
     }
 }
 
+// The game as the window stores it at its end, in a history file of its own, read back as a
+// later start of the game reads it: listed once, as a class game of the set, and whole.
 void ClassRun::expectHistoryAgrees()
 {
     const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
@@ -125,7 +135,7 @@ void ClassRun::expectHistoryAgrees()
     const SetHighscoreTable::Entries tableBefore = history.highscores(SetName);
     ASSERT_TRUE(history.storeClassGame(ClassGameRecord::of(room, when))) << history.problem().toStdString();
 
-    GameHistory reading(path); // read back as a later start of the game does
+    GameHistory reading(path);
     const std::vector<GameSummary> games = reading.games();
     ASSERT_EQ(games.size(), 1u) << "the class game alone, once";
     EXPECT_TRUE(games[0].classGame);
@@ -139,17 +149,74 @@ void ClassRun::expectHistoryAgrees()
     expectStoredRounds(*game);
     expectStoredPlayers(*game);
     expectRueckblickCounts(*game);
+    expectRueckblickShown(*game);
 
-    // A single player's history does not see it: no name to choose, no box, no set table.
-    EXPECT_TRUE(reading.players().isEmpty()) << reading.players().join(", ").toStdString();
-    const std::optional<QuestionBoxes> boxes = reading.boxes();
+    expectSingleGamesUntouched(reading, tableBefore);
+}
+
+// A single player's history does not see the class game: no name to choose, no question moved
+// out of box 0, the set's table still fresh.
+void ClassRun::expectSingleGamesUntouched(GameHistory& history, const SetHighscoreTable::Entries& tableBefore)
+{
+    EXPECT_TRUE(history.players().isEmpty()) << history.players().join(", ").toStdString();
+    const std::optional<QuestionBoxes> boxes = history.boxes();
     ASSERT_TRUE(boxes);
     EXPECT_TRUE(boxes->asked().isEmpty()) << boxes->asked().size() << " questions moved out of box 0";
-    const SetHighscoreTable::Entries tableAfter = reading.highscores(SetName);
+    const SetHighscoreTable::Entries tableAfter = history.highscores(SetName);
     for (std::size_t k = 0; k < tableAfter.size(); ++k) {
         EXPECT_EQ(tableAfter[k].points, tableBefore[k].points) << "place " << k + 1;
         EXPECT_EQ(tableAfter[k].name, tableBefore[k].name) << "place " << k + 1;
         EXPECT_EQ(tableAfter[k].points, QStringLiteral("0")) << "place " << k + 1;
         EXPECT_EQ(tableAfter[k].name, QStringLiteral("No Name")) << "place " << k + 1;
+    }
+}
+
+// The Rückblick as the window shows the stored game: its line on Statistik, each round's row and
+// details, and the ranking beside. The answers' places on the board are the layouts' own
+// matter (classhistory_test): here each answer's text with its count, wherever it stands.
+void ClassRun::expectRueckblickShown(const ClassGame& game)
+{
+    ShownRueckblick shown;
+    ASSERT_NO_FATAL_FAILURE(showInWindow(game, shown));
+    EXPECT_EQ(shown.listed, QStringLiteral("Klassenquiz · 60 Mitspieler"));
+    ASSERT_EQ(shown.rowsShown, 20);
+    ASSERT_EQ(shown.rounds.size(), 20u);
+    for (int r = 1; r <= 20; ++r) {
+        const ShownClassRound& row = shown.rounds[std::size_t(r - 1)];
+        const SetQuestion& inFile = set->questionsOf(r).value(0);
+        const Counts counts = plannedCounts(r);
+        const int played = r == 1 ? 59 : 60;
+        const int jokers = plannedJokers(r);
+        EXPECT_EQ(row.question, inFile.text) << r;
+        EXPECT_EQ(row.right, inFile.answers[0]) << r;
+        EXPECT_EQ(row.chosen, QStringLiteral("%1 von %2 richtig").arg(counts[0]).arg(played)) << r;
+        EXPECT_EQ(row.joker, jokers > 0 ? QString::number(jokers) : QString()) << r;
+        EXPECT_EQ(row.tick, counts[0] * 2 >= played) << r; // at least half right
+        EXPECT_EQ(row.caption, QStringLiteral("Runde %1 · %2").arg(r).arg(room.rounds()[std::size_t(r - 1)].question.category));
+        EXPECT_EQ(row.note, plannedNote(counts[0], played, played - (counts[0] + counts[1] + counts[2] + counts[3]))) << r;
+        QStringList expected, seen(row.answersByPlace.begin(), row.answersByPlace.end());
+        for (int a = 0; a < 4; ++a)
+            expected << QStringLiteral("%1 · %2").arg(inFile.answers[std::size_t(a)]).arg(counts[std::size_t(a)]);
+        expected.sort();
+        seen.sort();
+        EXPECT_EQ(seen, expected) << r;
+    }
+    expectRankingShown(shown.ranking);
+}
+
+// "1. Anna – 120,5 Punkte · 15 richtig", in the order of the room's ranking.
+void ClassRun::expectRankingShown(const QStringList& lines)
+{
+    std::map<int, int> playerOfId;
+    for (int i = 0; i < ClassPlan::Players; ++i)
+        playerOfId[ids[std::size_t(i)]] = i;
+    const std::vector<RankEntry> ranking = room.ranking();
+    ASSERT_EQ(lines.size(), qsizetype(ranking.size()));
+    for (std::size_t k = 0; k < ranking.size(); ++k) {
+        const int i = playerOfId.at(ranking[k].id);
+        EXPECT_EQ(lines[qsizetype(k)], QStringLiteral("%1. %2 – %3 Punkte · %4 richtig")
+                                           .arg(plannedPlace(i))
+                                           .arg(ClassPlan::name(i), ClassPlan::pointsText(ClassPlan::outcome(i).points))
+                                           .arg(ClassPlan::outcome(i).right));
     }
 }

@@ -11,6 +11,7 @@
 #include "setfolder.h"
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <set>
 
@@ -51,6 +52,7 @@ void ClassRun::openFromSet()
 
 void ClassRun::SetUp()
 {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // as the game shows points
     ASSERT_TRUE(dir.isValid());
     openFromSet();
     if (HasFatalFailure())
