@@ -2,8 +2,10 @@
 // A whole Klassenquiz played by sixty players to a plan (ClassPlan): the room opened from a set,
 // three real browsers and fifty-seven scripted phones, the host's clock moved by the test.
 #include "browserpages.h"
+#include "classgame.h"
 #include "classplan.h"
 #include "classroom.h"
+#include "gamehistory.h"
 #include "phoneclient.h"
 #include "printing.h"
 #include "random.h"
@@ -28,11 +30,18 @@ protected:
     void expectPhonesShowTheirStanding();
     void expectSavedResultsAgree();
     void expectHistoryAgrees();
+    void expectStoredRounds(const ClassGame& game);
+    void expectStoredPlayers(const ClassGame& game);
+    void expectRueckblickCounts(const ClassGame& game);
+    void expectRueckblickShown(const ClassGame& game);
+    void expectRankingShown(const QStringList& lines);
+    void expectSingleGamesUntouched(GameHistory& history, const SetHighscoreTable::Entries& tableBefore);
 
     RoomPlayer seatOf(int player) const;
     int wrongAnswer(int player, int round) const;
     Counts plannedCounts(int round) const;
     int plannedPlace(int player) const;
+    std::optional<int> plannedChoice(int player, int round) const;
 
     QTemporaryDir dir;
     Random random{7};

@@ -1,5 +1,5 @@
-// The end of the whole class game: points, ranking, the phones, the teacher's CSV and the history
-// each checked against the plan and the round table, and so against each other.
+// The end of the whole class game: points, ranking, the phones and the teacher's CSV each checked
+// against the plan and the round table, and so against each other (the history: classrun_history.cpp).
 #include "classresults.h"
 #include "classrun.h"
 #include <QFile>
@@ -139,14 +139,3 @@ void ClassRun::expectSavedResultsAgree()
         EXPECT_EQ(cellsOf(lines[k + 1]), expected) << "line " << k + 2;
     }
 }
-
-// THE HISTORY'S CHECK GOES HERE, once class games are stored in the history. The game as the
-// window stores it at its end (taken from `room`), written to a real history file and read back,
-// must be there once, as a class game of the set "Klasse 7b", with:
-// - its twenty rounds: each the set's question and answers as asked (room.rounds());
-// - its sixty players in the order of room.ranking(), each with the place, the points and the
-//   right answers of expectPointsAndPlaces(), and per round the answer and tenths of the CSV;
-// - its Rückblick: for each round how many chose A, B, C and D equal to countsSeen (the room's
-//   verdicts) and plannedCounts(round), and how many played it (59 in round 1, then 60).
-// The single-player high-score tables and the practice boxes stay as they were.
-void ClassRun::expectHistoryAgrees() {}

@@ -5,11 +5,13 @@
 // reloading in the middle of a round, one phone joining after round 1. The host's clock is moved
 // here, tick by tick, and only once the answers of a tenth have reached the room. At the end every
 // player's points are the round table's for their plan, and the ranking, what each phone shows,
-// the saved CSV and the room's counts per answer agree with each other.
+// the saved CSV, the room's counts per answer and the game as the history keeps it agree with
+// each other.
 #include "classrun.h"
 #include "setfolder.h"
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <algorithm>
 #include <set>
 
@@ -50,6 +52,7 @@ void ClassRun::openFromSet()
 
 void ClassRun::SetUp()
 {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); // as the game shows points
     ASSERT_TRUE(dir.isValid());
     openFromSet();
     if (HasFatalFailure())
