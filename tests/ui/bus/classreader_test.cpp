@@ -146,13 +146,7 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreHeardAsTheyCome)
 {
     NoticeListener listener;
     ASSERT_TRUE(listener.ready());
-    // The reader hears the game once the game's bridge knows of it: a first notice tells when.
-    bool heard = false;
-    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
-        ui.notice->announce(QStringLiteral("Hallo"));
-        heard = QTest::qWaitFor([&] { return !listener.heard(0).isEmpty(); }, 1000);
-    }
-    ASSERT_TRUE(heard);
+    ASSERT_TRUE(listener.hearsTheGame([&] { ui.notice->announce(QStringLiteral("Hallo")); }));
     const qsizetype before = listener.heard(0).size();
     const auto heardOneMore = [&] { listener.heard(int(listener.heard(0).size() + 1)); };
 

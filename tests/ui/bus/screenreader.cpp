@@ -74,6 +74,16 @@ bool NoticeListener::ready()
     return QTest::qWaitFor([this] { return ready_; }, ReaderTimeoutMs);
 }
 
+bool NoticeListener::hearsTheGame(const std::function<void()>& greet)
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        greet();
+        if (QTest::qWaitFor([this] { return !notices_.isEmpty(); }, 1000))
+            return true;
+    }
+    return false;
+}
+
 QStringList NoticeListener::heard(int count)
 {
     // What came within the time is returned either way: the test compares it with what it expects.

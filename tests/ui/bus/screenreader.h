@@ -3,6 +3,7 @@
 // game's tests need it: the tree as it reads it, a press through a node's action, and the
 // notices it hears. While it works the test's event loop runs, so the game can answer it.
 #include <QProcess>
+#include <functional>
 #include <QStringList>
 
 struct ReadNode {
@@ -29,6 +30,10 @@ public:
     QStringList heard(int count);
     // The same for the parts that took the focus, each as "name<TAB>its panel's name".
     QStringList focusHeard(int count);
+    // The reader hears the game once the game's bridge knows of it: `greet` gives a first notice,
+    // again each second until it is heard, so no earlier one is still on its way after it. False
+    // when it never is.
+    bool hearsTheGame(const std::function<void()>& greet);
 
 private:
     void readLines();

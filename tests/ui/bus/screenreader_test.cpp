@@ -130,14 +130,7 @@ TEST_F(ScreenReaderTest, TheNoticesComeAsTheGameGoesOn)
 {
     NoticeListener listener;
     ASSERT_TRUE(listener.ready());
-    // The reader hears the game once the game's bridge knows of it: a first notice tells when. It
-    // is given again each second until heard, so no earlier one is still on its way after it.
-    bool heard = false;
-    for (int attempt = 0; attempt < 20 && !heard; ++attempt) {
-        ui.notice->announce(QStringLiteral("Hallo"));
-        heard = QTest::qWaitFor([&] { return !listener.heard(0).isEmpty(); }, 1000);
-    }
-    ASSERT_TRUE(heard);
+    ASSERT_TRUE(listener.hearsTheGame([&] { ui.notice->announce(QStringLiteral("Hallo")); }));
     const qsizetype before = listener.heard(0).size();
     const auto heardOneMore = [&] { listener.heard(int(listener.heard(0).size() + 1)); };
 
