@@ -117,6 +117,12 @@ def main(program):
             wait_text(cem, "standing", "118,5 Punkte")
             # Names and texts are text: no markup arrived as markup.
             assert anna.find_element(By.ID, "question").get_attribute("innerHTML") == "Frage 2"
+            # The same tab opens the address of another room (the next lesson's): it asks for a
+            # name there, and does not take back its seat in this one.
+            ben.get(base + "?code=XYZ234")
+            WebDriverWait(ben, 15).until(lambda d: d.find_element(By.ID, "joinButton").is_displayed())
+            assert ben.find_element(By.ID, "joinMessage").text == "", ben.find_element(By.ID, "joinMessage").text
+            assert not ben.find_element(By.ID, "question").is_displayed()
         print("ok")
         return 0
     finally:

@@ -129,8 +129,11 @@
     socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/ws");
     socket.addEventListener("open", () => {
       const token = stored("token");
-      if (token && stored("code")) send({ type: "rejoin", code: stored("code"), token: token });
-      else showJoin("");
+      // A seat is taken back in its own room only: the code of another room (the next lesson's)
+      // asks for a name anew.
+      const sameRoom = stored("code") && (urlCode === "" || urlCode === stored("code"));
+      if (token && sameRoom) send({ type: "rejoin", code: stored("code"), token: token });
+      else { forget(); showJoin(""); }
     });
     socket.addEventListener("message", (event) => {
       let m;
