@@ -188,6 +188,47 @@ TEST_F(ClassPlay, ZurueckInTheLobbyClosesTheRoomWithoutTellingItsEmptying)
     EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
 }
 
+// "Ja" to "Klassenquiz beenden?" in round 2, once by a click at the verdict and once by keys during
+// a round: the room closes and every phone is told, the menu comes back, nothing of the half-played
+// game is kept, and a single game plays as ever.
+TEST_F(ClassPlay, JaEndsTheClassGameEarlyAndKeepsNothingOfIt)
+{
+    const QByteArray scoreFileBefore = fileBytes(w.scoreFile());
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "a click at the verdict" : "keys during a round");
+        open(Way::F3);
+        PhoneClient& anna = join(QStringLiteral("Anna"));
+        join(QStringLiteral("Bert"));
+        press(Qt::Key_Return); // "Los geht's"
+        tap(QStringLiteral("Anna"), answer(0));
+        tap(QStringLiteral("Bert"), answer(1));
+        ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+        if (!byClick)
+            press(Qt::Key_Return); // round 2
+        const int port = room.port();
+        press(Qt::Key_Escape);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuit);
+        if (byClick)
+            ASSERT_TRUE(clickLikePlayer(ui.klass.confirmButton));
+        else
+            press(Qt::Key_Return); // the question's first part, "Ja", has the focus
+        ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+        EXPECT_FALSE(room.isOpen());
+        EXPECT_FALSE(listensOn(port));
+        EXPECT_EQ(anna.waitFor(QStringLiteral("closed")).value("reason").toString(), QStringLiteral("Der Raum ist geschlossen."));
+        EXPECT_TRUE(w.window->history().games().empty());
+        phones.clear();
+    }
+    EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
+    startGame();
+    showQuestion();
+    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
+    tick(10);
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59"));
+    EXPECT_TRUE(ui.screens->shows(ui.play.leftJoker));
+}
+
 const Journey Journeys[] = {
     {"ByClickThreePhonesOneRemovedEscAndNein", Way::Click, {QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cleo")},
      QStringLiteral("Bert"), true, true},
