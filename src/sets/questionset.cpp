@@ -1,5 +1,6 @@
 #include "questionset.h"
 #include "setchecker.h"
+#include "sheetfaults.h"
 #include "sheetrows.h"
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +35,10 @@ QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, con
         const SheetRows::Read sheet = SheetRows::read(bytes);
         if (!sheet.fault.isEmpty())
             return {name, path, {}, {sheet.fault}};
+        const bool empty = std::all_of(sheet.rows.begin(), sheet.rows.end(),
+                                       [](const CsvRow& row) { return CsvRows::isEmpty(row.fields) && row.moreFields == 0; });
+        if (empty)
+            return {name, path, {}, {SheetFaults::emptyFirstSheet()}};
         SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits);
         return {name, path, std::move(checked.questions), std::move(checked.faults)};
     }

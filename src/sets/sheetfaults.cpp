@@ -12,6 +12,8 @@ QString quotedPart(const QString& part)
 namespace SheetFaults {
 
 QString notATable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV, TSV, XLSX oder ODS)."); }
+// The set is the first sheet: questions put on another one are not found there.
+QString emptyFirstSheet() { return QStringLiteral("Das erste Tabellenblatt ist leer: die Fragen gehören auf das erste Blatt."); }
 QString password() { return QStringLiteral("Die Datei ist mit einem Passwort geschützt."); }
 QString broken() { return QStringLiteral("Die Datei ist beschädigt und lässt sich nicht entpacken."); }
 QString tooManyParts() { return QStringLiteral("Die Datei besteht aus zu vielen Teilen (mehr als 1.000)."); }

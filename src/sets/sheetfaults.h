@@ -4,6 +4,7 @@
 
 namespace SheetFaults {
 QString notATable();
+QString emptyFirstSheet();
 QString password();
 QString broken();
 QString tooManyParts();

@@ -93,6 +93,11 @@ TEST(HostileSpreadsheets, EachGivesItsOneLine)
         {"a zip with a password", TestZip::of({{QStringLiteral("mimetype"), OdsType},
                                                {QStringLiteral("content.xml"), OdsStart + OdsEnd}}, "geheim"),
          "Die Datei ist mit einem Passwort geschützt."},
+        {"an empty first sheet (the questions on the second)",
+         ods(OdsStart + "<table:table-row><table:table-cell/></table:table-row></table:table><table:table>"
+             "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>Runde</text:p></table:table-cell>"
+             "</table:table-row>" + OdsEnd),
+         "Das erste Tabellenblatt ist leer: die Fragen gehören auf das erste Blatt."},
         {"a broken zip", QByteArray("PK\x03\x04", 4) + QByteArray(300, 'x'),
          "Die Datei ist beschädigt und lässt sich nicht entpacken."},
     };
