@@ -92,6 +92,14 @@ def main(program):
             assert host.say("start") == "ok"
             for driver in drivers:
                 wait_text(driver, "question", "Frage 1")
+            # A small phone upright and a phone held sideways: the question, its answers and the
+            # jokers on one screen, without scrolling.
+            for width, height in ((360, 640), (844, 340)):
+                anna.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                     {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+                fits = anna.execute_script("return document.documentElement.scrollHeight <= window.innerHeight")
+                assert fits, f"the round scrolls at {width} x {height}"
+            anna.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
             host.say("tick 10")
             tap(anna, "Richtig 1")
             tap(ben, "Falsch 1 b")
