@@ -64,4 +64,18 @@ struct ClassPlay : GamePlay {
             w.window->classView().clockTick();
     }
     QString answer(int a) const { return room.currentRound().question.answers[std::size_t(a)]; }
+    // After a class game, a single game as ever: round 1, its clock, its jokers, its answer.
+    void expectASingleGameAsEver()
+    {
+        startGame();
+        showQuestion();
+        EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
+        EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
+        tick(10);
+        EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59"));
+        EXPECT_TRUE(ui.screens->shows(ui.play.leftJoker));
+        ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+        EXPECT_EQ(ui.screens->current(), Screen::Answered);
+        EXPECT_TRUE(isColour(ui.play.answerFields[0], Colours::Green));
+    }
 };

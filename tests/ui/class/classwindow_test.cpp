@@ -162,16 +162,7 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     ASSERT_TRUE(boxes.has_value());
     EXPECT_TRUE(boxes->asked().isEmpty());
 
-    // A single game as ever: round 1, its clock, its answer, its table.
-    startGame();
-    showQuestion();
-    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
-    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
-    tick(10);
-    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59"));
-    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
-    EXPECT_EQ(ui.screens->current(), Screen::Answered);
-    EXPECT_TRUE(isColour(ui.play.answerFields[0], Colours::Green));
+    expectASingleGameAsEver();
 }
 
 // "zurück" in the lobby: the room closes, every phone is told, and the screen reader is not told
@@ -220,13 +211,7 @@ TEST_F(ClassPlay, JaEndsTheClassGameEarlyAndKeepsNothingOfIt)
         phones.clear();
     }
     EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
-    startGame();
-    showQuestion();
-    EXPECT_EQ(ui.play.roundNumber->caption(), QStringLiteral("1"));
-    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("60"));
-    tick(10);
-    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("59"));
-    EXPECT_TRUE(ui.screens->shows(ui.play.leftJoker));
+    expectASingleGameAsEver();
 }
 
 const Journey Journeys[] = {
