@@ -85,6 +85,10 @@ struct ClassFullScreen : ClassPlay, ::testing::WithParamInterface<F8Case> {
         for (QWidget* part : parts)
             if (part->isVisible())
                 places[part] = QRect(part->mapTo(ui.stage, QPoint(0, 0)), part->size());
+        // The time bar shortens as the room's clock runs on meanwhile: its place, not its length.
+        for (QWidget* bar : {static_cast<QWidget*>(ui.play.timeBar), static_cast<QWidget*>(ui.play.timeBarBack)})
+            if (places.count(bar))
+                places[bar].setHeight(0);
         return places;
     }
     RoomState roomState() const
