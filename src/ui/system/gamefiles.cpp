@@ -7,13 +7,28 @@
 #ifndef KOLIBRIX_DATA_FROM_PROGRAM
 #define KOLIBRIX_DATA_FROM_PROGRAM "../share/kolibrix"
 #endif
+#ifndef KOLIBRIX_MODULES_FROM_PROGRAM
+#define KOLIBRIX_MODULES_FROM_PROGRAM "../lib/kolibrix"
+#endif
+
+namespace {
+QStringList programFolderThen(const QString& programFolder, const QString& relativeFolder)
+{
+    const QString installed = QDir::cleanPath(programFolder + QLatin1Char('/') + relativeFolder);
+    if (installed == QDir::cleanPath(programFolder))
+        return {programFolder};
+    return {programFolder, installed};
+}
+}
 
 QStringList gameFileFolders(const QString& programFolder)
 {
-    const QString dataFolder = QDir::cleanPath(programFolder + QStringLiteral("/" KOLIBRIX_DATA_FROM_PROGRAM));
-    if (dataFolder == QDir::cleanPath(programFolder))
-        return {programFolder};
-    return {programFolder, dataFolder};
+    return programFolderThen(programFolder, QStringLiteral(KOLIBRIX_DATA_FROM_PROGRAM));
+}
+
+QStringList gameModuleFolders(const QString& programFolder)
+{
+    return programFolderThen(programFolder, QStringLiteral(KOLIBRIX_MODULES_FROM_PROGRAM));
 }
 
 QString findGameFile(const QStringList& folders, const QString& fileName)

@@ -5,5 +5,8 @@
 #include <QStringList>
 
 QStringList gameFileFolders(const QString& programFolder);
+// Where the game finds its modules (the sound module): beside the program first, then the
+// library folder of an installed game (lib/kolibrix, found from the program's place).
+QStringList gameModuleFolders(const QString& programFolder);
 // The first of the folders that holds a file of that name, as a path; empty when none does.
 QString findGameFile(const QStringList& folders, const QString& fileName);

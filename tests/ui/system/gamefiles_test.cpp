@@ -52,6 +52,11 @@ TEST_F(GameFilesTest, TheProgramsFolderComesBeforeTheInstalledDataFolder)
     EXPECT_EQ(gameFileFolders(programFolder()), (QStringList{programFolder(), dataFolder()}));
 }
 
+TEST_F(GameFilesTest, TheProgramsFolderComesBeforeTheInstalledModuleFolder)
+{
+    EXPECT_EQ(gameModuleFolders(programFolder()), (QStringList{programFolder(), root.filePath(QStringLiteral("lib/kolibrix"))}));
+}
+
 TEST_F(GameFilesTest, AFileIsTakenFromTheFirstFolderThatHoldsIt)
 {
     const QStringList folders = gameFileFolders(programFolder());
