@@ -25,7 +25,7 @@ done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for path in ./usr/games/kolibrix ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/man/man6/kolibrix.6.gz \
-            ./usr/share/kolibrix/intro.vkx ./usr/share/kolibrix/hilfe.html; do
+            ./usr/share/kolibrix/intro.vkx ./usr/share/kolibrix/hilfe.html ./usr/lib/kolibrix/kolibrix-sound.so; do
     check "it holds $path" grep -qxF "$path" <<<"$contents"
 done
 for size in 16 32 48 64 128 256 512; do

@@ -13,6 +13,14 @@ for f in intro.vkx richtig.vkx falsch.vkx fertig.vkx hilfe.html; do
     check "share/kolibrix/$f" test -s "$usr/share/kolibrix/$f"
 done
 
+# The sound cues' player is a module of its own: the program starts without Qt Multimedia and
+# finds the module in lib/kolibrix.
+needs_multimedia() { objdump -p "$1" | awk '$1 == "NEEDED" {print $2}' | grep -qx 'libQt6Multimedia.so.6'; }
+module=$usr/lib/kolibrix/kolibrix-sound.so
+check "the sound module in lib/kolibrix" test -s "$module"
+check "the sound module brings Qt Multimedia" needs_multimedia "$module"
+check "the program starts without Qt Multimedia" eval '! needs_multimedia "$usr/$bindir/kolibrix"'
+
 launcher=$usr/share/applications/$id.desktop
 check "the launcher passes desktop-file-validate" desktop-file-validate "$launcher"
 for line in "Name=Kolibrix" "Icon=$id" "Exec=kolibrix" "Categories=Game;LogicGame;" \

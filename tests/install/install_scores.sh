@@ -32,6 +32,8 @@ data=$home/.local/share/kolibrix
 out=$(play "$home" "$games/kolibrix-playcheck" Anna) || fail "the first game could not be played: $out"
 check "the installed game chooses the player's data folder" has_line "$out" "score file: $data/VKKolibrix.vkx"
 check "the installed game takes its cues from share/kolibrix" has_line "$out" "intro cue: $work/stage/usr/share/kolibrix/intro.vkx"
+check "the installed game finds its sound module in lib/kolibrix" has_line "$out" "sound module: $work/stage/usr/lib/kolibrix/kolibrix-sound.so"
+check "and loads it" has_line "$out" "sound: loaded"
 check "the first game's score lands in the data folder" file_has "$data/VKKolibrix.vkx" "$name1=Anna"
 check "the score file starts with its section" file_has "$data/VKKolibrix.vkx" "$section"
 check "the data folder belongs to the player alone" test "$(stat -c '%U %a' "$data")" = "nobody 700"
@@ -59,6 +61,7 @@ out=$(play "$home" "$work/emils-copy/kolibrix-playcheck" Emil) || fail "Emil's g
 check "a copy in a writable folder chooses the file beside it" has_line "$out" "score file: $work/emils-copy/VKKolibrix.vkx"
 check "and the score lands there" file_has "$work/emils-copy/VKKolibrix.vkx" "$name1=Emil"
 check "and not in the data folder" no_score_file_in "$home"
+check "a copy without its sound module plays on silent" has_line "$out" "sound: silent"
 
 # A folder the player may not write that holds a score file the player may write: that file it is.
 home=$work/frieda; player_folder "$home"; mkdir "$work/shared-copy"

@@ -2,10 +2,12 @@
 // choose from where it lies and who runs it; it plays one game under the name given on the command
 // line and loses it in round 1. The install tests put it beside the installed program and run it as
 // an unprivileged player. It prints what it chose and the table it read at its start.
+#include "deferredcues.h"
 #include "fakeservices.h"
 #include "gamefiles.h"
 #include "kolibrix.h"
 #include "scorefile.h"
+#include "soundmodule.h"
 #include "testwindow.h"
 #include <QApplication>
 #include <QLocale>
@@ -47,6 +49,10 @@ int main(int argc, char* argv[])
     print(QStringLiteral("score file: ") + scoreFile);
     const QStringList cueFolders = gameFileFolders(QCoreApplication::applicationDirPath());
     print(QStringLiteral("intro cue: ") + findGameFile(cueFolders, Cue::Intro));
+    const QStringList moduleFolders = gameModuleFolders(QCoreApplication::applicationDirPath());
+    print(QStringLiteral("sound module: ") + findGameFile(moduleFolders, QString::fromLatin1(SoundModuleName)));
+    DeferredCues cues(cueFolders, moduleFolders); // the real player, as the game loads it
+    cues.playCue(Cue::Intro);
 
     FakeServices services;
     Random random = Random::seededFromClock();
@@ -60,6 +66,10 @@ int main(int argc, char* argv[])
     window.showCentred();
     if (!playAndLose(window, QString::fromLocal8Bit(argv[1])))
         return 1;
+    const bool settled = QTest::qWaitFor(
+        [&cues] { return cues.state() == DeferredCues::State::Ready || cues.state() == DeferredCues::State::Silent; }, 10000);
+    if (settled)
+        print(cues.state() == DeferredCues::State::Ready ? QStringLiteral("sound: loaded") : QStringLiteral("sound: silent"));
     print(QStringLiteral("game over"));
     return 0;
 }
