@@ -32,7 +32,9 @@ ScreenSaverInhibit::ScreenSaverInhibit(const QDBusConnection& bus)
 
 void ScreenSaverInhibit::setScreenSaverRunning(bool on)
 {
-    if (!bus_.isConnected())
+    if (!bus_)
+        bus_ = QDBusConnection::sessionBus();
+    if (!bus_->isConnected())
         return;
     if (on && !release_) {
         for (const ScreenSaverService& candidate : ScreenSaverServices) {
@@ -42,7 +44,7 @@ void ScreenSaverInhibit::setScreenSaverRunning(bool on)
         }
         release_ = inhibitThroughPortal();
     } else if (!on && release_) {
-        bus_.call(*release_, QDBus::Block, CallTimeoutMs);
+        bus_->call(*release_, QDBus::Block, CallTimeoutMs);
         release_.reset();
     }
 }
@@ -52,7 +54,7 @@ std::optional<QDBusMessage> ScreenSaverInhibit::inhibitThroughScreenSaver(const 
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, service, QStringLiteral("Inhibit"));
     call << AppName << Reason;
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, CallTimeoutMs);
+    const QDBusMessage reply = bus_->call(call, QDBus::Block, CallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return std::nullopt;
     const quint32 cookie = reply.arguments().constFirst().toUInt();
@@ -66,7 +68,7 @@ std::optional<QDBusMessage> ScreenSaverInhibit::inhibitThroughPortal() const
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, PortalInhibit, QStringLiteral("Inhibit"));
     const QString noParentWindow;
     call << noParentWindow << PortalInhibitIdle << QVariantMap{{QStringLiteral("reason"), Reason}};
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, CallTimeoutMs);
+    const QDBusMessage reply = bus_->call(call, QDBus::Block, CallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return std::nullopt;
     // The portal holds the inhibit as a request object; closing that object ends it.

@@ -16,6 +16,8 @@ public:
     // Empty when the bus is up; otherwise what went wrong.
     const QString& failure() const { return failure_; }
     QDBusConnection connection() const;
+    // Where a client finds the bus, as DBUS_SESSION_BUS_ADDRESS names it.
+    const QString& address() const { return address_; }
 
     // Puts a stand-in service on the bus with one object; false when it did not come up.
     bool addService(const QString& service, const QString& path, const QString& interface);

@@ -197,6 +197,23 @@ TEST_F(ScreenSaverInhibitTest, WhenNobodyGrantedItTheNextGameAsksAgain)
     EXPECT_EQ(inhibitsAt(Desktop::FreeDesktop).size(), 1);
 }
 
+// The game makes its flag at start-up; the session bus is the one there when the first game starts.
+TEST_F(ScreenSaverInhibitTest, TheSessionBusIsLookedForAtTheFirstGame)
+{
+    ASSERT_NO_FATAL_FAILURE(putOnBus(Desktop::FreeDesktop));
+    const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/kolibrix-bus");
+    ScreenSaverInhibit flag;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+
+    flag.setScreenSaverRunning(true);
+    EXPECT_EQ(inhibitsAt(Desktop::FreeDesktop).size(), 1);
+    if (before.isNull())
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    else
+        qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+}
+
 TEST_F(ScreenSaverInhibitTest, WithoutABusNothingHappens)
 {
     ASSERT_NO_FATAL_FAILURE(putOnBus(Desktop::FreeDesktop));
