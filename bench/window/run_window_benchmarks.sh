@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Window benchmarks under Xvfb: first frame against a bare Qt program, peak memory, idle CPU
 # after the intro, and the question clock. Usage: bench/window/run_window_benchmarks.sh BUILD_DIR
+# (the first frame's goal is measured held to 2 cores: taskset -c 0,1 bench/window/run_window_benchmarks.sh)
 set -euo pipefail
 build=${1:-build-test}
-runs=${RUNS:-15}
+runs=${RUNS:-21}
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s '-screen 0 1280x1024x24' "$0" "$@"; fi
 
 first_frame() { # program -> ms
@@ -19,7 +20,7 @@ for i in $(seq "$runs"); do   # side by side, alternating
     bare+=("$(first_frame "$build/bench/window/bench_firstframe_bare")")
 done
 g=$(printf '%s\n' "${game[@]}" | median); b=$(printf '%s\n' "${bare[@]}" | median)
-echo "first frame, median of $runs: Kolibrix $g ms, bare Qt with 150 labels $b ms, ratio $(awk "BEGIN{printf \"%.2f\", $g/$b}") (goal <= 1.4)"
+echo "first frame, median of $runs: Kolibrix $g ms, bare Qt with 150 labels $b ms, ratio $(awk "BEGIN{printf \"%.2f\", $g/$b}") (goal <= 1.3)"
 
 # Peak memory and idle CPU of the real game: through the intro (14 s), then 10 s of idling.
 "$build/kolibrix" & pid=$!
