@@ -1,4 +1,5 @@
 #include "setchecker.h"
+#include "fittingpart.h"
 #include "setheader.h"
 #include "settext.h"
 #include <QHash>
@@ -37,6 +38,8 @@ public:
     }
     void add(int line, const QString& what) { add(QStringLiteral("Zeile ") + QString::number(line) + QStringLiteral(": ") + what); }
     qsizetype count() const { return told_.size() + more_; }
+    // Whether a further fault is only counted, not told.
+    bool full() const { return told_.size() >= SetChecker::MaxFaults; }
     QStringList all() const
     {
         if (more_ == 0)
@@ -79,21 +82,21 @@ struct Checking {
         if (text.isEmpty() && column != SetHeader::Category)
             faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
         else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && !fits(field, text)))
-            faults.add(line, tooLong);
+            faults.add(line, tooLong + (faults.full() ? QString() : FittingPart::told(field, text, maxLength(field), fits)));
     }
 
     void texts(int line, const Texts& t)
     {
         if (header.has(SetHeader::Category))
             emptyOrTooLong(line, t[SetHeader::Category], SetHeader::Category, SetField::Category,
-                           QStringLiteral("Die Kategorie ist zu lang für das Kategoriefeld."));
+                           QStringLiteral("Die Kategorie ist zu lang für das Kategoriefeld"));
         if (header.has(SetHeader::Question))
             emptyOrTooLong(line, t[SetHeader::Question], SetHeader::Question, SetField::Question,
-                           QStringLiteral("Die Frage ist zu lang für das Fragefeld."));
+                           QStringLiteral("Die Frage ist zu lang für das Fragefeld"));
         for (Column column : AnswerColumns)
             if (header.has(column))
                 emptyOrTooLong(line, t[column], column, SetField::Answer,
-                               quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld."));
+                               quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld"));
     }
 
     void sameAnswers(int line, const Texts& t)

@@ -59,9 +59,11 @@ TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
     const Finished run = kolibrix({QStringLiteral("--check"), set});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("Zeile 2: „Falsch 2“ ist leer.\n"
-                                      "Zeile 3: Die Frage ist zu lang für das Fragefeld.\n"
+                                      "Zeile 3: Die Frage ist zu lang für das Fragefeld: es passen etwa 144 Zeichen, "
+                                      "„…r der Regisseur bei den Aufnah…“\n"
                                       "Zeile 4: Runde 21 gibt es nicht (1 bis 20).\n"
-                                      "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld.\n"));
+                                      "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld: es passen etwa 19 Zeichen, "
+                                      "„Bundesverfassungsge…“\n"));
 
     const Finished missing = kolibrix({QStringLiteral("--check"), dir.filePath(QStringLiteral("fehlt.csv"))});
     EXPECT_EQ(missing.exitCode, 1);
