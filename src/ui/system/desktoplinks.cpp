@@ -1,5 +1,7 @@
 #include "desktoplinks.h"
+#include "desktopprogram.h"
 #include "gamefiles.h"
+#include <QFileInfo>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -12,5 +14,8 @@ qint32 DesktopLinks::openUrl(const QString& url)
             return NotOpened;
         link = QUrl::fromLocalFile(page);
     }
+    // A file of a kind no program takes would go to xdg-open, which fails without a word.
+    if (link.isLocalFile() && QFileInfo(link.toLocalFile()).isFile() && !DesktopProgram::existsFor(link.toLocalFile()))
+        return NotOpened;
     return QDesktopServices::openUrl(link) ? Opened : NotOpened;
 }
