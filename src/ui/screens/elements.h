@@ -64,6 +64,7 @@ struct PlayScreen {
     Label* playerName = nullptr;
     Label* scoreCaption = nullptr;      // "Punkte:"
     Label* scoreText = nullptr;
+    Label* endResult = nullptr;         // the end screen's points and place in the high-score table
     Image* leftJoker = nullptr;
     Image* rightJoker = nullptr;
     PictureBox* timeBar = nullptr;      // the banner that shrinks

@@ -22,6 +22,7 @@ enum class Part {
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
+    EndResult,        // the end screen's points and place in the high-score table
     RightVerdict,     // "Richtig"
     WrongVerdict,     // "Falsch"
     Rosette,
@@ -149,6 +150,7 @@ const Row Rows[] = {
     {Screen::EndOfGame, Part::QuestionText, won},
     {Screen::EndOfGame, Part::Rosette, won},
     {Screen::EndOfGame, Part::Balloons, lastRound},
+    {Screen::EndOfGame, Part::EndResult},
 
     // Üben: the game's board without points, jokers or clock.
     {Screen::Practice, Part::Title},
@@ -242,6 +244,7 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
     case Part::WrongVerdict: return {p.wrongVerdict};
     case Part::Rosette: return {p.rosette};
     case Part::Balloons: return {p.balloons};
+    case Part::EndResult: return {p.endResult};
     default: return {};
     }
 }

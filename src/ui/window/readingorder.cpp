@@ -64,6 +64,7 @@ void question(const Elements& ui, Parts& parts)
 void endOfGame(const Elements& ui, Parts& parts)
 {
     question(ui, parts);
+    parts << ui.play.endResult;
     menu(ui, parts);
 }
 
