@@ -87,6 +87,10 @@ TEST_F(CheckCommand, HelpAndVersionAnswerWithoutAWindow)
     const Finished help = kolibrix({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--check <DATEI>"))) << help.out.toStdString();
+    // Qt's own words of the help in German, as Qt's translations give them.
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: "))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptionen:\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Zeigt Hilfe zu den Kommandozeilenoptionen an."))) << help.out.toStdString();
     EXPECT_EQ(help.err, QString());
     const Finished version = kolibrix({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
@@ -101,9 +105,9 @@ TEST_F(CheckCommand, AnUnknownOptionIsToldAndFailsWithoutAWindow)
         QStringList arguments;
         QString told;
     } cases[] = {
-        {{QStringLiteral("-check"), set}, QStringLiteral("kolibrix: Unknown options: c, e, c, k.\n")},
-        {{QStringLiteral("--chek"), set}, QStringLiteral("kolibrix: Unknown option 'chek'.\n")},
-        {{QStringLiteral("--check")}, QStringLiteral("kolibrix: Missing value after '--check'.\n")},
+        {{QStringLiteral("-check"), set}, QStringLiteral("kolibrix: Unbekannte Optionen: c, e, c, k.\n")},
+        {{QStringLiteral("--chek"), set}, QStringLiteral("kolibrix: Unbekannte Option 'chek'.\n")},
+        {{QStringLiteral("--check")}, QStringLiteral("kolibrix: Nach '--check' fehlt der Wert.\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
