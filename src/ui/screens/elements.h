@@ -170,6 +170,7 @@ struct PracticeScreen {
     Label* progress = nullptr;              // "Üben: Frage 3 von 10"
     Label* rightAnswer = nullptr;           // "Richtig ist: ..."
     Image* nextButton = nullptr;            // "Weiter"
+    Image* quitButton = nullptr;            // "Beenden": the practice ends, keeping what was answered
     Label* summary = nullptr;               // "7 von 10 richtig. 3 Fragen bleiben zum Üben."
     Image* againButton = nullptr;           // "Noch mal"
     Image* endButton = nullptr;             // "zurück"

@@ -39,6 +39,7 @@ enum class Part {
     SetsPanel,        // "Eigene Fragen"
     PracticeChoice,   // what to practise
     PracticeProgress, // "Üben: Frage 3 von 10"
+    PracticeQuit,     // "Beenden"
     PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
     PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
@@ -155,6 +156,7 @@ const Row Rows[] = {
     // Üben: the game's board without points, jokers or clock.
     {Screen::Practice, Part::Title},
     {Screen::Practice, Part::PracticeProgress},
+    {Screen::Practice, Part::PracticeQuit},
     {Screen::Practice, Part::CategoryName},
     {Screen::Practice, Part::QuestionText},
     {Screen::Practice, Part::AnswersLeft},
@@ -162,6 +164,7 @@ const Row Rows[] = {
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
+    {Screen::PracticeAnswered, Part::PracticeQuit},
     {Screen::PracticeAnswered, Part::CategoryName},
     {Screen::PracticeAnswered, Part::AnswersLeft},
     {Screen::PracticeAnswered, Part::AnswerFrames},
@@ -273,6 +276,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::SetQuestion: return {ui.sets.confirmation};
     case Part::PracticeChoice: return {ui.practice.choicePanel};
     case Part::PracticeProgress: return {ui.practice.progress};
+    case Part::PracticeQuit: return {ui.practice.quitButton};
     case Part::PracticeVerdict: return {ui.practice.rightAnswer, ui.practice.nextButton};
     case Part::PracticeSummary: return {ui.practice.summary, ui.practice.againButton, ui.practice.endButton};
     case Part::ClassButton: return {ui.klass.startButton};
