@@ -89,7 +89,8 @@ TEST_F(StatisticsTest, TheFiguresAndChartsOfEveryGame)
     EXPECT_EQ(cell(2, 2), QStringLiteral("300"));
 }
 
-// The bars as the player sees them: a full category twice as tall as one of half right answers.
+// The bars as the player sees them: a full category twice as tall as one of half right answers;
+// a category at 0 % a red line on the axis, one never asked a grey dash and nothing red.
 TEST_F(StatisticsTest, TheBarsArePaintedToTheirShare)
 {
     storeThreeGames();
@@ -105,10 +106,47 @@ TEST_F(StatisticsTest, TheBarsArePaintedToTheirShare)
         }
         return height;
     };
-    const int whole = paintedHeight(0), half = paintedHeight(2), none = paintedHeight(4);
+    const int whole = paintedHeight(0), half = paintedHeight(2), none = paintedHeight(4), never = paintedHeight(5);
     EXPECT_GT(whole, 40);
     EXPECT_NEAR(half, whole / 2.0, 2.0);
-    EXPECT_EQ(none, 0);
+    EXPECT_GE(none, 1) << "0 % shows";
+    EXPECT_LE(none, 3);
+    EXPECT_EQ(never, 0);
+    auto greyAt = [&](int index) {
+        const int x = int(s.categoryChart->barRect(index).center().x());
+        int grey = 0;
+        for (int y = int(full.top()); y < int(full.bottom()) + 2; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            grey += c.red() > 100 && std::abs(c.red() - c.blue()) < 20 && std::abs(c.red() - c.green()) < 20;
+        }
+        return grey;
+    };
+    EXPECT_GE(greyAt(5), 1) << "a category never asked shows its dash";
+    EXPECT_EQ(greyAt(4), greyAt(0)) << "a category asked has no dash";
+}
+
+// Each bar names its category under it, readable at the window's size and never cut: Kolibrix's
+// own by their short words, read upright from below.
+TEST_F(StatisticsTest, TheCategoryChartNamesItsCategoriesUnderTheBars)
+{
+    storeThreeGames();
+    openStatistics();
+    BarChart* chart = s.categoryChart;
+    const QStringList named = {"Film", "Musik", "Gesch.", "Fußball", "Bio",  "Fun",    "PC",      "Führer.", "Geo",   "Relig.",
+                               "Mensch", "F1",  "USA",    "Netz",    "Physik", "Astro", "Chemie", "Politik", "Sport", "???"};
+    ASSERT_EQ(chart->bars().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(chart->bars()[i].label, named[i]);
+        EXPECT_EQ(chart->shownLabel(i), named[i]) << "not cut";
+    }
+    EXPECT_GE(chart->labelPixelSize(), 9);
+    const QImage shot = chart->grab().toImage();
+    const QRectF last = chart->barRect(19);
+    int lit = 0; // the last label's letters, painted under its bar
+    for (int y = int(last.bottom()) + 2; y < shot.height(); ++y)
+        for (int x = int(last.left()); x < int(last.right()); ++x)
+            lit += shot.pixelColor(x, y).lightness() > 120;
+    EXPECT_GT(lit, 10);
 }
 
 TEST_F(StatisticsTest, OneNameThatHasPlayed)
