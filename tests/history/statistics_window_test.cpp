@@ -125,6 +125,29 @@ TEST_F(StatisticsTest, TheBarsArePaintedToTheirShare)
     EXPECT_EQ(greyAt(4), greyAt(0)) << "a category asked has no dash";
 }
 
+// A set played alone and in a class is one set to choose, whichever kind of game came first;
+// choosing it shows both kinds of its games.
+TEST_F(StatisticsTest, ASetPlayedInBothKindsOfGameIsOfferedOnce)
+{
+    {
+        GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
+        ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Anna"), 1, 19000, "AAAAAAAAAAAAAAAAAAAA"}},
+                                                        QStringLiteral("Quiz"))));
+        ASSERT_TRUE(history.store(setGame(QStringLiteral("Ben"), 60, QStringLiteral("Quiz"), {QStringLiteral("Wer?")}, "RW")));
+        ASSERT_TRUE(history.store(setGame(QStringLiteral("Ben"), 60, QStringLiteral("Atlas"), {QStringLiteral("Wo?")}, "W")));
+        ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Cleo"), 1, 100, "BBBBBBBBBBBBBBBBBBBB"}},
+                                                        QStringLiteral("Zoo"))));
+    }
+    openStatistics();
+    QStringList offered;
+    for (int i = 0; i < s.questionsChoice->count(); ++i)
+        offered << s.questionsChoice->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Alle Fragen", "Kolibrix-Fragen", "Atlas", "Quiz", "Zoo"}));
+    s.questionsChoice->setCurrentIndex(3);
+    emit s.questionsChoice->activated(3);
+    EXPECT_EQ(s.games->model()->rowCount(), 2) << "the class game and the single game of Quiz";
+}
+
 // Each bar names its category under it, readable at the window's size and never cut: Kolibrix's
 // own by their short words, read upright from below.
 TEST_F(StatisticsTest, TheCategoryChartNamesItsCategoriesUnderTheBars)
