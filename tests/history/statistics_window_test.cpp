@@ -333,6 +333,33 @@ TEST_F(StatisticsTest, TheListsHeadingsGrowWithTheStage)
     EXPECT_GE(grownHeight, headingHeight * 17 / 10);
 }
 
+// "Verlauf löschen"'s question stands whole on one line, over the buttons beneath it and inside
+// its panel, in the window and at full screen: nothing lies over its words, nothing is cut.
+TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenStandsWholeOverTheButtons)
+{
+    storeThreeGames();
+    openStatistics();
+    ASSERT_TRUE(clickLikePlayer(s.clearButton));
+    Label* question = s.confirmationText;
+    for (double scale : {1.0, 1080.0 / 457, 1024.0 / 457}) {
+        SCOPED_TRACE(scale);
+        StageScaling::apply(ui.window, scale);
+        const QRect box = question->rect();
+        const QRect words = QFontMetrics(question->font()).boundingRect(box, question->textFlags(), question->shownText());
+        EXPECT_TRUE(box.contains(words)) << words.width() << "x" << words.height() << " in " << box.width() << "x" << box.height();
+        EXPECT_LE(words.height(), 2 * QFontMetrics(question->font()).height()) << "one line";
+        const QRect onPanel(question->mapTo(s.panel, words.topLeft()), words.size());
+        EXPECT_TRUE(s.panel->rect().contains(onPanel));
+        for (int x = onPanel.left(); x <= onPanel.right(); x += 3)
+            for (int y = onPanel.top(); y <= onPanel.bottom(); y += 3) {
+                const QWidget* top = s.panel->childAt(x, y);
+                ASSERT_TRUE(top == question || top == s.confirmation)
+                    << x << "," << y << ": " << (top ? top->objectName().toStdString() : "nothing");
+            }
+    }
+    StageScaling::apply(ui.window, 1.0);
+}
+
 // "Verlauf löschen" asks with its own name; the focus goes to "Ja", Tab reaches "Ja" and "Nein",
 // and the screen reader reads the question and both answers in that order.
 TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
@@ -358,12 +385,12 @@ TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
     for (int i = 0; i < question->childCount(); ++i)
         read << question->child(i)->text(QAccessible::Name);
     EXPECT_EQ(read, (QStringList{"Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt.", "Ja", "Nein"}));
-    QStringList stops;
-    for (int i = 0; i < 9; ++i)
+    QStringList stops; // the buttons under the question are not reached
+    for (int i = 0; i < 7; ++i)
         stops << tab(Qt::NoModifier);
     EXPECT_EQ(stops, (QStringList{"Nein", "zurück", "Alle Spieler", "Alle Fragen", "Richtige Antworten je Kategorie",
-                                  "Vergangene Spiele", "Verlauf löschen", "Üben", "Ja"}));
-    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Üben"));
+                                  "Vergangene Spiele", "Ja"}));
+    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Vergangene Spiele"));
     EXPECT_EQ(tab(Qt::NoModifier), QStringLiteral("Ja"));
     QTest::keyClick(ui.window->focusWidget(), Qt::Key_Escape); // "Nein"
     EXPECT_FALSE(s.confirmation->isVisible());

@@ -36,6 +36,7 @@ enum class Part {
     StatisticsPanel,
     HistoryNotice,    // the line that tells the history cannot be kept
     ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
+    HistoryButtons,   // "Verlauf löschen" and "Üben", under the question while it asks
     SetsPanel,        // "Eigene Fragen"
     PracticeChoice,   // what to practise
     PracticeProgress, // "Üben: Frage 3 von 10"
@@ -209,6 +210,7 @@ const Row Rows[] = {
     {Screen::Info, Part::InfoPanel},
     {Screen::Review, Part::ReviewPanel},
     {Screen::Statistics, Part::StatisticsPanel},
+    {Screen::Statistics, Part::HistoryButtons},
     {Screen::Statistics, Part::HistoryNotice, historyProblem},
     {Screen::ClearingHistory, Part::ClearQuestion},
     {Screen::Sets, Part::SetsPanel},
@@ -223,6 +225,7 @@ const Row Rows[] = {
 const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
+    {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
@@ -272,6 +275,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::StatisticsPanel: return {ui.statistics.panel};
     case Part::HistoryNotice: return {ui.statistics.notice};
     case Part::ClearQuestion: return {ui.statistics.confirmation};
+    case Part::HistoryButtons: return {ui.statistics.clearButton, ui.practice.startButton};
     case Part::SetsPanel: return {ui.sets.panel};
     case Part::SetQuestion: return {ui.sets.confirmation};
     case Part::PracticeChoice: return {ui.practice.choicePanel};
