@@ -1,4 +1,5 @@
 #include "label.h"
+#include "focusmark.h"
 #include "stagescale.h"
 #include <QAccessible>
 #include <QFontMetrics>
@@ -116,12 +117,19 @@ void Label::fitDesignFont()
     const double step = 0.25 * StageScale::factor();
     for (;;) {
         const QFontMetrics metrics(font);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width(), 100000), textFlags(), fitText_);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, textBox().width(), 100000), textFlags(), fitText_);
         if (needed.height() - metrics.descent() <= height() || font.pointSizeF() <= shownSize * 0.8)
             break;
         font.setPointSizeF(font.pointSizeF() - step);
     }
     setFont(font);
+}
+
+// A link keeps its letters clear of the frame its focus draws at its sides.
+QRect Label::textBox() const
+{
+    const int clear = !opaque_ && focusPolicy() != Qt::NoFocus ? focusMarkWidth() : 0;
+    return rect().adjusted(clear, 0, -clear, 0);
 }
 
 int Label::textFlags() const
@@ -149,7 +157,7 @@ void Label::paintEvent(QPaintEvent*)
         p.fillRect(rect(), back_);
     p.setPen(fore_);
     p.setFont(font());
-    p.drawText(rect(), textFlags(), caption_);
+    p.drawText(textBox(), textFlags(), caption_);
     // An answer's text fills its box: its frame shows the focus instead.
     if (!opaque_)
         paintFocusMark(p);

@@ -35,6 +35,8 @@ public:
     QFont fittedFont();
 
     int textFlags() const;
+    // Where the text is laid out: the box, less the sides a link's focus mark draws on.
+    QRect textBox() const;
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
     QString shownText() const;
     static QString withoutAccessKeys(const QString& caption);

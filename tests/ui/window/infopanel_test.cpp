@@ -3,7 +3,10 @@
 // reaches no one.
 #include "gamefiles.h"
 #include "testwindow.h"
+#include "stagescaling.h"
 #include <QFile>
+#include <QImage>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -39,6 +42,45 @@ TEST_F(InfoPanel, TheDefaultMailAddressReachesNoOne)
         GTEST_SKIP() << "built with links of its own";
     // Names under .invalid can never be registered, so no stranger gets the players' mail.
     EXPECT_TRUE(ui.info.mailLink->caption().endsWith(QStringLiteral(".invalid"))) << ui.info.mailLink->caption().toStdString();
+}
+
+// The yellow focus frame of a link, 3 pixels and a dark pixel inside at window size, growing with
+// the stage, leaves every letter of the link clear, in the window and at full screen.
+TEST_F(InfoPanel, TheFocusFrameLeavesTheLinksLettersClear)
+{
+    w.window->show();
+    w.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.window.get()));
+    ui.screens->close(Screen::Intro);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
+    for (double scale : {1.0, 1080.0 / 457}) {
+        SCOPED_TRACE(scale);
+        StageScaling::apply(w.window.get(), scale);
+        const int frame = std::max(3, int(std::lround(3 * scale))) + std::max(1, int(std::lround(scale)));
+        for (Label* link : {ui.info.mailLink, ui.info.homepageLink}) {
+            SCOPED_TRACE(link->objectName().toStdString());
+            link->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(link->hasFocus());
+            const QImage focused = link->grab().toImage();
+            int yellowSeen = 0; // the frame is there, at the box's left edge
+            for (int y = 0; y < focused.height(); ++y)
+                yellowSeen += focused.pixelColor(0, y) == QColor(255, 255, 0);
+            EXPECT_GT(yellowSeen, focused.height() / 2);
+            link->clearFocus();
+            const QImage shot = link->grab().toImage(); // where the letters stand
+            int left = shot.width(), right = -1;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, y).lightness() > 60) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            ASSERT_GE(right, 0) << "the link's text is painted";
+            EXPECT_GE(left, frame) << "the first letter stands right of the frame";
+            EXPECT_LT(right, shot.width() - frame) << "the last letter stands left of the frame";
+        }
+    }
+    StageScaling::apply(w.window.get(), 1);
 }
 
 } // namespace
