@@ -33,7 +33,17 @@ TEST_F(InfoPanel, TheDefaultHomepageIsTheHelpPageBesideTheProgram)
     ASSERT_FALSE(page.isEmpty()) << "the help page lies beside the program in the build folder";
     QFile file(page);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("<html lang=\"de\">"));
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"de\">")));
+    // A page a parent or teacher reads: the game, its keys, the own questions with their format,
+    // practising and the class quiz with its network, port, firewall and what is kept.
+    for (const char* heading : {"Das Spiel", "Tasten", "Eigene Fragen", "Die Spalten", "Üben", "Klassenquiz",
+                                "Netzwerk, Port und Firewall", "Was behalten wird", "Was gespeichert wird"})
+        EXPECT_TRUE(html.contains(QStringLiteral(">%1</h").arg(QString::fromUtf8(heading)))) << heading;
+    for (const char* fact : {"Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3", "8620", "8640", "ufw allow",
+                             "kolibrix-verlauf.sqlite", "Beenden", "F8"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(fact))) << fact;
+    EXPECT_FALSE(html.contains(QStringLiteral(" Sie "))) << "the page says du";
 }
 
 TEST_F(InfoPanel, TheDefaultMailAddressReachesNoOne)
