@@ -1,9 +1,12 @@
 #pragma once
-// Whether the desktop has a program that opens a file of this kind, as its file manager and
-// xdg-open would choose it (GIO's default application for the file's type). Without one, opening
-// the file would start nothing and say nothing.
+// Opens a file or folder with the program the desktop has chosen for its kind, as its file
+// manager does (GIO's default application for the type), and says whether that program started:
+// no program for the kind, or one that needs a terminal where there is none, is told, where
+// xdg-open would fail without a word.
 #include <QString>
+#include <optional>
 
 namespace DesktopProgram {
-bool existsFor(const QString& filePath);
+// True when the program started; nothing when the desktop's GIO cannot be asked.
+std::optional<bool> open(const QString& path);
 }
