@@ -16,23 +16,25 @@ const QString Hebrew = QStringLiteral("דנה כהן");
 
 QString isolated(const QString& name) { return QChar(0x2068) + name + QChar(0x2069); }
 
-// The text fits one line of the box as the box breaks its lines.
-bool fitsOneLine(const QFontMetrics& metrics, int width, int flags, const QString& text)
+// The text fits the box as the box breaks its lines, the last line's descent aside; a box less
+// than a line high takes one line.
+bool fitsTheBox(const QFontMetrics& metrics, const QSize& box, int flags, const QString& text)
 {
-    return metrics.boundingRect(QRect(0, 0, width, 100000), flags, text).height() <= metrics.lineSpacing();
+    const int needed = metrics.boundingRect(QRect(0, 0, box.width(), 100000), flags, text).height() - metrics.descent();
+    return needed <= std::max(box.height(), metrics.lineSpacing());
 }
 
 struct ClassNames : ClassPlay {
     const QStringList names = {Ms, FullWidth, Cuneiform, Arabic, Hebrew, QStringLiteral("Anna")};
 
-    // A label's line: on one line of it, the name as typed or cut with "…" at its end, set apart,
-    // and the words after it whole.
+    // A label's line: within the box, the name as typed or cut with "…" at its end, set apart,
+    // and the words after it whole, on its line or below it.
     void expectFitted(NameLabel* label, const QString& name, const QString& after)
     {
         const QString drawn = label->drawnText();
         SCOPED_TRACE(drawn.toStdString());
-        EXPECT_TRUE(fitsOneLine(QFontMetrics(label->fittedFont()), label->width(), label->textFlags(), drawn));
-        EXPECT_TRUE(drawn.endsWith(QChar(0x2069) + after));
+        EXPECT_TRUE(fitsTheBox(QFontMetrics(label->fittedFont()), label->size(), label->textFlags(), drawn));
+        EXPECT_TRUE(drawn.endsWith(QChar(0x2069) + after) || drawn.endsWith(QChar(0x2069) + QLatin1Char('\n') + after.trimmed()));
         expectNameOrItsStart(drawn, name);
     }
     void expectFitted(QListWidget* list, int row, const QString& name, const QString& after)
@@ -107,7 +109,9 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
     const std::vector<RankEntry> ranking = room.ranking();
     for (std::size_t i = 0; i < ui.klass.podium.size(); ++i)
         expectFitted(ui.klass.podium[i], ranking[i].name, QStringLiteral(" – %1 Punkte").arg(Tenths::display(ranking[i].points)));
-    EXPECT_TRUE(ui.klass.podium[0]->drawnText().contains(QStringLiteral("…")));
+    // The first place's twenty Ms fill its first line, the points go below them.
+    EXPECT_TRUE(ui.klass.podium[0]->drawnText().startsWith(QStringLiteral("1. ") + QChar(0x2068) + QStringLiteral("MMMMMMMM")));
+    EXPECT_TRUE(ui.klass.podium[0]->drawnText().contains(QStringLiteral("…") + QChar(0x2069) + QStringLiteral("\n– ")));
     for (const RankEntry& e : ranking)
         expectFitted(ui.klass.ranking, rowOf(ui.klass.ranking, e.name), e.name,
                      QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points)));
