@@ -48,12 +48,12 @@ void NameItems::initStyleOption(QStyleOptionViewItem* option, const QModelIndex&
     const NameLine line = lineOf(index);
     if (line.name.isEmpty())
         return;
-    if (option->features & QStyleOptionViewItem::WrapText) {
-        // A list that breaks its lines keeps the name whole: it breaks too, the points below it.
-        option->text = line.before + NameLine::isolated(line.name) + line.after;
-        return;
-    }
     const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
     const int width = style->subElementRect(QStyle::SE_ItemViewItemText, option, option->widget).width();
-    option->text = line.fitted(option->fontMetrics, width);
+    if (!(option->features & QStyleOptionViewItem::WrapText))
+        option->text = line.fitted(option->fontMetrics, width);
+    else if (width > 0) // the name on a line at most, the rest broken into the lines below
+        option->text = NameLine{line.before, line.name, QString()}.fitted(option->fontMetrics, width) + line.after;
+    else
+        option->text = line.before + NameLine::isolated(line.name) + line.after;
 }

@@ -2,7 +2,7 @@
 // The players' names in a list (the lobby, the ranking): each item keeps its whole line as its
 // text, for the screen reader and the keys, and its NameLine beside; the list shows the line
 // fitted to the item's width, the name cut with "…" and set apart from the words around it (a list
-// that breaks its lines breaks a long name too, and only sets it apart).
+// that breaks its lines gives the name one line at most and breaks the rest below it).
 #include "nameline.h"
 #include <QStyledItemDelegate>
 

@@ -1,7 +1,7 @@
 // Long, wide and right-to-left names through the real window, from real phones: in the lobby,
-// the five best, the podium and the ranking each name stays on its line, cut with "…" where it
-// is too wide, and the points after it always show, to the right of it; the CSV keeps every name
-// whole in a cell of its own.
+// the five best, the podium, the ranking and the Rückblick's ranking each name stays on its line,
+// cut with "…" where it is too wide, and the points after it always show, to the right of it; the
+// CSV keeps every name whole in a cell of its own.
 #include "classplay.h"
 #include "nameitems.h"
 #include <QFile>
@@ -123,6 +123,29 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
     const QString text = QString::fromUtf8(csv.readAll());
     for (const RankEntry& e : ranking)
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\";\"%2\";").arg(e.name, Tenths::display(e.points)))) << e.name.toStdString();
+
+    // The Rückblick's ranking breaks its lines: each name takes one line at most, the rest below.
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    press(Qt::Key_S);
+    ui.statistics.games->setFocus();
+    ui.statistics.games->setCurrentIndex(ui.statistics.games->model()->index(0, 0));
+    QTest::keyClick(ui.statistics.games, Qt::Key_Return);
+    ASSERT_TRUE(ui.review.panel->isVisible());
+    QListWidget* list = ui.review.ranking;
+    ASSERT_EQ(list->count(), int(ranking.size()));
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < list->count(); ++row) {
+        const QString drawn = NameItems::drawnText(list, list->item(row));
+        SCOPED_TRACE(drawn.toStdString());
+        const qsizetype end = drawn.indexOf(QChar(0x2069));
+        EXPECT_LE(metrics.horizontalAdvance(drawn.left(end + 1)), list->visualItemRect(list->item(row)).width());
+        EXPECT_TRUE(drawn.endsWith(QStringLiteral(" richtig")));
+        const auto typed = std::find_if(ranking.begin(), ranking.end(),
+                                        [&](const RankEntry& e) { return list->item(row)->text().contains(e.name); });
+        ASSERT_NE(typed, ranking.end());
+        expectNameOrItsStart(drawn, typed->name);
+    }
 }
 
 } // namespace
