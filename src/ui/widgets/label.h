@@ -37,6 +37,8 @@ public:
     int textFlags() const;
     // Where the text is laid out: the box, less the sides a link's focus mark draws on.
     QRect textBox() const;
+    // What the box draws: the caption, or a line made to fit it (NameLabel).
+    virtual QString drawnText() { return caption_; }
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
     QString shownText() const;
     static QString withoutAccessKeys(const QString& caption);
