@@ -52,6 +52,7 @@ TEST_P(EndResultLine, TellsThePointsAndThePlace)
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndResultLine, ::testing::Values(
     EndCase{"a place in the table", 1688, false, QStringLiteral("168,8 Punkte · Platz 2 der Highscore-Liste")},
+    EndCase{"the first place", 12345, false, QStringLiteral("1234,5 Punkte · Platz 1 der Highscore-Liste")},
     EndCase{"whole points, the last place", 110, false, QStringLiteral("11 Punkte · Platz 5 der Highscore-Liste")},
     EndCase{"below the table", 84, false, QStringLiteral("8,4 Punkte · nicht in der Highscore-Liste")},
     EndCase{"a time-out", 600, true, QStringLiteral("Die Zeit ist um.\n60 Punkte · Platz 4 der Highscore-Liste")},
