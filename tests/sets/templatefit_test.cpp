@@ -19,7 +19,8 @@ std::map<QChar, int> allowedLengths(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    SheetArchive archive(file.readAll());
+    const QByteArray bytes = file.readAll(); // the archive reads them where they lie
+    SheetArchive archive(bytes);
     const QString sheet = QString::fromUtf8(archive.wholePart(QStringLiteral("xl/worksheets/sheet1.xml")));
     static const QRegularExpression rule(
         QStringLiteral("<dataValidation type=\"textLength\"[^>]*sqref=\"([A-G])2:[A-G]5001\"[^>]*>\\s*<formula1>(\\d+)</formula1>"));
@@ -62,6 +63,19 @@ TEST(TemplateFit, TheLongestTextsTheTemplateAllowsPassTheCheck)
     const int category = lengths[u'B'], question = lengths[u'C'], answer = lengths[u'D'];
     for (QChar column : {u'E', u'F', u'G'})
         EXPECT_EQ(lengths[column], answer) << "every answer has the same rule";
+
+    // The rules on "So geht's" and the sheet's warnings state the same lengths, and speak as the game does.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    SheetArchive archive(bytes);
+    const QString texts = QString::fromUtf8(archive.wholePart(QStringLiteral("xl/sharedStrings.xml")))
+                              + QString::fromUtf8(archive.wholePart(QStringLiteral("xl/worksheets/sheet1.xml")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("eine Kategorie bis %1 Zeichen, eine Antwort bis %2, eine Frage bis %3.")
+                                   .arg(category).arg(answer).arg(question)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Eine Antwort bis %1 Zeichen passt immer aufs Spielfeld.").arg(answer)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Speichere die Tabelle")));
+    EXPECT_FALSE(texts.contains(QStringLiteral(" Sie "))) << "du, not Sie";
 
     const FitTest fits = SetFit().test();
     QByteArray longest;
