@@ -125,12 +125,14 @@ void Label::fitDesignFont()
     setFont(font);
 }
 
-// A link keeps its letters clear of the frame its focus draws at its sides.
-QRect Label::textBox() const
+// A link's focus mark lies round its place, so the mark never covers a letter.
+QMargins Label::outset() const
 {
-    const int clear = !opaque_ && focusPolicy() != Qt::NoFocus ? focusMarkWidth() : 0;
-    return rect().adjusted(clear, 0, -clear, 0);
+    const int mark = !opaque_ && focusPolicy() != Qt::NoFocus ? focusMarkWidth() : 0;
+    return QMargins(mark, mark, mark, mark);
 }
+
+QRect Label::textBox() const { return rect().marginsRemoved(outset()); }
 
 int Label::textFlags() const
 {

@@ -3,6 +3,7 @@
 // reaches no one.
 #include "gamefiles.h"
 #include "testwindow.h"
+#include "stagescale.h"
 #include "stagescaling.h"
 #include <QFile>
 #include <QImage>
@@ -65,10 +66,14 @@ TEST_F(InfoPanel, TheFocusFrameLeavesTheLinksLettersClear)
     ASSERT_TRUE(clickLikePlayer(ui.welcome.infoButton));
     for (double scale : {1.0, 1080.0 / 457}) {
         SCOPED_TRACE(scale);
-        StageScaling::apply(w.window.get(), scale);
+        if (scale != 1.0) // the window as it starts, then at full screen
+            StageScaling::apply(w.window.get(), scale);
         const int frame = std::max(3, int(std::lround(3 * scale))) + std::max(1, int(std::lround(scale)));
         for (Label* link : {ui.info.mailLink, ui.info.homepageLink}) {
             SCOPED_TRACE(link->objectName().toStdString());
+            // The letters keep the place the layout gives the link; the mark lies round it.
+            EXPECT_EQ(link->textBox().size(), StageScale::pixels(link->twipsRect()).size());
+            EXPECT_EQ(link->geometry(), StageScale::pixels(link->twipsRect()).adjusted(-frame, -frame, frame, frame));
             link->setFocus(Qt::TabFocusReason);
             ASSERT_TRUE(link->hasFocus());
             const QImage focused = link->grab().toImage();
