@@ -108,7 +108,7 @@ void ClassView::removeChosen()
 {
     const QListWidgetItem* chosen = ui_.klass.players->currentItem();
     if (chosen && ui_.screens->current() == Screen::ClassLobby)
-        room_.removePlayer(chosen->data(Qt::UserRole).toInt());
+        room_.removePlayer(chosen->data(Qt::UserRole).toInt(), ClassRoom::Removal::KeepOut);
 }
 
 void ClassView::start()
