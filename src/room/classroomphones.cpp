@@ -56,10 +56,14 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Warte, bis die Lehrkraft dich hereinlässt.")));
         return;
     }
-    if (phase_ == Phase::Over || roster_->playerOf(connection) != 0) {
+    // At the end a pupil may still come back to see the result, but nobody new joins.
+    const bool over = phase_ == Phase::Over;
+    if (roster_->playerOf(connection) != 0 || (over && !askToReturn(connection, roster_->seatNamed(message.name)))) {
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
         return;
     }
+    if (over)
+        return;
     const int firstRound = phase_ == Phase::Lobby ? 1 : round_ + 1;
     const Roster::Joined joined = roster_->join(message.name, firstRound, connection);
     switch (joined.result) {
