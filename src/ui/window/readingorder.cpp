@@ -132,7 +132,14 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     title(ui, parts);
     parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
-          << k.goButton << k.backButton;
+          << k.goButton << k.backButton << k.returningText << k.letInButton << k.keepOutButton;
+}
+
+void classRemoval(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    parts << k.removalHeading << k.removalList << k.removalHint << k.removeOnlyButton << k.banButton
+          << k.removalBackButton;
 }
 
 // A class round and its verdict on the board, with the question whether to end it over them.
@@ -150,7 +157,8 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
-    parts << k.answered << k.nextButton << k.confirmationText << k.confirmButton << k.cancelButton;
+    parts << k.answered << k.verdictRemoveButton << k.nextButton << k.returningText << k.letInButton << k.keepOutButton
+          << k.confirmationText << k.confirmButton << k.cancelButton;
 }
 
 void classEnd(const Elements& ui, Parts& parts)
@@ -229,6 +237,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassQuestion, "Klassenquiz: Frage", classRound},
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
+    {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };
