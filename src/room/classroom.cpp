@@ -228,12 +228,17 @@ void ClassRoom::endRound()
     }
     v.answered = answeredCount();
     v.of = playingCount();
-    const std::vector<RankEntry> ranked = ranking();
-    v.topFive.assign(ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(5, std::ssize(ranked)));
+    v.topFive = topFive();
     verdict_ = v;
     sendVerdicts();
     emit playersChanged();
     emit roundEnded(verdict_);
+}
+
+std::vector<RankEntry> ClassRoom::topFive() const
+{
+    const std::vector<RankEntry> ranked = ranking();
+    return {ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(5, std::ssize(ranked))};
 }
 
 void ClassRoom::sendVerdicts()

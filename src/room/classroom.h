@@ -122,6 +122,7 @@ private:
     void checkRoundComplete();
     void sendToAll(const QByteArray& json);
     void sendVerdicts();
+    std::vector<RankEntry> topFive() const;
     bool plays(const RoomPlayer& player) const;
     // classroomphones.cpp: the phones' side, typed messages only
     void received(int connection, const PhoneMessage& message);

@@ -105,6 +105,8 @@ void ClassRoom::removePlayer(int id, Removal how)
     const int connection = roster_->remove(id, how == Removal::KeepOut);
     if (connection != -1)
         server_->sendAndDrop(connection, PhoneReplies::removed());
+    if (phase_ == Phase::Verdict)
+        verdict_.topFive = topFive(); // the board's five best without the one removed
     emit playersChanged();
     if (phase_ == Phase::Lobby)
         sendToAll(PhoneReplies::lobby(int(roster_->players().size())));

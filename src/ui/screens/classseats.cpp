@@ -58,6 +58,10 @@ void ClassView::removeChosen(ClassRoom::Removal how)
         name = p.id == id ? p.name : name;
     room_.removePlayer(id, how);
     closeRemoval();
+    // The player is gone: Enter is the screen's own again ("Los geht's", "Weiter").
+    ui_.window->setFocus();
+    if (ui_.screens->current() == Screen::ClassVerdict)
+        showTopFive(room_.lastVerdict());
     ui_.notice->announce(how == ClassRoom::Removal::KeepOut ? QStringLiteral("Ausgesperrt: %1").arg(name)
                                                             : QStringLiteral("Entfernt: %1").arg(name));
 }
