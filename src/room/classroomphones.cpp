@@ -56,9 +56,13 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Warte, bis die Lehrkraft dich hereinlässt.")));
         return;
     }
+    if (roster_->playerOf(connection) != 0) { // a connection holds one seat
+        server_->send(connection, PhoneReplies::refused(QStringLiteral("Du bist schon im Raum.")));
+        return;
+    }
     // At the end a pupil may still come back to see the result, but nobody new joins.
     const bool over = phase_ == Phase::Over;
-    if (roster_->playerOf(connection) != 0 || (over && !askToReturn(connection, roster_->seatNamed(message.name)))) {
+    if (over && !askToReturn(connection, roster_->seatNamed(message.name))) {
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
         return;
     }

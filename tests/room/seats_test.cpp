@@ -296,6 +296,27 @@ TEST_F(RoomTest, ASocketThatTakesAnotherSeatLeavesNoGhostBehind)
     EXPECT_EQ(room.answeredCount(), 0);
 }
 
+// A connection joins once: a second name on it is refused, so it never holds two seats; at the
+// end nobody new joins.
+TEST_F(RoomTest, AConnectionHoldsOneSeatAndNobodyNewJoinsAtTheEnd)
+{
+    PhoneClient& anna = phone("Anna");
+    const std::size_t count = anna.received.size();
+    anna.join(room.roomCode(), "Zoe");
+    EXPECT_EQ(anna.waitFor("refused", count).value("reason").toString(), "Du bist schon im Raum.");
+    EXPECT_EQ(room.players().size(), 1u);
+    ASSERT_TRUE(room.start());
+    for (int r = 1; r <= 20; ++r) {
+        ticks(300);
+        room.next();
+    }
+    ASSERT_EQ(room.phase(), ClassRoom::Phase::Over);
+    PhoneClient late(room.port());
+    late.join(room.roomCode(), "Zoe");
+    EXPECT_EQ(late.waitFor("refused").value("reason").toString(), "Das Spiel ist schon zu Ende.");
+    EXPECT_EQ(room.players().size(), 1u);
+}
+
 // A pupil on another device is let in only by the host; while the seat's phone is here, or after
 // the host said no, the name is refused; a question whose phone went is forgotten.
 TEST_F(RoomTest, AnotherDeviceComesBackOnlyWhenTheHostLetsItIn)
