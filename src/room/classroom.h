@@ -127,6 +127,7 @@ private:
     // classroomphones.cpp: the phones' side, typed messages only
     void received(int connection, const PhoneMessage& message);
     QString notNow(const RoomPlayer& player, int round) const;
+    QString joinRefusal(int connection, const PhoneMessage& message) const;
     void join(int connection, const PhoneMessage& message);
     void rejoin(int connection, const PhoneMessage& message);
     void answer(RoomPlayer& player, int connection, int slot);

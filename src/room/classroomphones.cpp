@@ -46,28 +46,30 @@ QString ClassRoom::notNow(const RoomPlayer& player, int round) const
     return QString();
 }
 
+// Why this connection cannot join now, whatever the name; empty when it may.
+QString ClassRoom::joinRefusal(int connection, const PhoneMessage& message) const
+{
+    if (message.code != code_)
+        return QStringLiteral("Der Code stimmt nicht.");
+    if (std::any_of(returns_.begin(), returns_.end(), [&](const Return& r) { return r.connection == connection; }))
+        return QStringLiteral("Warte, bis die Lehrkraft dich hereinlässt.");
+    if (roster_->playerOf(connection) != 0) // a connection holds one seat
+        return QStringLiteral("Du bist schon im Raum.");
+    return QString();
+}
+
 void ClassRoom::join(int connection, const PhoneMessage& message)
 {
-    if (message.code != code_) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Der Code stimmt nicht.")));
-        return;
-    }
-    if (std::any_of(returns_.begin(), returns_.end(), [&](const Return& r) { return r.connection == connection; })) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Warte, bis die Lehrkraft dich hereinlässt.")));
-        return;
-    }
-    if (roster_->playerOf(connection) != 0) { // a connection holds one seat
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Du bist schon im Raum.")));
+    if (const QString why = joinRefusal(connection, message); !why.isEmpty()) {
+        server_->send(connection, PhoneReplies::refused(why));
         return;
     }
     // At the end a pupil may still come back to see the result, but nobody new joins.
-    const bool over = phase_ == Phase::Over;
-    if (over && !askToReturn(connection, roster_->seatNamed(message.name))) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
+    if (phase_ == Phase::Over) {
+        if (!askToReturn(connection, roster_->seatNamed(message.name)))
+            server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
         return;
     }
-    if (over)
-        return;
     const int firstRound = phase_ == Phase::Lobby ? 1 : round_ + 1;
     const Roster::Joined joined = roster_->join(message.name, firstRound, connection);
     switch (joined.result) {
