@@ -3,6 +3,7 @@
 // outlives its connection, so a phone that comes back with its token sits where it sat. A
 // connection speaks for one seat at most and a seat has one connection at most: a seat whose
 // connection went to another seat, or to nobody, is not connected.
+#include "roomname.h"
 #include "roomtypes.h"
 #include <QHash>
 #include <QSet>
@@ -45,14 +46,14 @@ public:
 
 private:
     void bind(int id, int connection, int* replaced);
-    static QString folded(const QString& name) { return name.toCaseFolded(); }
+    static QString folded(const QString& name) { return RoomName::key(name); }
 
     std::vector<RoomPlayer> players_;
     QHash<QString, int> idOfToken_;
     QHash<int, QString> tokenOfId_;
     QHash<int, int> idOfConnection_;
     QHash<int, int> connectionOfId_;
-    QSet<QString> names_;  // folded
-    QSet<QString> banned_; // folded
+    QSet<QString> names_;  // by RoomName::key: look-alikes are one name
+    QSet<QString> banned_; // the same
     int lastId_ = 0;
 };
