@@ -8,7 +8,7 @@
 namespace {
 
 enum class Moment { Lobby, Asking, Paused, Verdict, Over };
-enum class Way { Reload, SecondTab, OtherDevice, DropAsLastToAnswer };
+enum class Way { Reload, SecondTab, NewTabWithStoredToken, OtherDevice, DropAsLastToAnswer };
 
 const char* nameOf(Moment m)
 {
@@ -17,7 +17,7 @@ const char* nameOf(Moment m)
 }
 const char* nameOf(Way w)
 {
-    static const char* names[] = {"Reload", "SecondTab", "OtherDevice", "DropAsLastToAnswer"};
+    static const char* names[] = {"Reload", "SecondTab", "NewTabWithStoredToken", "OtherDevice", "DropAsLastToAnswer"};
     return names[int(w)];
 }
 
@@ -81,7 +81,9 @@ TEST_P(SeatTable, ThePlayerKeepsTheSeatAndItsPointsAndNobodyElseTakesIt)
     const ClassRoom::Phase phase = room.phase();
     const bool wasPaused = room.isPaused();
     PhoneClient back(room.port());
-    ASSERT_TRUE(back.openedInTime());
+    PhoneClient first(room.port()); // the first tab again, after the new one
+    ASSERT_TRUE(back.openedInTime() && first.openedInTime());
+    PhoneClient* seated = &back; // the socket that holds the seat in the end
 
     switch (way) {
     case Way::Reload:
@@ -99,6 +101,23 @@ TEST_P(SeatTable, ThePlayerKeepsTheSeatAndItsPointsAndNobodyElseTakesIt)
             told += m.value("type").toString() == "moved";
         EXPECT_EQ(told, 1);
         EXPECT_EQ(anna.waitFor("moved").value("reason").toString(), "Du spielst jetzt auf einem anderen Gerät.");
+        break;
+    }
+    case Way::NewTabWithStoredToken: {
+        // A new tab finds the token the browser keeps and takes the seat; the pupil then reloads
+        // the first tab, which takes it back: one move for each of the pupil's own, no more.
+        rejoin(back, anna.token);
+        EXPECT_EQ(back.token, anna.token);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !anna.connected(); }, 5000));
+        rejoin(first, anna.token);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !back.connected(); }, 5000));
+        QTest::qWait(200);
+        int told = 0;
+        for (const PhoneClient* p : {&anna, &back, &first})
+            for (const QJsonObject& m : p->received)
+                told += m.value("type").toString() == "moved";
+        EXPECT_EQ(told, 2);
+        seated = &first;
         break;
     }
     case Way::OtherDevice: {
@@ -128,9 +147,9 @@ TEST_P(SeatTable, ThePlayerKeepsTheSeatAndItsPointsAndNobodyElseTakesIt)
         break;
     }
 
-    ASSERT_FALSE(back.token.isEmpty());
+    ASSERT_FALSE(seated->token.isEmpty());
     QTest::qWait(50);
-    expectShown(back, moment);
+    expectShown(*seated, moment);
     const RoomPlayer after = player("Anna");
     EXPECT_EQ(after.id, before.id);
     EXPECT_EQ(after.points, before.points);
@@ -140,7 +159,7 @@ TEST_P(SeatTable, ThePlayerKeepsTheSeatAndItsPointsAndNobodyElseTakesIt)
     if (moment == Moment::Asking) {
         // The seat's answer counts, and the round ends with it: both have answered.
         EXPECT_EQ(room.answeredCount(), 1);
-        tap(back, "Richtig 2");
+        tap(*seated, "Richtig 2");
         EXPECT_EQ(room.phase(), ClassRoom::Phase::Verdict);
         EXPECT_EQ(player("Anna").points, before.points + 600); // 60 points at tenth 0
     }
@@ -149,8 +168,8 @@ TEST_P(SeatTable, ThePlayerKeepsTheSeatAndItsPointsAndNobodyElseTakesIt)
 INSTANTIATE_TEST_SUITE_P(Seats, SeatTable,
                          ::testing::Combine(::testing::Values(Moment::Lobby, Moment::Asking, Moment::Paused,
                                                               Moment::Verdict, Moment::Over),
-                                            ::testing::Values(Way::Reload, Way::SecondTab, Way::OtherDevice,
-                                                              Way::DropAsLastToAnswer)),
+                                            ::testing::Values(Way::Reload, Way::SecondTab, Way::NewTabWithStoredToken,
+                                                              Way::OtherDevice, Way::DropAsLastToAnswer)),
                          [](const auto& info) {
                              return std::string(nameOf(std::get<0>(info.param))) + nameOf(std::get<1>(info.param));
                          });
