@@ -3,14 +3,8 @@
 // into their seat by the host's one key ("Anna kommt zurück?", J or N).
 #include "classview.h"
 #include "screenstate.h"
+#include "nameitems.h"
 #include <QListWidget>
-
-namespace {
-QString removalName(const RoomPlayer& p)
-{
-    return p.connected ? p.name : p.name + QStringLiteral(" (nicht verbunden)");
-}
-}
 
 void ClassView::askWhomToRemove()
 {
@@ -36,7 +30,7 @@ void ClassView::listForRemoval()
     const int chosenId = chosen ? chosen->data(Qt::UserRole).toInt() : -1;
     list->clear();
     for (const RoomPlayer& p : room_.players()) {
-        auto* item = new QListWidgetItem(removalName(p), list);
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, p.connected ? QString() : QStringLiteral(" (nicht verbunden)")});
         item->setData(Qt::UserRole, p.id);
         if (p.id == chosenId)
             list->setCurrentItem(item);
@@ -75,7 +69,7 @@ void ClassView::closeRemoval()
 void ClassView::showReturning()
 {
     const QString name = room_.returningName();
-    ui_.klass.returningText->setCaption(name.isEmpty() ? QString() : QStringLiteral("%1 kommt zurück?").arg(name));
+    ui_.klass.returningText->setLine(name.isEmpty() ? NameLine() : NameLine{QString(), name, QStringLiteral(" kommt zurück?")});
     ui_.screens->refresh();
     if (!name.isEmpty() && inClass())
         ui_.notice->announce(QStringLiteral("%1 kommt zurück? J: hereinlassen, N: nicht hereinlassen.").arg(name));

@@ -210,7 +210,7 @@ struct ClassScreen {
     Image* endButton = nullptr;             // "zurück" to the menu: the room closes
     // A pupil on another device asks for their seat: "Anna kommt zurück?", over the lobby and the board.
     Frame* returning = nullptr;
-    Label* returningText = nullptr;
+    NameLabel* returningText = nullptr;     // the name cut to fit
     Image* letInButton = nullptr;           // "Ja" (J): the device takes the seat
     Image* keepOutButton = nullptr;         // "Nein" (N)
     Image* verdictRemoveButton = nullptr;   // "Entfernen" on the verdict

@@ -100,8 +100,9 @@ void buildReturning(Elements& ui)
 {
     ClassScreen& k = ui.klass;
     k.returning = place(new Frame(ui.stage), "FrameKlasseZurueck", {15, 60, 1890, 1560}, false);
-    k.returningText = plainLabel(k.returning, "lblKlasseZurueck", {0, 0, 1890, 900}, Yellow, arial(9.75, true),
-                                 QStringLiteral("Abcdefghijabcdefghij kommt zurück?"), Qt::AlignHCenter);
+    // Two lines: the name, cut to fit, and "kommt zurück?" below it.
+    k.returningText = nameLabel(k.returning, "lblKlasseZurueck", {30, 0, 1860, 900}, Yellow, arial(11.25, true),
+                                QStringLiteral("Abcdefghij kommt zurück?"));
     k.letInButton = button(k.returning, "imgKlasseHereinJa", {30, 1020, 870, 495}, Picture::ButtonJa);
     k.keepOutButton = button(k.returning, "imgKlasseHereinNein", {990, 1020, 870, 495}, Picture::ButtonNein);
 }
