@@ -1,6 +1,9 @@
 #pragma once
 // The room's players: their seats, names and tokens, and which connection is whose. A seat
-// outlives its connection, so a phone that comes back with its token sits where it sat.
+// outlives its connection, so a phone that comes back with its token sits where it sat. A
+// connection speaks for one seat at most and a seat has one connection at most: a seat whose
+// connection went to another seat, or to nobody, is not connected.
+#include "roomname.h"
 #include "roomtypes.h"
 #include <QHash>
 #include <QSet>
@@ -23,8 +26,13 @@ public:
     int rejoin(const QString& token, int connection, int* replaced);
     // Forgets the connection; returns its player's id, or 0.
     int disconnect(int connection);
-    // Removes a player for good; the name cannot come back. Returns the connection, or -1.
-    int remove(int id);
+    // Removes a player; kept out, the name cannot come back. Returns the connection, or -1.
+    int remove(int id, bool keepOut);
+    // The seat of a name already in the room (compared as "already in the room" compares), or 0.
+    int seatNamed(const QString& name) const;
+    // Binds a seat to another device's `connection` with a new token; the former token takes
+    // the seat no more. The former connection is returned in `replaced` (-1 when none).
+    QString handOver(int id, int connection, int* replaced);
     void clear();
 
     RoomPlayer* find(int id);
@@ -37,14 +45,15 @@ public:
     const std::vector<RoomPlayer>& players() const { return players_; }
 
 private:
-    static QString folded(const QString& name) { return name.toCaseFolded(); }
+    void bind(int id, int connection, int* replaced);
+    static QString folded(const QString& name) { return RoomName::key(name); }
 
     std::vector<RoomPlayer> players_;
     QHash<QString, int> idOfToken_;
     QHash<int, QString> tokenOfId_;
     QHash<int, int> idOfConnection_;
     QHash<int, int> connectionOfId_;
-    QSet<QString> names_;  // folded
-    QSet<QString> banned_; // folded
+    QSet<QString> names_;  // by RoomName::key: look-alikes are one name
+    QSet<QString> banned_; // the same
     int lastId_ = 0;
 };

@@ -47,9 +47,11 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonEntfernen:
     case Picture::ButtonUeben:
     case Picture::ButtonWeiter:
+    case Picture::ButtonBeenden:
     case Picture::ButtonKlassenquiz:
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:
+    case Picture::ButtonAussperren:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

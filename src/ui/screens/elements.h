@@ -6,6 +6,7 @@
 #include "image.h"
 #include "label.h"
 #include "line.h"
+#include "namelabel.h"
 #include "notice.h"
 #include "picturebox.h"
 #include "reviewdetails.h"
@@ -64,6 +65,7 @@ struct PlayScreen {
     Label* playerName = nullptr;
     Label* scoreCaption = nullptr;      // "Punkte:"
     Label* scoreText = nullptr;
+    Label* endResult = nullptr;         // the end screen's points and place in the high-score table
     Image* leftJoker = nullptr;
     Image* rightJoker = nullptr;
     PictureBox* timeBar = nullptr;      // the banner that shrinks
@@ -169,6 +171,7 @@ struct PracticeScreen {
     Label* progress = nullptr;              // "Üben: Frage 3 von 10"
     Label* rightAnswer = nullptr;           // "Richtig ist: ..."
     Image* nextButton = nullptr;            // "Weiter"
+    Image* quitButton = nullptr;            // "Beenden": the practice ends, keeping what was answered
     Label* summary = nullptr;               // "7 von 10 richtig. 3 Fragen bleiben zum Üben."
     Image* againButton = nullptr;           // "Noch mal"
     Image* endButton = nullptr;             // "zurück"
@@ -194,7 +197,7 @@ struct ClassScreen {
     Label* paused = nullptr;                // "Pause" while P holds the clock
     Label* question = nullptr;              // the verdict's question, small, above the five best
     std::array<CountBar*, 4> counts{};      // by answer A to D: how many chose it, under its field
-    std::array<Label*, 5> topFive{};        // "1. Anna – 120,5 Punkte (+45,2)"
+    std::array<NameLabel*, 5> topFive{};    // "1. Anna – 120,5 Punkte (+45,2)", the name cut to fit
     Image* nextButton = nullptr;            // "Weiter"
     Frame* confirmation = nullptr;          // "Klassenquiz beenden?"
     Label* confirmationText = nullptr;
@@ -202,11 +205,25 @@ struct ClassScreen {
     Image* cancelButton = nullptr;          // "Nein"
     Frame* end = nullptr;
     Label* endHeading = nullptr;            // "Ergebnis"
-    std::array<Label*, 3> podium{};         // the first three places, large
+    std::array<NameLabel*, 3> podium{};     // the first three places, large
     QListWidget* ranking = nullptr;         // every player by points
     Label* message = nullptr;               // where the results were saved, or why not
     Image* saveButton = nullptr;            // "Ergebnisse speichern…"
     Image* endButton = nullptr;             // "zurück" to the menu: the room closes
+    // A pupil on another device asks for their seat: "Anna kommt zurück?", over the lobby and the board.
+    Frame* returning = nullptr;
+    NameLabel* returningText = nullptr;     // the name cut to fit
+    Image* letInButton = nullptr;           // "Ja" (J): the device takes the seat
+    Image* keepOutButton = nullptr;         // "Nein" (N)
+    Image* verdictRemoveButton = nullptr;   // "Entfernen" on the verdict
+    // "Entfernen" asks whom, and whether only the seat goes or the name is kept out too.
+    Frame* removal = nullptr;
+    Label* removalHeading = nullptr;        // "Mitspieler entfernen"
+    QListWidget* removalList = nullptr;     // the names, plain text
+    Label* removalHint = nullptr;
+    Image* removeOnlyButton = nullptr;      // "Entfernen": the name may join again as a new player
+    Image* banButton = nullptr;             // "Aussperren": the name stays out
+    Image* removalBackButton = nullptr;     // "zurück"
 };
 
 struct InfoScreen {

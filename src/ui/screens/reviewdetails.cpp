@@ -1,5 +1,5 @@
 #include "reviewdetails.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "artwork.h"
 #include "colours.h"
 #include "label.h"
@@ -10,7 +10,7 @@
 namespace {
 const QColor GoneColour(128, 128, 128);
 const QColor GoneFieldColour(24, 24, 24);
-constexpr qreal LineShare = 210.0 / 9135.0; // as in the list above
+constexpr qreal DetailLineShare = 210.0 / 9135.0; // as in the list above
 constexpr qreal AnswersLeft = 0.32;         // the answers take the right part, the words the left
 
 QString verdict(const RoundRecord& r)
@@ -75,10 +75,10 @@ void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
 // Where answer A to D stood on the board; a round kept without its board keeps A to D in order.
 int ReviewDetails::answerAt(int place) const
 {
-    if (!round_ || round_->layout < 1 || round_->layout > AnswerLayouts::Count)
+    if (!round_ || round_->layout < 1 || round_->layout > AnswerOrders::Count)
         return place;
     for (int answer = 0; answer < 4; ++answer)
-        if (AnswerLayouts::slotOf(round_->layout, answer) == place)
+        if (AnswerOrders::slotOf(round_->layout, answer) == place)
             return answer;
     return place;
 }
@@ -94,7 +94,7 @@ std::array<QString, 4> ReviewDetails::answersByPlace() const
 
 bool ReviewDetails::removedAt(int place) const { return round_ && round_->removed[std::size_t(answerAt(place))]; }
 
-qreal ReviewDetails::lineHeight() const { return width() * LineShare; }
+qreal ReviewDetails::lineHeight() const { return width() * DetailLineShare; }
 
 QRectF ReviewDetails::placeRect(int place) const
 {

@@ -22,6 +22,7 @@ enum class Part {
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
+    EndResult,        // the end screen's points and place in the high-score table
     RightVerdict,     // "Richtig"
     WrongVerdict,     // "Falsch"
     Rosette,
@@ -35,9 +36,11 @@ enum class Part {
     StatisticsPanel,
     HistoryNotice,    // the line that tells the history cannot be kept
     ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
+    HistoryButtons,   // "Verlauf löschen" and "Üben", under the question while it asks
     SetsPanel,        // "Eigene Fragen"
     PracticeChoice,   // what to practise
     PracticeProgress, // "Üben: Frage 3 von 10"
+    PracticeQuit,     // "Beenden"
     PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
     PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
@@ -49,6 +52,8 @@ enum class Part {
     ClassVerdict,     // the question, small, the five best and "Weiter"
     ClassQuit,        // "Klassenquiz beenden?" asking "Ja" or "Nein"
     ClassEnd,         // the end's panel
+    ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
+    ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
     IntroPanel,
     FarewellPanel,
 };
@@ -67,6 +72,7 @@ bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
 bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
+bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 
 struct Row {
     Screen screen;
@@ -149,10 +155,12 @@ const Row Rows[] = {
     {Screen::EndOfGame, Part::QuestionText, won},
     {Screen::EndOfGame, Part::Rosette, won},
     {Screen::EndOfGame, Part::Balloons, lastRound},
+    {Screen::EndOfGame, Part::EndResult},
 
     // Üben: the game's board without points, jokers or clock.
     {Screen::Practice, Part::Title},
     {Screen::Practice, Part::PracticeProgress},
+    {Screen::Practice, Part::PracticeQuit},
     {Screen::Practice, Part::CategoryName},
     {Screen::Practice, Part::QuestionText},
     {Screen::Practice, Part::AnswersLeft},
@@ -160,6 +168,7 @@ const Row Rows[] = {
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
+    {Screen::PracticeAnswered, Part::PracticeQuit},
     {Screen::PracticeAnswered, Part::CategoryName},
     {Screen::PracticeAnswered, Part::AnswersLeft},
     {Screen::PracticeAnswered, Part::AnswerFrames},
@@ -175,6 +184,7 @@ const Row Rows[] = {
     {Screen::NewGame, Part::ClassButton},
     {Screen::ClassLobby, Part::Title},
     {Screen::ClassLobby, Part::ClassLobby},
+    {Screen::ClassLobby, Part::ClassReturning, classReturning},
 
     {Screen::ClassQuestion, Part::Title},
     {Screen::ClassQuestion, Part::RoundNumber},
@@ -186,6 +196,7 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::AnswerFrames},
     {Screen::ClassQuestion, Part::ClassAnswered},
     {Screen::ClassQuestion, Part::ClassPaused, classPaused},
+    {Screen::ClassQuestion, Part::ClassReturning, classReturning},
 
     {Screen::ClassVerdict, Part::Title},
     {Screen::ClassVerdict, Part::RoundNumber},
@@ -195,6 +206,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
     {Screen::ClassVerdict, Part::ClassVerdict},
+    {Screen::ClassVerdict, Part::ClassReturning, classReturning},
 
     {Screen::ClassEnd, Part::Title},
     {Screen::ClassEnd, Part::ClassEnd},
@@ -204,12 +216,14 @@ const Row Rows[] = {
     {Screen::Info, Part::InfoPanel},
     {Screen::Review, Part::ReviewPanel},
     {Screen::Statistics, Part::StatisticsPanel},
+    {Screen::Statistics, Part::HistoryButtons},
     {Screen::Statistics, Part::HistoryNotice, historyProblem},
     {Screen::ClearingHistory, Part::ClearQuestion},
     {Screen::Sets, Part::SetsPanel},
     {Screen::SetQuestion, Part::SetQuestion},
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
+    {Screen::ClassRemove, Part::ClassRemove},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -218,6 +232,7 @@ const Row Rows[] = {
 const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
+    {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
@@ -242,6 +257,7 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
     case Part::WrongVerdict: return {p.wrongVerdict};
     case Part::Rosette: return {p.rosette};
     case Part::Balloons: return {p.balloons};
+    case Part::EndResult: return {p.endResult};
     default: return {};
     }
 }
@@ -266,10 +282,12 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::StatisticsPanel: return {ui.statistics.panel};
     case Part::HistoryNotice: return {ui.statistics.notice};
     case Part::ClearQuestion: return {ui.statistics.confirmation};
+    case Part::HistoryButtons: return {ui.statistics.clearButton, ui.practice.startButton};
     case Part::SetsPanel: return {ui.sets.panel};
     case Part::SetQuestion: return {ui.sets.confirmation};
     case Part::PracticeChoice: return {ui.practice.choicePanel};
     case Part::PracticeProgress: return {ui.practice.progress};
+    case Part::PracticeQuit: return {ui.practice.quitButton};
     case Part::PracticeVerdict: return {ui.practice.rightAnswer, ui.practice.nextButton};
     case Part::PracticeSummary: return {ui.practice.summary, ui.practice.againButton, ui.practice.endButton};
     case Part::ClassButton: return {ui.klass.startButton};
@@ -277,9 +295,12 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassAnswered: return {ui.klass.answered};
     case Part::ClassPaused: return {ui.klass.paused};
     case Part::ClassCounts: return list(ui.klass.counts);
-    case Part::ClassVerdict: return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton;
+    case Part::ClassVerdict:
+        return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton << ui.klass.verdictRemoveButton;
     case Part::ClassQuit: return {ui.klass.confirmation};
     case Part::ClassEnd: return {ui.klass.end};
+    case Part::ClassReturning: return {ui.klass.returning};
+    case Part::ClassRemove: return {ui.klass.removal};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

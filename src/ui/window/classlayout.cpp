@@ -1,4 +1,6 @@
 #include "classlayout.h"
+#include "nameitems.h"
+#include "namelabel.h"
 #include "panelparts.h"
 #include "stagescaling.h"
 
@@ -6,7 +8,7 @@ namespace {
 
 using namespace PanelParts;
 
-// A list of the players' names: plain text as typed, never anything else.
+// A list of the players' names: plain text as typed, never anything else, each cut to fit.
 QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, double points, bool bold = true)
 {
     auto* list = new QListWidget(parent);
@@ -14,8 +16,21 @@ QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, do
     list->setFont(arial(points, bold));
     styleWhenShown(list, listStyle("QListWidget"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    NameItems::install(list);
     StageScaling::place(list, twips);
     return list;
+}
+
+// A line with a player's name in it, as typed, cut to fit before the points would be pushed away.
+NameLabel* nameLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                     const QString& designText)
+{
+    auto* l = place(new NameLabel(parent), name, twips);
+    l->setForeColor(bgrColor(colour));
+    l->setShowsAccessKeys(false);
+    l->setCaption(designText);
+    l->setDesignFont(font, designText);
+    return l;
 }
 
 void buildLobby(Elements& ui)
@@ -52,9 +67,9 @@ void buildOnBoard(Elements& ui)
     k.question = plainLabel(ui.stage, "lblKlasseFrage", {240, 2040, 7695, 615}, White, arial(12),
                             QStringLiteral("Frage"), Qt::AlignHCenter);
     for (std::size_t i = 0; i < k.topFive.size(); ++i)
-        k.topFive[i] = plainLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
-                                  {840, 2700 + 315.0 * double(i), 6495, 315}, i == 0 ? Yellow : White,
-                                  arial(14.25, i == 0), QStringLiteral("5. Abcdefghijabcdefghij – 10000,0 Punkte (+1000,0)"));
+        k.topFive[i] = nameLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
+                                 {840, 2700 + 315.0 * double(i), 6495, 315}, i == 0 ? Yellow : White,
+                                 arial(14.25, i == 0), QStringLiteral("5. Abcdefghijabcdefghij – 10000,0 Punkte (+1000,0)"));
     // Under each answer's field, as wide as it, in the gap to the next row.
     for (std::size_t i = 0; i < k.counts.size(); ++i)
         k.counts[i] = place(new CountBar(ui.stage), "barKlasse", {600, 4740, 3135, 420}, false);
@@ -80,6 +95,38 @@ void buildConfirmation(Elements& ui)
     k.cancelButton = button(k.confirmation, "imgKlasseNein", {5760, 300, 1080, 495}, Picture::ButtonNein);
 }
 
+// Left of the title, free on the lobby and the board alike: the host's one key for a pupil's device.
+void buildReturning(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.returning = place(new Frame(ui.stage), "FrameKlasseZurueck", {15, 60, 1890, 1560}, false);
+    // Two lines: the name, cut to fit, and "kommt zurück?" below it.
+    k.returningText = nameLabel(k.returning, "lblKlasseZurueck", {30, 0, 1860, 900}, Yellow, arial(11.25, true),
+                                QStringLiteral("Abcdefghij kommt zurück?"));
+    k.letInButton = button(k.returning, "imgKlasseHereinJa", {30, 1020, 870, 495}, Picture::ButtonJa);
+    k.keepOutButton = button(k.returning, "imgKlasseHereinNein", {990, 1020, 870, 495}, Picture::ButtonNein);
+}
+
+// Whom "Entfernen" removes, and whether the name may come back as a new player.
+void buildRemoval(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.verdictRemoveButton = button(ui.stage, "imgKlasseAufloesungEntfernen", {7800, 5520, 1455, 495}, Picture::ButtonEntfernen);
+    k.verdictRemoveButton->hide();
+    k.verdictRemoveButton->stackUnder(ui.play.categoryPanel);
+    // As large as the lobby it covers, with its heading and "zurück" where the lobby has them.
+    k.removal = place(new Frame(ui.stage), "FrameKlasseEntfernen", {0, 1680, 9375, 5055}, false);
+    k.removalHeading = label(k.removal, "lblKlasseEntfernen", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
+                             QStringLiteral("Mitspieler entfernen"), Qt::AlignHCenter);
+    k.removalBackButton = button(k.removal, "imgKlasseEntfernenZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    k.removalList = nameList(k.removal, "lstKlasseEntfernen", {120, 660, 5895, 3660}, 12);
+    k.removalHint = label(k.removal, "lblKlasseEntfernenHinweis", {6240, 660, 3015, 2415}, Grey, arial(9.75),
+                          QStringLiteral("Entfernt: der Name kann als neuer Mitspieler wieder herein. "
+                                         "Ausgesperrt: der Name kommt in diesem Raum nicht wieder herein."));
+    k.removeOnlyButton = button(k.removal, "imgKlasseNurEntfernen", {120, 4440, 1455, 495}, Picture::ButtonEntfernen);
+    k.banButton = button(k.removal, "imgKlasseAussperren", {1800, 4440, 1695, 495}, Picture::ButtonAussperren);
+}
+
 void buildEnd(Elements& ui)
 {
     ClassScreen& k = ui.klass;
@@ -91,10 +138,10 @@ void buildEnd(Elements& ui)
     const std::uint32_t colours[] = {Yellow, White, Grey};
     double top = 660;
     for (std::size_t i = 0; i < k.podium.size(); ++i) {
-        const double height = sizes[i] * 50; // two lines for a long name
-        k.podium[i] = plainLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
-                                 {120, top, 5055, height}, colours[i], arial(sizes[i], true),
-                                 QStringLiteral("1. Abcdefghij – 1000,0"));
+        const double height = sizes[i] * 50; // the line, and air below it
+        k.podium[i] = nameLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
+                                {120, top, 5055, height}, colours[i], arial(sizes[i], true),
+                                QStringLiteral("1. Abcdefghij – 1000,0"));
         top += height + 60;
     }
     k.ranking = nameList(k.end, "lstKlasseRangliste", {5280, 660, 3975, 3660}, 9.75);
@@ -127,9 +174,12 @@ void build(Elements& ui)
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);
+    buildReturning(ui);
+    buildRemoval(ui);
     buildReviewRanking(ui);
     // Over the new-game panel and the board, under the intro and the farewell.
-    for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation})
+    for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation,
+                                                           ui.klass.returning, ui.klass.removal})
         panel->stackUnder(ui.intro.panel);
     ui.timers.classClock = new QTimer(ui.window);
     ui.timers.classClock->setObjectName(QStringLiteral("TimerKlasse"));
