@@ -1,6 +1,7 @@
 // The game's window, as main.cpp makes it, up to its first painted frame.
 #include "firstframe.h"
 #include "kolibrix.h"
+#include "qttranslations.h"
 #include "scorefile.h"
 #include "systemservices.h"
 #include <QApplication>
@@ -8,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QtTranslations::install();
     SystemServices system(QCoreApplication::applicationDirPath());
     Random random = Random::seededFromClock();
     Kolibrix window(system.services(), random, ScoreFile::path());
