@@ -3,6 +3,7 @@
 // "players"); answers each with one line on stdout.
 #include "classroom.h"
 #include "random.h"
+#include "roomclock.h"
 #include "roomfixture.h"
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Random random(5);
     ClassRoom room(random);
+    room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
     if (!room.open(fixedRounds()))
         return 1;
     std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;
