@@ -57,13 +57,11 @@ PhoneConnection::~PhoneConnection()
 
 void PhoneConnection::readMore()
 {
-    if (phase_ == Phase::Http) {
-        // One request in flight: the next is read once this answer has left the program.
-        while (phase_ == Phase::Http && socket_->bytesToWrite() == 0 && readRequest()) {
-        }
-    } else if (phase_ == Phase::WebSocket) {
-        while (phase_ == Phase::WebSocket && readFrame()) {
-        }
+    // One request in flight: the next is read once this answer has left the program.
+    while (phase_ == Phase::Http && socket_->bytesToWrite() == 0 && readRequest()) {
+    }
+    // Frames sent right behind the upgrade are read at once, too.
+    while (phase_ == Phase::WebSocket && readFrame()) {
     }
 }
 

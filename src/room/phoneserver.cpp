@@ -91,7 +91,9 @@ void PhoneServer::shutDown(const QByteArray& farewell)
 {
     close();
     closing_ = true;
-    for (PhoneConnection* c : std::as_const(connections_))
+    // A connection may go at once, out of the table: the goodbyes go to a copy of it.
+    const QList<PhoneConnection*> all = connections_.values();
+    for (PhoneConnection* c : all)
         c->close(farewell, WebSocketFrames::GoingAway);
     if (connections_.isEmpty()) {
         deleteLater();

@@ -59,14 +59,8 @@ const AttackCase attacks[] = {
                                           "Content-Type: text/plain\r\nContent-Length: 1048576000\r\n\r\n") ? fd : -1;
          }, std::string(65536, 'c'));
      }},
-    {"SixtyThousandPipelinedGetsUnread", [](Attacker& a) {
-         const std::string gets = repeated("GET / HTTP/1.1\r\n" + host(a) + "\r\n", 60000);
-         while (!a.stopped()) {
-             const int fd = a.open();
-             if (fd >= 0 && a.send(fd, gets))
-                 while (!a.stopped()) // never read
-                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-         }
+    {"SixtyThousandPipelinedGetsUnread", [](Attacker& a) { // and 60,000 more, without end, never read
+         a.flood([&] { return a.open(); }, repeated("GET / HTTP/1.1\r\n" + host(a) + "\r\n", 60000));
      }},
     {"Slowloris", [](Attacker& a) {
          std::vector<int> slow;
