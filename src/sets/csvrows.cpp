@@ -133,9 +133,8 @@ bool isEmpty(const QStringList& fields)
 
 std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
 {
+    // A NUL byte is read as the character it stands for, and the checker tells it with its row.
     SetEncoding::Bytes text = SetEncoding::fromFile(file);
-    if (text.bytes.contains('\0'))
-        return std::nullopt;
     text.bytes = withLineFeeds(std::move(text.bytes));
     const std::optional<char> separator = separatorOf(text.bytes);
     if (!separator)

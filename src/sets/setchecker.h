@@ -33,5 +33,7 @@ Result check(const QByteArray& bytes, const FitTest& fits);
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits);
 // The one fault of a file that is too large to read.
 QString tooLarge();
+// The one fault of a file that is no CSV or TSV.
+QString noTable();
 
 }

@@ -12,8 +12,9 @@ bool isBlank(QStringView text);
 // The text as a set keeps it: without what shows nothing at its ends; inside it stays as written
 // (a joiner may build an emoji, a line break is the player's own).
 QString stored(QStringView text);
-// What two texts share when they look alike: without invisible characters, blanks run together,
-// in one case and one Unicode form. Texts with the same key are "gleich".
+// What two texts share when they look alike: as people read them (see readabletext.h), so
+// "Straße" and "STRASSE", or a Latin and a Cyrillic "a", are "gleich". Linear in the text's
+// length: the checker asks only for texts within their limit.
 QString sameKey(QStringView text);
 // At most MaxQuoted characters of the text on one line, then "…": what a fault quotes of it.
 inline constexpr int MaxQuoted = 40;

@@ -1,6 +1,8 @@
 #include "xlsxrows.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
+#include "sheetmerges.h"
+#include "sheetrownumber.h"
 #include "sheettable.h"
 #include "sheetxml.h"
 #include <QDir>
@@ -156,13 +158,27 @@ QString shownText(const Cell& cell, const QStringList& shared)
     return unescaped(cell.value);
 }
 
-void readSheet(SheetArchive& archive, const QString& part, const QStringList& shared, SheetTable& table)
+// A row's start: its number checked against the row before it.
+bool startRow(SheetXml& xml, SheetTable& table)
+{
+    const SheetRowNumber::Named named = SheetRowNumber::after(xml.attribute(u"r").trimmed(), table.lastLine());
+    if (!named.fault.isEmpty()) {
+        xml.fail(named.fault);
+        return false;
+    }
+    table.startRow(named.line);
+    return true;
+}
+
+void readSheet(SheetArchive& archive, const QString& part, const QStringList& shared, SheetTable& table,
+               SheetMerges& merges)
 {
     SheetXml xml(archive, part);
     qint64 column = -1;
     while (!table.full() && xml.next()) {
         if (xml.isStart(u"row")) {
-            table.startRow(xml.attribute(u"r").toLongLong());
+            if (!startRow(xml, table))
+                return;
             column = -1;
         } else if (xml.isEnd(u"row")) {
             table.endRow();
@@ -170,6 +186,8 @@ void readSheet(SheetArchive& archive, const QString& part, const QStringList& sh
             const qint64 named = columnOf(xml.attribute(u"r"));
             column = named >= 0 ? named : column + 1;
             table.cell(column, shownText(readCell(xml), shared));
+        } else if (xml.isStart(u"mergeCell") && !merges.add(xml.attribute(u"ref"))) {
+            xml.fail(SheetFaults::tooLarge());
         }
     }
     if (table.tooLarge())
@@ -213,8 +231,13 @@ QList<CsvRow> read(SheetArchive& archive)
         archive.fail(SheetFaults::notATable());
     const QStringList shared = sharedTexts(archive, ofWorkbook.sharedStrings);
     SheetTable table;
-    readSheet(archive, sheet, shared, table);
-    return archive.failed() ? QList<CsvRow>() : table.rows();
+    SheetMerges merges;
+    readSheet(archive, sheet, shared, table, merges);
+    if (archive.failed())
+        return {};
+    QList<CsvRow> rows = table.rows();
+    merges.clearCovered(rows, SheetTable::MaxColumns);
+    return rows;
 }
 
 } // namespace XlsxRows

@@ -92,6 +92,8 @@ private:
     void wireClass();
     void openClassQuiz();
     void startGameWithChosenQuestions();
+    // Whether a set dropped on the window is taken now.
+    bool takesDroppedSets() const;
     std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;
     QString boxFigures(const QuestionChoice& questions);
     void showChosenHighscores();
