@@ -30,6 +30,7 @@ TEST_F(MonotonicRoomTest, AnAnswerIsJudgedAtTheTenthItArrivedWhateverTheTimerDid
     EXPECT_GE(judged.rounds[0].tenths, sentMs / 100);
     EXPECT_LE(judged.rounds[0].tenths, sentMs / 100 + 1);
     EXPECT_EQ(judged.points, 600 - judged.rounds[0].tenths); // 60 points less a tenth's decay each
+    QTest::qWait(1000);
     room.tick(); // one late tick catches the clock up at once
     EXPECT_GE(room.tenths(), sinceOpen.elapsed() / 100 - 1);
     EXPECT_LE(room.tenths(), sinceOpen.elapsed() / 100 + 1);
