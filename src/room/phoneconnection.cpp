@@ -58,6 +58,7 @@ PhoneConnection::~PhoneConnection()
 void PhoneConnection::readMore()
 {
     // One request in flight: the next is read once this answer has left the program.
+    static_assert(RoomLimits::MaxRequestsInFlight == 1, "the loop below keeps one request in flight");
     while (phase_ == Phase::Http && socket_->bytesToWrite() == 0 && readRequest()) {
     }
     // Frames sent right behind the upgrade are read at once, too.
