@@ -5,7 +5,6 @@
 #include "phonemessage.h"
 #include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <deque>
 #include <functional>
 #include <optional>
