@@ -4,6 +4,8 @@
 // their allowance, masking, and the headers every answer carries.
 #include "rawphone.h"
 #include "roomfixture.h"
+#include "roomclock.h"
+#include "roomserver.h"
 #include "tokenbucket.h"
 
 namespace {
@@ -279,4 +281,32 @@ TEST_F(RoomTest, APhoneSilentForThirtySecondsIsClosedAndOneThatAnswersPingsStays
     EXPECT_TRUE(silent.closedWithin(4000)); // 32 s: gone
     EXPECT_EQ(silent.closeCode(), 1001);
     EXPECT_TRUE(answering.connected());
+}
+
+// A phone that takes nothing the room writes costs it no more than its unsent allowance: the
+// room lets it go rather than keep its messages without end.
+TEST(RoomServerLimits, APhoneThatReadsNothingIsLetGoBeforeTheRoomKeepsMoreForIt)
+{
+    auto server = std::make_unique<RoomServer>(RoomClock::stepped());
+    ASSERT_TRUE(server->listen(ClassRoom::DefaultPort, ClassRoom::PortTries));
+    RawPhone phone(server->port());
+    phone.socket.setReadBufferSize(1); // and its program never reads
+    ASSERT_TRUE(phone.upgradeHere(server->port()));
+    const QByteArray message = QByteArray(1000, 'm');
+    for (int i = 0; i < 100; ++i) // 100 KB: well within what the kernel and the room hold
+        server->send(1, message);
+    EXPECT_FALSE(phone.closedWithin(500));
+    for (int i = 0; i < 20000; ++i) // 20 MB: far beyond
+        server->send(1, message);
+    QTest::qWait(1000);
+    // Reading now, it finds what the kernel held and then the end, not 20 MB.
+    phone.socket.setReadBufferSize(0);
+    qint64 received = 0;
+    (void)QTest::qWaitFor([&] {
+        received += phone.socket.readAll().size();
+        return phone.socket.state() == QAbstractSocket::UnconnectedState;
+    }, 10000);
+    EXPECT_EQ(phone.socket.state(), QAbstractSocket::UnconnectedState);
+    EXPECT_LT(received, 10'000'000);
+    server.release()->shutDown(QByteArray()); // it goes by itself
 }
