@@ -1,4 +1,6 @@
 #include "odsrows.h"
+#include "setchecker.h"
+#include "settext.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
 #include "sheettable.h"
@@ -23,8 +25,13 @@ void paragraph(SheetXml& xml, QString& text)
     while (xml.next() && xml.depth() >= depth) {
         if (xml.isText())
             text += xml.xml().text();
-        else if (xml.isStart(u"s"))
-            text += QString(std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces), u' ');
+        else if (xml.isStart(u"s")) {
+            // Blanks cost as much as any character, though a single mark stands for them.
+            const qint64 spaces = std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces);
+            if (!xml.budget().spend(spaces))
+                xml.fail(SetBudget::fault());
+            text += QString(spaces, u' ');
+        }
         else if (xml.isStart(u"tab"))
             text += u'\t';
         else if (xml.isStart(u"line-break"))
@@ -55,7 +62,8 @@ QString cellText(SheetXml& xml)
             xml.skipElement();
         }
     }
-    return number && !value.isEmpty() ? value : text;
+    // Bounded once: a cell repeated across the row hands on the same text.
+    return SetText::bounded(number && !value.isEmpty() ? value : text, SetChecker::MaxTextLength);
 }
 
 void row(SheetXml& xml, SheetTable& table)
@@ -108,6 +116,8 @@ void readContent(SheetArchive& archive, SheetTable& table)
         else if (xml.isStart(u"table") || xml.isStart(u"shapes") || xml.isStart(u"table-column"))
             xml.skipElement();
     }
+    if (!table.full())
+        xml.finish();
     if (table.tooLarge())
         archive.fail(SheetFaults::tooLarge());
 }

@@ -1,4 +1,5 @@
 #include "setchecker.h"
+#include "setbudget.h"
 #include "setheader.h"
 #include "settext.h"
 #include <QHash>
@@ -52,6 +53,7 @@ private:
 struct Checking {
     const SetHeader& header;
     const FitTest& fits;
+    SetBudget& budget;
     Faults faults;
     QList<SetQuestion> questions;
     QHash<QString, int> questionLines; // round and question -> the line it first stood in
@@ -78,7 +80,7 @@ struct Checking {
     {
         if (text.isEmpty() && column != SetHeader::Category)
             faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
-        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && !fits(field, text)))
+        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && budget.spend(16 * text.size()) && !fits(field, text)))
             faults.add(line, tooLong);
     }
 
@@ -101,7 +103,8 @@ struct Checking {
         QHash<QString, std::pair<QString, int>> seen; // key -> the answer as first written, how often
         for (Column column : AnswerColumns) {
             const QString& answer = t[column];
-            if (answer.isEmpty())
+            // A text too long is told as such: it is never brought into one form nor compared.
+            if (answer.isEmpty() || answer.size() > SetChecker::MaxShortTextLength || !budget.spend(8 * answer.size()))
                 continue;
             auto& [first, count] = seen[SetText::sameKey(answer)];
             if (++count == 1)
@@ -113,7 +116,7 @@ struct Checking {
 
     void sameQuestion(int line, const QString& text, int round)
     {
-        if (text.isEmpty())
+        if (text.isEmpty() || text.size() > SetChecker::MaxTextLength || !budget.spend(8 * text.size()))
             return;
         const QString key = QString::number(round) + u'\n' + SetText::sameKey(text);
         const auto first = questionLines.constFind(key);
@@ -133,8 +136,10 @@ struct Checking {
             return;
         }
         Texts t;
-        for (int c = 0; c < SetHeader::ColumnCount; ++c)
-            t[std::size_t(c)] = SetText::stored(header.text(row.fields, Column(c)));
+        for (int c = 0; c < SetHeader::ColumnCount; ++c) {
+            t[std::size_t(c)] = SetText::bounded(header.text(row.fields, Column(c)), SetChecker::MaxTextLength);
+            budget.spend(t[std::size_t(c)].size());
+        }
         const qsizetype faultsBefore = faults.count();
         const std::optional<int> r = header.has(SetHeader::Round) ? round(row.line, t[SetHeader::Round]) : std::nullopt;
         texts(row.line, t);
@@ -163,25 +168,29 @@ SetHeader headerOf(const CsvRow& row)
 }
 
 // The rows checked; unclosedLine, when not 0, is where the reading stopped at a quote.
-SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits)
+SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits, SetBudget& budget)
 {
     QList<CsvRow> rows;
-    for (const CsvRow& row : all)
+    for (const CsvRow& row : all) {
+        budget.spend(row.fields.size());
         if (!CsvRows::isEmpty(row.fields) || row.moreFields > 0)
             rows.append(row);
+    }
     const QString unclosed = QStringLiteral("Zeile %1: Ein Anführungszeichen wird nicht geschlossen.").arg(unclosedLine);
     if (rows.isEmpty())
         return refused(unclosedLine ? unclosed : noTable());
     if (rows.size() - 1 > SetChecker::MaxQuestions)
         return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
     const SetHeader header = headerOf(rows.first());
-    Checking checking{header, fits, {}, {}, {}};
+    Checking checking{header, fits, budget, {}, {}, {}};
     for (const QString& fault : header.faults)
         checking.faults.add(fault);
     if (rows.size() == 1 && !unclosedLine)
         checking.faults.add(QStringLiteral("Die Datei enthält keine Fragen."));
-    for (qsizetype i = 1; i < rows.size(); ++i)
+    for (qsizetype i = 1; i < rows.size() && !budget.exceeded(); ++i)
         checking.check(rows.at(i));
+    if (budget.exceeded())
+        return refused(SetBudget::fault());
     if (unclosedLine)
         checking.faults.add(unclosed);
     if (checking.faults.count() > 0)
@@ -207,17 +216,34 @@ QString tooLarge() { return QStringLiteral("Die Datei ist größer als 5 MB."); 
 
 Result check(const QByteArray& bytes, const FitTest& fits)
 {
+    SetBudget budget;
+    return check(bytes, fits, budget);
+}
+
+Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget)
+{
     if (bytes.size() > MaxBytes)
         return refused(tooLarge());
     // One row past the questions' limit tells that the file has too many.
-    const std::optional<CsvTable> table = CsvRows::readTable(bytes, MaxQuestions + 2);
+    const std::optional<CsvTable> table = CsvRows::readTable(bytes, MaxQuestions + 2, budget);
+    if (budget.exceeded())
+        return refused(SetBudget::fault());
     if (!table)
         return refused(noTable());
     if (!table->strayLines.isEmpty())
         return strayBytes(*table);
-    return checked(table->rows, table->unclosedLine, fits);
+    return checked(table->rows, table->unclosedLine, fits, budget);
 }
 
-Result checkRows(const QList<CsvRow>& rows, const FitTest& fits) { return checked(rows, 0, fits); }
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits)
+{
+    SetBudget budget;
+    return checkRows(rows, fits, budget);
+}
+
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget)
+{
+    return checked(rows, 0, fits, budget);
+}
 
 } // namespace SetChecker

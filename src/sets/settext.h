@@ -12,6 +12,11 @@ bool isBlank(QStringView text);
 // The text as a set keeps it: without what shows nothing at its ends; inside it stays as written
 // (a joiner may build an emoji, a line break is the player's own).
 QString stored(QStringView text);
+// The text as stored, but of a text longer than longest only what shows that it is: longest + 1
+// characters or a few more, up to a visible one, so that storing it again keeps it too long. It
+// costs the blanks at the text's ends and never more than its first longest characters of the
+// rest: a text far beyond any field is never walked, normalised or compared whole.
+QString bounded(const QString& text, qsizetype longest); // the same text, not a copy, where it is kept whole
 // What two texts share when they look alike: without invisible characters, blanks run together,
 // in one case and one Unicode form. Texts with the same key are "gleich".
 QString sameKey(QStringView text);

@@ -1,5 +1,6 @@
 #include "sheettable.h"
 #include "setchecker.h"
+#include "settext.h"
 
 void SheetTable::startRow(qint64 line)
 {
@@ -9,9 +10,11 @@ void SheetTable::startRow(qint64 line)
     empty_ = true;
 }
 
-void SheetTable::cell(qint64 column, const QString& text)
+void SheetTable::cell(qint64 column, const QString& cellText)
 {
-    if (QStringView(text).trimmed().isEmpty())
+    // A text beyond any field is kept only as far as shows that it is.
+    const QString text = SetText::bounded(cellText, SetChecker::MaxTextLength);
+    if (text.isEmpty())
         return;
     empty_ = false;
     if (column < 0 || column >= MaxColumns)
