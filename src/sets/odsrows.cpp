@@ -18,6 +18,17 @@ qint64 repeated(const SheetXml& xml, QStringView attribute, qint64 most)
     return number ? std::clamp<qint64>(times, 1, most) : 1;
 }
 
+// Repeated spaces: a run longer than any field holds is too long wherever it stands, and trimmed
+// away at the text's ends, so no run needs to grow beyond that.
+void appendSpaces(QString& text, qint64 spaces)
+{
+    constexpr qsizetype LongestRun = SetChecker::MaxTextLength + 2;
+    qsizetype run = 0;
+    while (run < LongestRun && run < text.size() && text[text.size() - 1 - run] == u' ')
+        ++run;
+    text += QString(std::clamp<qsizetype>(LongestRun - run, 0, qsizetype(spaces)), u' ');
+}
+
 // A paragraph's text: its runs of spaces, tabs and line breaks as the spreadsheet shows them.
 void paragraph(SheetXml& xml, QString& text)
 {
@@ -30,7 +41,7 @@ void paragraph(SheetXml& xml, QString& text)
             const qint64 spaces = std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces);
             if (!xml.budget().spend(spaces))
                 xml.fail(SetBudget::fault());
-            text += QString(spaces, u' ');
+            appendSpaces(text, spaces);
         }
         else if (xml.isStart(u"tab"))
             text += u'\t';
