@@ -36,7 +36,12 @@ QByteArray SheetXmlFilter::filtered(QByteArrayView piece)
     return out;
 }
 
-QByteArray SheetXmlFilter::rest() { return std::exchange(carry_, QByteArray()); }
+// Bytes held back inside a mark never closed belong to it: the part is cut off there.
+QByteArray SheetXmlFilter::rest()
+{
+    const QByteArray rest = std::exchange(carry_, QByteArray());
+    return state_ == State::Text ? rest : QByteArray();
+}
 
 // Text and elements up to the next mark, which it opens; returns where reading goes on.
 qsizetype SheetXmlFilter::text(QByteArrayView in, qsizetype from, QByteArray& out)

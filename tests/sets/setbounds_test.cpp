@@ -1,0 +1,86 @@
+// A text is bounded where it is read: what is kept of a text beyond any field still shows that it
+// is too long, a text within the limit is kept whole, and blanks at its ends count for nothing.
+// A file is opened as it is, never through a link put in its place, and only a regular file is read.
+#include "printing.h"
+#include "questionset.h"
+#include "settext.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(BoundedText, KeepsWhatFitsWholeAndOfALongerTextMoreThanFits)
+{
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const struct {
+        const char* what;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"blanks only", QStringLiteral("  \u200B\t "), QString()},
+        {"ten letters, blanks around", QStringLiteral("  \u00A0Paris\u200B\n"), QStringLiteral("Paris")},
+        {"exactly ten", QStringLiteral("abcdefghij"), QStringLiteral("abcdefghij")},
+        {"eleven", QStringLiteral("abcdefghijk"), QStringLiteral("abcdefghijk")},
+        {"far longer", QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("abcdefghijk")},
+        {"blanks behind the tenth", QStringLiteral("abcdefghij          z"), QStringLiteral("abcdefghij          z")},
+        {"blanks behind the tenth, then nothing", QStringLiteral("abcdefghij          "), QStringLiteral("abcdefghij")},
+        {"an emoji across the cut", QStringLiteral("abcdefghi") + emoji + QStringLiteral("xyz"),
+         QStringLiteral("abcdefghi") + emoji},
+        {"combining marks", QStringLiteral("a") + QString(5000, QChar(0x0301)), QStringLiteral("a") + QString(10, QChar(0x0301))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString kept = SetText::bounded(c.text, 10);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(SetText::stored(kept), kept) << "stored again, it stays as it is";
+        EXPECT_EQ(kept.size() > 10, SetText::stored(c.text).size() > 10) << "too long exactly when the text is";
+    }
+}
+
+struct OpenedFiles : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void write(const char* name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(OpenedFiles, OnlyARegularFileIsReadAndNeverThroughALink)
+{
+    write("Quiz.csv", "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;a;b;c;d\n");
+    ASSERT_TRUE(QuestionSet::read(path("Quiz.csv"), {}).playable());
+    ASSERT_TRUE(QFile::link(path("Quiz.csv"), path("Link.csv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("Rohr.csv")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner.csv")));
+    const struct {
+        const char* name;
+        QString fault;
+    } refused[] = {
+        {"Link.csv", QStringLiteral("Die Datei ist eine Verknüpfung: lege die Tabelle selbst in den Ordner.")},
+        {"Rohr.csv", QStringLiteral("Die Datei ist keine gewöhnliche Datei und wird darum nicht gelesen.")},
+        {"Ordner.csv", QStringLiteral("Die Datei ist keine gewöhnliche Datei und wird darum nicht gelesen.")},
+        {"Fehlt.csv", QStringLiteral("Die Datei lässt sich nicht lesen.")},
+    };
+    for (const auto& file : refused) {
+        SCOPED_TRACE(file.name);
+        const QuestionSet set = QuestionSet::read(path(file.name), {});
+        EXPECT_EQ(set.faults, QStringList({file.fault}));
+        EXPECT_EQ(set.name, QString::fromLatin1(file.name).chopped(4));
+    }
+}
+
+TEST_F(OpenedFiles, AFileOverTheLimitIsRefusedByWhatWasOpened)
+{
+    write("Gross.csv", QByteArray(5 * 1024 * 1024 + 1, 'x'));
+    EXPECT_EQ(QuestionSet::read(path("Gross.csv"), {}).faults, QStringList({QStringLiteral("Die Datei ist größer als 5 MB.")}));
+    write("Genau.csv", QByteArray(5 * 1024 * 1024, ';'));
+    EXPECT_NE(QuestionSet::read(path("Genau.csv"), {}).faults, QStringList({QStringLiteral("Die Datei ist größer als 5 MB.")}));
+}
+
+} // namespace
