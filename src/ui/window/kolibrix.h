@@ -91,7 +91,9 @@ private:
     void wirePractice();
     void wireClass();
     void openClassQuiz();
+    void openClassQuizNow();
     void startGameWithChosenQuestions();
+    void startGameNow();
     std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;
     QString boxFigures(const QuestionChoice& questions);
     void showChosenHighscores();
