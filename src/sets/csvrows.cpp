@@ -66,8 +66,9 @@ struct Collector {
     Encoding encoding;
     int maxRows;
     SetBudget& budget;
-    SetBudgetHold held{budget}; // the rows' texts
+    SetBudgetHold held{budget}; // the kept rows' texts and the current row's
     qint64 heldBytes = 0;
+    qint64 rowBytes = 0;
     CsvTable table;
     CsvRow row{1, {}, 0};
     bool hasText = false; // the row holds something, in a field kept or not
@@ -90,8 +91,8 @@ void onField(void* data, size_t length, void* collector)
         c->hasText = c->hasText || !text.isEmpty();
         if (keep) {
             c->row.fields.append(text);
-            c->heldBytes += 2 * text.size() + 32;
-            c->held.resize(c->heldBytes);
+            c->rowBytes += 2 * text.size() + 32;
+            c->held.resize(c->heldBytes + c->rowBytes);
         }
     }
     if (!keep)
@@ -108,7 +109,9 @@ void onRowEnd(int, void* collector)
             c->table.strayLines.append(line);
         c->table.rows.append(std::move(c->row));
         c->row = {};
+        c->heldBytes += c->rowBytes;
     }
+    c->rowBytes = 0;
     c->row.fields.clear(); // an empty row's room is kept for the next: millions of them cost little
     c->row.moreFields = 0;
     c->row.line = line + 1;

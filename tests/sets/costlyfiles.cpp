@@ -99,34 +99,49 @@ QByteArray soundXlsxRows()
     return rows + "</row>";
 }
 
-std::vector<CostlyFile> all()
+// The 100,000 cells that all show the one text of blanks, after the sound set's rows.
+QByteArray blankXlsx()
 {
-    const QByteArray blanks(11'900'000, ' ');
-    const QByteArray eightMB(8 * 1024 * 1024, 'x');
-    QByteArray blankRows; // 100,000 cells that all show the one text of blanks
+    QByteArray blankRows;
     for (int line = 3; line < 2003; ++line)
         blankRows += rowOfShared(line, 50);
-    QByteArray spaceMarks; // 480 million blanks in 12 MB of marks
+    return xlsx(soundSharedTexts() + sharedText(QByteArray(11'900'000, ' ')), soundXlsxRows() + blankRows);
+}
+
+// 480 million blanks in 12 MB of marks, a cell of 400,000 in each row.
+QByteArray spaceMarksOds()
+{
     const QByteArray thousand = QByteArray("<text:s text:c=\"1000\"/>").repeated(400);
+    QByteArray rows;
     for (int line = 0; line < 1200; ++line)
-        spaceMarks += "<table:table-row><table:table-cell><text:p>" + thousand + "</text:p></table:table-cell></table:table-row>";
-    const QByteArray soundRows = soundXlsxRows();
+        rows += "<table:table-row><table:table-cell><text:p>" + thousand + "</text:p></table:table-cell></table:table-row>";
+    return ods(soundOdsRows() + rows);
+}
+
+QByteArray cdataAnswerOds()
+{
+    return ods(odsRow(SoundNames) + odsRow({QStringLiteral("#1"), QStringLiteral("Was?"),
+                                            QStringLiteral("<![CDATA[") + QString(8 * 1024 * 1024, u'x') + "]]>",
+                                            QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}));
+}
+
+std::vector<CostlyFile> all()
+{
+    const QByteArray eightMB(8 * 1024 * 1024, 'x');
     return {
-        {"an .xlsx whose 100,000 cells show one shared text of 11.9 million blanks",
-         xlsx(soundSharedTexts() + sharedText(blanks), soundRows + blankRows), PlayableAnswer},
-        {"an .ods of cells made of 480 million blanks marked by <text:s text:c=\"1000\"/>",
-         ods(soundOdsRows() + spaceMarks), PlayableAnswer},
-        {"an answer of 32,000 combining marks", markedAnswer(32'000), TooLongAnswer},
-        {"an answer of 2.4 million combining marks", markedAnswer(2'400'000), TooLongAnswer},
-        {"an .ods with an XML comment of 8 MB", ods(soundOdsRows(), "<!--" + eightMB + "-->"), PlayableAnswer},
-        {"an .ods with a processing instruction of 8 MB", ods(soundOdsRows(), "<?kolibrix " + eightMB + "?>"),
+        {"an .xlsx whose 100,000 cells show one shared text of 11.9 million blanks", blankXlsx, PlayableAnswer},
+        {"an .ods of cells made of 480 million blanks marked by <text:s text:c=\"1000\"/>", spaceMarksOds, PlayableAnswer},
+        {"an answer of 32,000 combining marks", [] { return markedAnswer(32'000); }, TooLongAnswer},
+        {"an answer of 2.4 million combining marks", [] { return markedAnswer(2'400'000); }, TooLongAnswer},
+        {"an .ods with an XML comment of 8 MB", [eightMB] { return ods(soundOdsRows(), "<!--" + eightMB + "-->"); }, PlayableAnswer},
+        {"an .ods with a processing instruction of 8 MB", [eightMB] { return ods(soundOdsRows(), "<?kolibrix " + eightMB + "?>"); },
          PlayableAnswer},
-        {"an .ods whose answer is a CDATA section of 8 MB",
-         ods(odsRow(SoundNames) + odsRow({QStringLiteral("#1"), QStringLiteral("Was?"), QStringLiteral("<![CDATA[") + eightMB + "]]>",
-                                     QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")})),
-         TooLongAnswer},
+        {"an .ods whose answer is a CDATA section of 8 MB", cdataAnswerOds, TooLongAnswer},
         {"an .xlsx of three parts with comments of 11 MB",
-         xlsx(soundSharedTexts(), soundRows, "<!--" + QByteArray(11 * 1024 * 1024, 'y') + "-->"), UnpackedTooLarge},
+         [] { return xlsx(soundSharedTexts(), soundXlsxRows(), "<!--" + QByteArray(11 * 1024 * 1024, 'y') + "-->"); },
+         UnpackedTooLarge},
+        {"a CSV of 5 MB of empty rows", [] { return CostlyHeader + QByteArray(";\n").repeated((5 * 1024 * 1024 - 100) / 2); },
+         QStringLiteral("Die Datei enthält keine Fragen.")},
     };
 }
 

@@ -3,11 +3,12 @@
 // while the test or benchmark runs: shared by the tests of the budget and its benchmark.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <vector>
 
 struct CostlyFile {
     const char* what;
-    QByteArray bytes;
+    std::function<QByteArray()> bytes; // made when asked: together they take hundreds of MB
     QString answer; // the one fault it is told, or "spielbar" for a set of one question that plays
 };
 

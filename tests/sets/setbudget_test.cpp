@@ -22,9 +22,10 @@ TEST(CostlyFiles, EachIsAnsweredWithItsOneLine)
 {
     for (const CostlyFile& file : CostlyFiles::all()) {
         SCOPED_TRACE(file.what);
-        ASSERT_LE(file.bytes.size(), 5 * 1024 * 1024);
+        const QByteArray bytes = file.bytes();
+        ASSERT_LE(bytes.size(), 5 * 1024 * 1024);
         SetBudget budget;
-        const QuestionSet set = checked(file.bytes, budget);
+        const QuestionSet set = checked(bytes, budget);
         if (file.answer == QStringLiteral("spielbar")) {
             EXPECT_EQ(set.faults, QStringList());
             ASSERT_EQ(set.questions.size(), 1);
