@@ -40,7 +40,7 @@ FileBytes fileBytes(const QString& path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {{}, errno == ELOOP ? QStringLiteral("Die Datei ist eine Verknüpfung: lege die Tabelle selbst in den Ordner.")
+        return {{}, errno == ELOOP ? QStringLiteral("Die Datei ist eine Verknüpfung (ein symbolischer Link) und wird darum nicht gelesen.")
                                    : QStringLiteral("Die Datei lässt sich nicht lesen.")};
     struct stat st {};
     FileBytes read;

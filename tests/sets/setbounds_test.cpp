@@ -62,7 +62,7 @@ TEST_F(OpenedFiles, OnlyARegularFileIsReadAndNeverThroughALink)
         const char* name;
         QString fault;
     } refused[] = {
-        {"Link.csv", QStringLiteral("Die Datei ist eine Verknüpfung: lege die Tabelle selbst in den Ordner.")},
+        {"Link.csv", QStringLiteral("Die Datei ist eine Verknüpfung (ein symbolischer Link) und wird darum nicht gelesen.")},
         {"Rohr.csv", QStringLiteral("Die Datei ist keine gewöhnliche Datei und wird darum nicht gelesen.")},
         {"Ordner.csv", QStringLiteral("Die Datei ist keine gewöhnliche Datei und wird darum nicht gelesen.")},
         {"Fehlt.csv", QStringLiteral("Die Datei lässt sich nicht lesen.")},
