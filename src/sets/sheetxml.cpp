@@ -65,6 +65,7 @@ bool SheetXml::next()
             return true;
         } else if (token == QXmlStreamReader::EndDocument) {
             ended_ = true;
+            endOfPart();
         }
     }
     return false;
@@ -76,6 +77,16 @@ QStringView SheetXml::attribute(QStringView name) const
         if (a.name() == name)
             return a.value();
     return {};
+}
+
+// The reader ends with the root element: what follows it in the part is only looked through, so
+// that a mark after it that is never closed tells the part cut off as well.
+void SheetXml::endOfPart()
+{
+    for (QByteArray piece = archive_.nextPiece(); !piece.isEmpty(); piece = archive_.nextPiece())
+        filter_.filtered(piece);
+    if (filter_.unfinished())
+        archive_.fail(SheetFaults::badXml(part_));
 }
 
 void SheetXml::finish()

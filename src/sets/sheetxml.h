@@ -36,6 +36,7 @@ public:
 
 private:
     bool refill();
+    void endOfPart();
 
     SheetArchive& archive_;
     QString part_;

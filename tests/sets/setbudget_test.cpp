@@ -122,6 +122,7 @@ TEST(CutOffParts, AContentCutOffIsRefusedNotReadUpToTheCut)
         {"in a cell", whole.left(inRow + 3), {}},
         {"after the table", whole + tableEnd, {}},
         {"in a comment after the table", whole + tableEnd + "<!-- Kommentar", {}},
+        {"in a comment after the document", whole + tableEnd + "</office:body></office:document-content><!-- Kommentar", {}},
     };
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.where);
