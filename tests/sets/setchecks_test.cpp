@@ -23,8 +23,10 @@ struct Checks : ::testing::Test {
     // Each measure waits for the test to let it pass: a check is under way until then.
     std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
     std::shared_ptr<std::atomic<int>> measured = std::make_shared<std::atomic<int>>(0); // texts measured so far
-    SetChecks checks{folder, [gate = gate, measured = measured] {
-                         return FitTest([gate, measured](SetField, const QString&) {
+    std::shared_ptr<QSemaphore> arrived = std::make_shared<QSemaphore>(0); // a text waits at the gate
+    SetChecks checks{folder, [gate = gate, measured = measured, arrived = arrived] {
+                         return FitTest([gate, measured, arrived](SetField, const QString&) {
+                             arrived->release();
                              gate->acquire();
                              gate->release();
                              ++*measured;
@@ -119,7 +121,8 @@ TEST_F(Checks, ASetSavedDuringItsCheckNeverKeepsTheOldResultAsCurrent)
 TEST_F(Checks, ANewerVersionOfTheFileStopsTheCheckOfTheOlderOne)
 {
     put(QStringLiteral("Quiz.csv"), large());
-    checks.sets(); // waits at the gate with its first text
+    checks.sets();
+    ASSERT_TRUE(arrived->tryAcquire(1, 10000)); // read, and waiting at the gate with its first text
     put(QStringLiteral("Quiz.csv"), Faulty);
     EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft")})); // the newer version's check starts
     ASSERT_TRUE(letChecksFinish());
@@ -132,6 +135,7 @@ TEST_F(Checks, StoppingAllEndsTheCheckUnderWayAndStartsNoOther)
     put(QStringLiteral("Quiz.csv"), large());
     int told = 0;
     checks.sets();
+    ASSERT_TRUE(arrived->tryAcquire(1, 10000)); // under way: waiting at the gate with its first text
     QTest::qWait(0); // "a check began" is told
     QObject::connect(&checks, &SetChecks::changed, [&told] { ++told; });
     checks.stopAll();
