@@ -1,6 +1,8 @@
 #include "classresults.h"
 #include "classrules.h"
 #include "tenths.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -49,12 +51,38 @@ QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomP
     return out;
 }
 
+namespace {
+
+// Why the file could not be written, in the teacher's words: what stands in the way where it
+// was to go, or else that writing itself failed.
+QString whyNotWritten(const QString& path)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    const auto quoted = [](const QFileInfo& f) { return QDir::toNativeSeparators(f.absoluteFilePath()); };
+    if (target.isDir())
+        return QStringLiteral("„%1“ ist ein Ordner.").arg(quoted(target));
+    for (QFileInfo up = folder; !up.isRoot(); up = QFileInfo(up.absolutePath())) {
+        if (up.exists() && !up.isDir())
+            return QStringLiteral("„%1“ ist kein Ordner.").arg(quoted(up));
+    }
+    if (!folder.exists())
+        return QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(quoted(folder));
+    if (!folder.isWritable())
+        return QStringLiteral("In den Ordner „%1“ darf nicht geschrieben werden.").arg(quoted(folder));
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("Die Datei „%1“ darf nicht überschrieben werden.").arg(quoted(target));
+    return QStringLiteral("Die Datei ließ sich nicht ganz schreiben (ist der Datenträger voll?).");
+}
+
+} // namespace
+
 bool save(const QString& path, const QByteArray& csv, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.commit()) {
         if (error)
-            *error = file.errorString();
+            *error = whyNotWritten(path);
         return false;
     }
     return true;

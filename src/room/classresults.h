@@ -12,7 +12,7 @@ namespace ClassResults {
 // UTF-8 with a byte order mark, semicolons between the cells (as German spreadsheets expect),
 // every cell in quotes; the players in the order of the ranking.
 QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomPlayer>& players);
-// Writes it whole or not at all; false with `error` set when it could not be written.
+// Writes it whole or not at all; false with `error` set, in German, when it could not be written.
 bool save(const QString& path, const QByteArray& csv, QString* error);
 // A cell's text as the file holds it: quoted, and never a formula.
 QByteArray cell(const QString& text);

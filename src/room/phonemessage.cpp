@@ -1,5 +1,6 @@
 #include "phonemessage.h"
 #include "roomcode.h"
+#include "roomname.h"
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -52,7 +53,7 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
         if (!o.value("name").isString())
             return QStringLiteral("bad name");
         m.name = o.value("name").toString().trimmed();
-        if (QString why = PhoneMessage::nameRefusal(m.name); !why.isEmpty())
+        if (QString why = RoomName::refusal(m.name); !why.isEmpty())
             return why;
     }
     if (o.contains("round")) {
@@ -72,24 +73,6 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
 }
 
 } // namespace
-
-QString PhoneMessage::nameRefusal(const QString& name)
-{
-    const qsizetype length = name.toUcs4().size();
-    if (length < 1)
-        return QStringLiteral("Bitte gib deinen Namen ein.");
-    if (length > RoomLimits::MaxNameLength)
-        return QStringLiteral("Der Name darf höchstens 20 Zeichen lang sein.");
-    for (char32_t c : name.toUcs4()) {
-        const auto category = QChar::category(c);
-        if (category == QChar::Other_Control || category == QChar::Other_Format
-            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph
-            || category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned
-            || category == QChar::Other_PrivateUse)
-            return QStringLiteral("Der Name enthält Zeichen, die kein Text sind.");
-    }
-    return QString();
-}
 
 ParsedPhoneMessage PhoneMessage::parse(const QByteArray& bytes)
 {

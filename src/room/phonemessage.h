@@ -18,16 +18,13 @@ struct PhoneMessage {
     enum class Kind { Join, Rejoin, Answer, Joker };
     Kind kind = Kind::Join;
     QString code;  // Join, Rejoin
-    QString name;  // Join: checked, trimmed
+    QString name;  // Join: trimmed, and kept the rules of RoomName
     QString token; // Rejoin, Answer, Joker
     int round = 0; // Answer, Joker: 1 to 20
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
 
     // The one door of every phone message.
     static ParsedPhoneMessage parse(const QByteArray& bytes);
-    // A player's name as typed, trimmed: 1 to 20 characters of text, no control or format
-    // characters. Returns the reason it is refused, empty when it is good.
-    static QString nameRefusal(const QString& trimmedName);
 };
 
 struct ParsedPhoneMessage {

@@ -1,6 +1,7 @@
 #pragma once
 // The room's players: their seats, names and tokens, and which connection is whose. A seat
 // outlives its connection, so a phone that comes back with its token sits where it sat.
+#include "roomname.h"
 #include "roomtypes.h"
 #include <QHash>
 #include <QSet>
@@ -37,14 +38,14 @@ public:
     const std::vector<RoomPlayer>& players() const { return players_; }
 
 private:
-    static QString folded(const QString& name) { return name.toCaseFolded(); }
+    static QString folded(const QString& name) { return RoomName::key(name); }
 
     std::vector<RoomPlayer> players_;
     QHash<QString, int> idOfToken_;
     QHash<int, QString> tokenOfId_;
     QHash<int, int> idOfConnection_;
     QHash<int, int> connectionOfId_;
-    QSet<QString> names_;  // folded
-    QSet<QString> banned_; // folded
+    QSet<QString> names_;  // by RoomName::key: look-alikes are one name
+    QSet<QString> banned_; // the same
     int lastId_ = 0;
 };

@@ -9,6 +9,8 @@ struct Scanner {
     qsizetype at = 0;
     int line = 1;
     qsizetype rowStart = 0; // in out.bytes
+    qsizetype lineFrom = -1, lineEnd = -1; // the line last looked for
+    qsizetype asTypedLineEnd = -1;         // the line whose loose quotes make fields as typed
 
     bool isBlank(char c) const { return c == ' ' || (c == '\t' && separator != '\t'); }
     bool endsField(qsizetype i) const { return i == in.size() || in[i] == separator || in[i] == '\n'; }
@@ -20,11 +22,34 @@ struct Scanner {
         return from;
     }
 
-    // The field opening with the quote at open; false when the quote is never closed.
+    // The end of the line that holds position i; each line is looked for once.
+    qsizetype lineEndAt(qsizetype i)
+    {
+        if (i < lineFrom || i > lineEnd) {
+            lineFrom = i;
+            lineEnd = in.indexOf('\n', i);
+            lineEnd = lineEnd < 0 ? in.size() : lineEnd;
+        }
+        return lineEnd;
+    }
+
+    // The field opening with the quote at open; false when the quote is never closed. A quote
+    // that neither doubles nor ends the field (one with text after it) is kept as typed and the
+    // field read on, as LibreOffice reads it ("x"";"y" is the one text x";"y), as long as the
+    // field closes on that quote's line. Else the field is the text as typed up to its separator,
+    // and so is every such field after it on that line: rows never merge, and no line is looked
+    // through more than once.
     bool quoted(qsizetype open)
     {
+        qsizetype limit = in.size(); // after a loose quote: the end of its line
+        bool loose = false;
         for (qsizetype from = open + 1;;) {
-            const qsizetype close = in.indexOf('"', from);
+            const qsizetype close = QByteArrayView(in).first(limit).indexOf('"', from);
+            if (close < 0 && loose) {
+                asTypedLineEnd = limit;
+                asTyped(open);
+                return true;
+            }
             if (close < 0)
                 return false;
             if (close + 1 < in.size() && in[close + 1] == '"') {
@@ -35,14 +60,36 @@ struct Scanner {
             while (after < in.size() && isBlank(in[after]))
                 ++after;
             if (endsField(after)) {
-                // Its line breaks are within one row: a spreadsheet counts rows, not lines.
-                out.bytes += QByteArrayView(in).sliced(at, after - at);
+                if (loose)
+                    requoted(open, close);
+                else
+                    out.bytes += QByteArrayView(in).sliced(at, after - at); // line breaks within are one row's
                 at = after;
-            } else {
-                asTyped(open);
+                return true;
             }
-            return true;
+            if (!loose) {
+                loose = true;
+                limit = lineEndAt(close);
+                if (limit == asTypedLineEnd) {
+                    asTyped(open);
+                    return true;
+                }
+            }
+            from = close + 1;
         }
+    }
+
+    // The field between the quotes at open and close, its doubled quotes as one and the others as
+    // typed, quoted anew for libcsv.
+    void requoted(qsizetype open, qsizetype close)
+    {
+        QByteArray text;
+        for (qsizetype i = open + 1; i < close; ++i) {
+            text += in[i];
+            if (in[i] == '"' && in[i + 1] == '"')
+                ++i;
+        }
+        out.bytes += '"' + text.replace('"', "\"\"") + '"';
     }
 
     // Text after the closing quote: the field up to its separator is the text as typed.

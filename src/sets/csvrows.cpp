@@ -88,7 +88,7 @@ void onField(void* data, size_t length, void* collector)
     if (keep || !c->hasText) {
         c->stray = c->stray || (c->encoding == Encoding::Utf8 && !SetEncoding::isUtf8(bytes));
         const QString text = SetText::bounded(SetEncoding::decoded(bytes, c->encoding), SetChecker::MaxTextLength);
-        c->hasText = c->hasText || !text.isEmpty();
+        c->hasText = c->hasText || !SetText::isBlank(text);
         if (keep) {
             c->row.fields.append(text);
             c->rowBytes += 2 * text.size() + 32;
@@ -150,11 +150,12 @@ std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
 
 std::optional<CsvTable> readTable(const QByteArray& file, int maxRows, SetBudget& budget)
 {
-    // Each pass over the bytes is charged; the copies are held until they go.
+    // Each pass over the bytes is charged; the copies are held until they go. A NUL byte is read
+    // as the character it stands for, and the checker tells it with its row.
     budget.spend(file.size());
     SetEncoding::Bytes text = SetEncoding::fromFile(file);
     SetBudgetHold copy(budget, text.bytes.size());
-    if (text.bytes.contains('\0') || !budget.spend(3 * text.bytes.size()))
+    if (!budget.spend(3 * text.bytes.size()))
         return std::nullopt;
     text.bytes = withLineFeeds(std::move(text.bytes));
     const std::optional<char> separator = separatorOf(text.bytes);

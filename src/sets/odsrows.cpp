@@ -73,11 +73,28 @@ void paragraph(SheetXml& xml, QString& text)
     }
 }
 
+QString skipped(SheetXml& xml)
+{
+    xml.skipElement();
+    return QString();
+}
+
+// What a cell's stored value shows, where the game shows it in its own words: a number as
+// stored, a truth value as "WAHR" or "FALSCH" whatever language the file was saved in.
+QString storedValue(const SheetXml& xml)
+{
+    const QStringView type = xml.attribute(u"value-type");
+    if (type == u"float")
+        return xml.attribute(u"value").toString();
+    if (type == u"boolean")
+        return xml.attribute(u"boolean-value") == u"true" ? QStringLiteral("WAHR") : QStringLiteral("FALSCH");
+    return QString();
+}
+
 // The cell's shown text; only its paragraphs count, a comment on it does not.
 QString cellText(SheetXml& xml)
 {
-    const bool number = xml.attribute(u"value-type") == u"float";
-    QString value = number ? xml.attribute(u"value").toString() : QString();
+    const QString value = storedValue(xml);
     QString text;
     bool first = true;
     const int depth = xml.depth();
@@ -92,7 +109,7 @@ QString cellText(SheetXml& xml)
         }
     }
     // Bounded once: a cell repeated across the row hands on the same text.
-    return SetText::bounded(number && !value.isEmpty() ? value : text, SetChecker::MaxTextLength);
+    return SheetTable::asCell(!value.isEmpty() ? value : text);
 }
 
 void row(SheetXml& xml, SheetTable& table)
@@ -109,7 +126,8 @@ void row(SheetXml& xml, SheetTable& table)
             continue;
         }
         const qint64 columns = repeated(xml, u"number-columns-repeated", SheetTable::MaxLine);
-        const QString text = cellText(xml);
+        // A cell covered by a merged one keeps its place and shows nothing of what it may hold.
+        const QString text = xml.xml().name() == u"covered-table-cell" ? skipped(xml) : cellText(xml);
         // An empty cell repeated to the sheet's edge costs nothing; a full one is read up to the last column read.
         for (qint64 i = 0; !text.isEmpty() && i < columns && (i == 0 || column + i <= SheetTable::MaxColumns); ++i)
             table.cell(column + i, text);

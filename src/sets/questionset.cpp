@@ -79,6 +79,18 @@ QList<SetQuestion> QuestionSet::questionsOf(int round) const
 
 QString QuestionSet::nameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
+namespace {
+// A file of no bytes at all is told as what it is, whatever its name promises.
+QString emptyFile() { return QStringLiteral("Die Datei ist leer."); }
+
+bool namedAsSheet(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return suffix.compare(QLatin1String("xlsx"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("ods"), Qt::CaseInsensitive) == 0;
+}
+}
+
 QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits)
 {
     SetBudget budget;
@@ -88,6 +100,8 @@ QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, con
 QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits,
                                    SetBudget& budget)
 {
+    if (bytes.isEmpty())
+        return {name, path, {}, {emptyFile()}};
     const SetBudgetHold file(budget, bytes.size());
     if (SheetRows::isSheetFile(bytes)) {
         if (bytes.size() > SetChecker::MaxBytes)
@@ -103,6 +117,10 @@ QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, con
         return {name, path, std::move(checked.questions), std::move(checked.faults)};
     }
     SetChecker::Result checked = SetChecker::check(bytes, fits, budget);
+    // A file named .xlsx or .ods that is none is read as the text it may be; when it is no
+    // table either, the fault names every kind a set may be.
+    if (namedAsSheet(path) && checked.faults == QStringList{SetChecker::noTable()})
+        checked.faults = QStringList{SheetFaults::notATable()};
     return {name, path, std::move(checked.questions), std::move(checked.faults)};
 }
 

@@ -2,6 +2,7 @@
 #include "setbudget.h"
 #include "setheader.h"
 #include "settext.h"
+#include "textfaults.h"
 #include <QHash>
 #include <optional>
 
@@ -37,6 +38,10 @@ public:
             ++more_;
     }
     void add(int line, const QString& what) { add(QStringLiteral("Zeile ") + QString::number(line) + QStringLiteral(": ") + what); }
+    void add(int line, Column column, const QString& what)
+    {
+        add(QStringLiteral("Zeile %1, Spalte %2: %3.").arg(QString::number(line), SetHeader::name(column), what));
+    }
     qsizetype count() const { return told_.size() + more_; }
     QStringList all() const
     {
@@ -98,6 +103,19 @@ struct Checking {
                                quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld."));
     }
 
+    // A character that would show wrongly or not at all, anywhere in the field as written.
+    void characters(int line, const CsvRow& row)
+    {
+        for (int c = 0; c < SetHeader::ColumnCount; ++c) {
+            const QString text = header.text(row.fields, Column(c));
+            budget.spend(text.size());
+            if (const std::optional<QString> fault = TextFaults::of(text))
+                faults.add(line, Column(c), *fault);
+        }
+    }
+
+    // Answers that read the same are compared only within their limit: a longer one is a fault of
+    // its own, and the comparison's work stays bounded by the limit.
     void sameAnswers(int line, const Texts& t)
     {
         QHash<QString, std::pair<QString, int>> seen; // key -> the answer as first written, how often
@@ -137,10 +155,11 @@ struct Checking {
         }
         Texts t;
         for (int c = 0; c < SetHeader::ColumnCount; ++c) {
-            t[std::size_t(c)] = SetText::bounded(header.text(row.fields, Column(c)), SetChecker::MaxTextLength);
+            t[std::size_t(c)] = SetText::stored(SetText::bounded(header.text(row.fields, Column(c)), SetChecker::MaxTextLength));
             budget.spend(t[std::size_t(c)].size());
         }
         const qsizetype faultsBefore = faults.count();
+        characters(row.line, row);
         const std::optional<int> r = header.has(SetHeader::Round) ? round(row.line, t[SetHeader::Round]) : std::nullopt;
         texts(row.line, t);
         sameAnswers(row.line, t);
@@ -154,8 +173,6 @@ struct Checking {
 };
 
 SetChecker::Result refused(const QString& fault) { return {{}, {fault}}; }
-
-QString noTable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."); }
 
 SetHeader headerOf(const CsvRow& row)
 {
@@ -178,7 +195,7 @@ SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const Fit
     }
     const QString unclosed = QStringLiteral("Zeile %1: Ein Anführungszeichen wird nicht geschlossen.").arg(unclosedLine);
     if (rows.isEmpty())
-        return refused(unclosedLine ? unclosed : noTable());
+        return refused(unclosedLine ? unclosed : SetChecker::noTable());
     if (rows.size() - 1 > SetChecker::MaxQuestions)
         return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
     const SetHeader header = headerOf(rows.first());
@@ -213,6 +230,7 @@ SetChecker::Result strayBytes(const CsvTable& table)
 namespace SetChecker {
 
 QString tooLarge() { return QStringLiteral("Die Datei ist größer als 5 MB."); }
+QString noTable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV oder TSV)."); }
 
 Result check(const QByteArray& bytes, const FitTest& fits)
 {

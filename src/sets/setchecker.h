@@ -38,5 +38,7 @@ Result checkRows(const QList<CsvRow>& rows, const FitTest& fits);
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget);
 // The one fault of a file that is too large to read.
 QString tooLarge();
+// The one fault of a file that is no CSV or TSV.
+QString noTable();
 
 }

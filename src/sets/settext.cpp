@@ -1,4 +1,6 @@
 #include "settext.h"
+#include "readabletext.h"
+#include "textfaults.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ QString stored(QStringView text)
 
 QString bounded(const QString& text, qsizetype longest)
 {
+    if (text.size() <= 4 * longest)
+        return text;
     qsizetype first = 0;
     for (qsizetype i = 0; i < text.size() && isInvisible(nextChar(text, i));)
         first = i;
@@ -89,27 +93,7 @@ QString bounded(const QString& text, qsizetype longest)
     return text.sliced(first, end - first);
 }
 
-QString sameKey(QStringView text)
-{
-    QString key;
-    key.reserve(text.size());
-    bool blank = false;
-    for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = nextChar(text, i);
-        const QChar::Category category = QChar::category(c);
-        if (category == QChar::Other_Format || (category == QChar::Other_Control && !QChar::isSpace(c)))
-            continue; // a zero-width character or a mark: leaves no gap
-        if (isInvisible(c)) {
-            blank = !key.isEmpty();
-            continue;
-        }
-        if (blank)
-            key += u' ';
-        blank = false;
-        key += QChar::fromUcs4(c);
-    }
-    return key.normalized(QString::NormalizationForm_C).toCaseFolded();
-}
+QString sameKey(QStringView text) { return ReadableText::lookAlikeKey(text.toString()); }
 
 QString excerpt(QStringView text)
 {
@@ -119,9 +103,12 @@ QString excerpt(QStringView text)
         if (count++ == MaxQuoted)
             return shown + QStringLiteral("…");
         const char32_t c = nextChar(text, i);
-        // A fault is one line: a line break or control character of the text shows as a blank.
+        // A fault is one line: a line break or control character of the text shows as a blank,
+        // and a character that would garble the line (a direction mark, half a pair) as "�".
         if (QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029)
             shown += u' ';
+        else if (TextFaults::isForbidden(c))
+            shown += QChar::ReplacementCharacter;
         else
             shown += QChar::fromUcs4(c);
     }

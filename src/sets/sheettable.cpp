@@ -10,10 +10,14 @@ void SheetTable::startRow(qint64 line)
     empty_ = true;
 }
 
-void SheetTable::cell(qint64 column, const QString& cellText)
+QString SheetTable::asCell(const QString& text)
 {
-    // A text beyond any field is kept only as far as shows that it is.
-    const QString text = SetText::bounded(cellText, SetChecker::MaxTextLength);
+    const QString bounded = SetText::bounded(text, SetChecker::MaxTextLength);
+    return QStringView(bounded).trimmed().isEmpty() ? QString() : bounded;
+}
+
+void SheetTable::cell(qint64 column, const QString& text)
+{
     if (text.isEmpty())
         return;
     empty_ = false;

@@ -3,6 +3,8 @@
 #include "settext.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
+#include "sheetmerges.h"
+#include "sheetrownumber.h"
 #include "sheettable.h"
 #include "sheetxml.h"
 #include <QDir>
@@ -107,7 +109,7 @@ QStringList sharedTexts(SheetArchive& archive, const QString& part)
             archive.fail(SheetFaults::tooLarge());
             break;
         }
-        texts.append(SetText::bounded(richText(xml), SetChecker::MaxTextLength));
+        texts.append(SheetTable::asCell(richText(xml)));
         heldBytes += 2 * texts.last().size() + 32;
         if (!held.resize(heldBytes) || !archive.spend(texts.last().size()))
             archive.fail(SetBudget::fault());
@@ -166,20 +168,38 @@ QString shownText(const Cell& cell, const QStringList& shared)
     return unescaped(cell.value);
 }
 
-void readSheet(SheetArchive& archive, const QString& part, const QStringList& shared, SheetTable& table)
+// A row's start: its number checked against the row before it.
+bool startRow(SheetXml& xml, SheetTable& table)
+{
+    const SheetRowNumber::Named named = SheetRowNumber::after(xml.attribute(u"r").trimmed(), table.lastLine());
+    if (!named.fault.isEmpty()) {
+        xml.fail(named.fault);
+        return false;
+    }
+    table.startRow(named.line);
+    return true;
+}
+
+void readSheet(SheetArchive& archive, const QString& part, const QStringList& shared, SheetTable& table,
+               SheetMerges& merges)
 {
     SheetXml xml(archive, part);
     qint64 column = -1;
     while (!table.full() && xml.next()) {
         if (xml.isStart(u"row")) {
-            table.startRow(xml.attribute(u"r").toLongLong());
+            if (!startRow(xml, table))
+                return;
             column = -1;
         } else if (xml.isEnd(u"row")) {
             table.endRow();
         } else if (xml.isStart(u"c")) {
             const qint64 named = columnOf(xml.attribute(u"r"));
             column = named >= 0 ? named : column + 1;
-            table.cell(column, shownText(readCell(xml), shared));
+            const Cell cell = readCell(xml);
+            const QString shown = shownText(cell, shared);
+            table.cell(column, cell.type == QLatin1String("s") ? shown : SheetTable::asCell(shown)); // shared: made so once
+        } else if (xml.isStart(u"mergeCell") && !merges.add(xml.attribute(u"ref"))) {
+            xml.fail(SheetFaults::tooLarge());
         }
     }
     if (!table.full())
@@ -225,8 +245,13 @@ QList<CsvRow> read(SheetArchive& archive)
         archive.fail(SheetFaults::notATable());
     const QStringList shared = sharedTexts(archive, ofWorkbook.sharedStrings);
     SheetTable table;
-    readSheet(archive, sheet, shared, table);
-    return archive.failed() ? QList<CsvRow>() : table.rows();
+    SheetMerges merges;
+    readSheet(archive, sheet, shared, table, merges);
+    if (archive.failed())
+        return {};
+    QList<CsvRow> rows = table.rows();
+    merges.clearCovered(rows, SheetTable::MaxColumns);
+    return rows;
 }
 
 } // namespace XlsxRows

@@ -44,6 +44,8 @@ const std::vector<FileCase>& files()
         {"empty rows and rows of separators count", "Runde;Frage\n\n;\n3;C\n\n",
          {{1, f({"Runde", "Frage"})}, {4, f({"3", "C"})}}},
         {"empty rows before the header", "\n\nRunde;Frage\n1;A", {{3, f({"Runde", "Frage"})}, {4, f({"1", "A"})}}},
+        {"a NUL byte is a character of its field, for the checker to tell", QByteArray("Runde;Frage\n1;A\0B\n", 18),
+         {{1, f({"Runde", "Frage"})}, {2, {QStringLiteral("1"), QString::fromUtf8("A\0B", 3)}}}},
         {"the separator that names the columns", "Runde;Frage;Notiz, frei\n1;Ja, nein;x\n",
          {{1, f({"Runde", "Frage", "Notiz, frei"})}, {2, f({"1", "Ja, nein", "x"})}}},
     };
@@ -66,8 +68,7 @@ TEST(CsvRows, EveryFileGivesItsRowsWithTheirLines)
 
 TEST(CsvRows, WhatIsNoTableGivesNoRows)
 {
-    for (const QByteArray& bytes : {QByteArray(), QByteArray("Hallo Welt\nwie geht es?\n"),
-                                    QByteArray("Runde;Frage\n1;A\0B\n", 18), QByteArray("\n\n\n")})
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("Hallo Welt\nwie geht es?\n"), QByteArray("\n\n\n")})
         EXPECT_FALSE(CsvRows::read(bytes)) << bytes.toStdString();
 }
 

@@ -12,31 +12,32 @@
 
 namespace {
 
-TEST(BoundedText, KeepsWhatFitsWholeAndOfALongerTextMoreThanFits)
+TEST(BoundedText, KeepsATextAsWrittenAndOfAFarLongerTextMoreThanFits)
 {
     const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(2); // 52, beyond 4 x 10
     const struct {
         const char* what;
         QString text;
         QString kept;
     } cases[] = {
-        {"blanks only", QStringLiteral("  \u200B\t "), QString()},
-        {"ten letters, blanks around", QStringLiteral("  \u00A0Paris\u200B\n"), QStringLiteral("Paris")},
-        {"exactly ten", QStringLiteral("abcdefghij"), QStringLiteral("abcdefghij")},
-        {"eleven", QStringLiteral("abcdefghijk"), QStringLiteral("abcdefghijk")},
-        {"far longer", QStringLiteral("abcdefghijklmnopqrstuvwxyz"), QStringLiteral("abcdefghijk")},
-        {"blanks behind the tenth", QStringLiteral("abcdefghij          z"), QStringLiteral("abcdefghij          z")},
-        {"blanks behind the tenth, then nothing", QStringLiteral("abcdefghij          "), QStringLiteral("abcdefghij")},
-        {"an emoji across the cut", QStringLiteral("abcdefghi") + emoji + QStringLiteral("xyz"),
-         QStringLiteral("abcdefghi") + emoji},
+        {"blanks and a bell, as written", QStringLiteral("  \u0007Paris\u200B\n"), QStringLiteral("  \u0007Paris\u200B\n")},
+        {"forty characters, as written", QString(40, u'x'), QString(40, u'x')},
+        {"only blanks, beyond forty", QString(41, u' '), QString()},
+        {"far longer", letters, QStringLiteral("abcdefghijk")},
+        {"far longer, blanks around", QString(100, u' ') + letters + QString(100, u'\u00A0'), QStringLiteral("abcdefghijk")},
+        {"ten letters in many blanks", QString(100, u' ') + QStringLiteral("Paris") + QString(100, u' '), QStringLiteral("Paris")},
+        {"blanks behind the tenth, then a letter", QStringLiteral("abcdefghij") + QString(40, u' ') + u'z',
+         QStringLiteral("abcdefghij") + QString(40, u' ') + u'z'},
+        {"an emoji across the cut", QStringLiteral("abcdefghi") + emoji + letters, QStringLiteral("abcdefghi") + emoji},
         {"combining marks", QStringLiteral("a") + QString(5000, QChar(0x0301)), QStringLiteral("a") + QString(10, QChar(0x0301))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString kept = SetText::bounded(c.text, 10);
         EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(SetText::stored(kept), kept) << "stored again, it stays as it is";
-        EXPECT_EQ(kept.size() > 10, SetText::stored(c.text).size() > 10) << "too long exactly when the text is";
+        EXPECT_EQ(SetText::stored(SetText::bounded(kept, 10)), SetText::stored(kept)) << "bounded again, it stays as it is";
+        EXPECT_EQ(SetText::stored(kept).size() > 10, SetText::stored(c.text).size() > 10) << "too long exactly when the text is";
     }
 }
 

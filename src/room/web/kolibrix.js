@@ -149,10 +149,19 @@
     });
   }
 
+  // Characters as a reader counts them, as the room does: an emoji with its skin tone, a flag
+  // or a letter with its accent typed apart is one. (A box's maxlength counts UTF-16 units and
+  // would take only ten emoji.)
+  function characters(text) {
+    if (typeof Intl === "object" && Intl.Segmenter) return [...new Intl.Segmenter("de", { granularity: "grapheme" }).segment(text)].length;
+    return [...text].length;
+  }
+
   $("joinForm").addEventListener("submit", (event) => {
     event.preventDefault();
     const name = $("name").value.trim();
     if (name.length < 1) { $("joinMessage").textContent = "Bitte gib deinen Namen ein."; return; }
+    if (characters(name) > 20) { $("joinMessage").textContent = "Der Name darf höchstens 20 Zeichen lang sein."; return; }
     if (roomCode().length !== 6) { $("codeRow").hidden = false; $("joinMessage").textContent = "Bitte gib den Code des Raums ein."; return; }
     $("joinButton").disabled = true;
     send({ type: "join", code: roomCode(), name: name });

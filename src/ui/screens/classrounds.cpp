@@ -127,15 +127,14 @@ void ClassView::showCounts(const RoundVerdict& verdict)
 void ClassView::showTopFive(const RoundVerdict& verdict)
 {
     for (std::size_t i = 0; i < ui_.klass.topFive.size(); ++i) {
-        Label* line = ui_.klass.topFive[i];
+        NameLabel* line = ui_.klass.topFive[i];
         if (i >= verdict.topFive.size()) {
-            line->setCaption(QString());
+            line->clearLine();
             continue;
         }
         const RankEntry& e = verdict.topFive[i];
-        line->setCaption(QStringLiteral("%1. %2 – %3 Punkte (+%4)")
-                             .arg(e.place)
-                             .arg(e.name, Tenths::display(e.points), Tenths::display(e.roundPoints)));
+        line->setLine({QStringLiteral("%1. ").arg(e.place), e.name,
+                       QStringLiteral(" – %1 Punkte (+%2)").arg(Tenths::display(e.points), Tenths::display(e.roundPoints))});
     }
 }
 

@@ -1,5 +1,6 @@
 #include "classview.h"
 #include "classresults.h"
+#include "nameitems.h"
 #include "screenstate.h"
 #include "tenths.h"
 #include <QDir>
@@ -10,9 +11,9 @@ namespace {
 QString playersText(int n) { return QStringLiteral("%1 Mitspieler").arg(n); }
 
 // "1. Anna – 120,5 Punkte": a place of the ranking as the end shows it.
-QString rankLine(const RankEntry& e)
+NameLine rankLine(const RankEntry& e)
 {
-    return QStringLiteral("%1. %2 – %3 Punkte").arg(e.place).arg(e.name, Tenths::display(e.points));
+    return {QStringLiteral("%1. ").arg(e.place), e.name, QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points))};
 }
 }
 
@@ -90,7 +91,7 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        auto* item = new QListWidgetItem(p.connected ? p.name : p.name + QStringLiteral(" (nicht verbunden)"), list);
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, p.connected ? QString() : QStringLiteral(" (nicht verbunden)")});
         item->setData(Qt::UserRole, p.id);
         if (p.id == chosenId)
             list->setCurrentItem(item);
@@ -128,10 +129,10 @@ void ClassView::showEnd(const std::vector<RankEntry>& ranking)
     ui_.timers.classClock->stop();
     ClassScreen& k = ui_.klass;
     for (std::size_t i = 0; i < k.podium.size(); ++i)
-        k.podium[i]->setCaption(i < ranking.size() ? rankLine(ranking[i]) : QString());
+        k.podium[i]->setLine(i < ranking.size() ? rankLine(ranking[i]) : NameLine());
     k.ranking->clear();
     for (const RankEntry& e : ranking)
-        k.ranking->addItem(rankLine(e));
+        NameItems::add(k.ranking, rankLine(e));
     k.ranking->setCurrentRow(0);
     k.message->setCaption(QString());
     ui_.screens->show(Screen::ClassEnd);
@@ -139,7 +140,7 @@ void ClassView::showEnd(const std::vector<RankEntry>& ranking)
     playCue(Cue::Finish);
     QStringList best;
     for (std::size_t i = 0; i < ranking.size() && i < k.podium.size(); ++i)
-        best << rankLine(ranking[i]);
+        best << rankLine(ranking[i]).whole();
     ui_.notice->announce(QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", "))));
 }
 

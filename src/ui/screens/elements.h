@@ -6,6 +6,7 @@
 #include "image.h"
 #include "label.h"
 #include "line.h"
+#include "namelabel.h"
 #include "notice.h"
 #include "picturebox.h"
 #include "reviewdetails.h"
@@ -194,7 +195,7 @@ struct ClassScreen {
     Label* paused = nullptr;                // "Pause" while P holds the clock
     Label* question = nullptr;              // the verdict's question, small, above the five best
     std::array<CountBar*, 4> counts{};      // by answer A to D: how many chose it, under its field
-    std::array<Label*, 5> topFive{};        // "1. Anna – 120,5 Punkte (+45,2)"
+    std::array<NameLabel*, 5> topFive{};    // "1. Anna – 120,5 Punkte (+45,2)", the name cut to fit
     Image* nextButton = nullptr;            // "Weiter"
     Frame* confirmation = nullptr;          // "Klassenquiz beenden?"
     Label* confirmationText = nullptr;
@@ -202,7 +203,7 @@ struct ClassScreen {
     Image* cancelButton = nullptr;          // "Nein"
     Frame* end = nullptr;
     Label* endHeading = nullptr;            // "Ergebnis"
-    std::array<Label*, 3> podium{};         // the first three places, large
+    std::array<NameLabel*, 3> podium{};     // the first three places, large
     QListWidget* ranking = nullptr;         // every player by points
     Label* message = nullptr;               // where the results were saved, or why not
     Image* saveButton = nullptr;            // "Ergebnisse speichern…"

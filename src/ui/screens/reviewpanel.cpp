@@ -1,4 +1,5 @@
 #include "reviewpanel.h"
+#include "nameitems.h"
 #include "panels.h"
 #include "screenstate.h"
 #include "tenths.h"
@@ -43,10 +44,8 @@ void ReviewPanel::showRanking(const std::vector<ClassPlayerResult>& players)
     QListWidget* list = ui_.review.ranking;
     list->clear();
     for (const ClassPlayerResult& p : players)
-        list->addItem(QStringLiteral("%1. %2 – %3 Punkte · %4 richtig")
-                          .arg(p.place)
-                          .arg(p.name, Tenths::display(p.points))
-                          .arg(p.rightAnswers));
+        NameItems::add(list, {QStringLiteral("%1. ").arg(p.place), p.name,
+                              QStringLiteral(" – %1 Punkte · %2 richtig").arg(Tenths::display(p.points)).arg(p.rightAnswers)});
     list->scrollToTop();
     list->show();
 }

@@ -149,7 +149,7 @@ void Label::paintEvent(QPaintEvent*)
         p.fillRect(rect(), back_);
     p.setPen(fore_);
     p.setFont(font());
-    p.drawText(rect(), textFlags(), caption_);
+    p.drawText(rect(), textFlags(), drawnText());
     // An answer's text fills its box: its frame shows the focus instead.
     if (!opaque_)
         paintFocusMark(p);

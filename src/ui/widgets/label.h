@@ -35,6 +35,8 @@ public:
     QFont fittedFont();
 
     int textFlags() const;
+    // What the box draws: the caption, or a line made to fit it (NameLabel).
+    virtual QString drawnText() { return caption_; }
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
     QString shownText() const;
     static QString withoutAccessKeys(const QString& caption);

@@ -1,4 +1,6 @@
 #include "classlayout.h"
+#include "nameitems.h"
+#include "namelabel.h"
 #include "panelparts.h"
 #include "stagescaling.h"
 
@@ -6,7 +8,7 @@ namespace {
 
 using namespace PanelParts;
 
-// A list of the players' names: plain text as typed, never anything else.
+// A list of the players' names: plain text as typed, never anything else, each cut to fit.
 QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, double points, bool bold = true)
 {
     auto* list = new QListWidget(parent);
@@ -14,8 +16,21 @@ QListWidget* nameList(QWidget* parent, const char* name, const QRectF& twips, do
     list->setFont(arial(points, bold));
     styleWhenShown(list, listStyle("QListWidget"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    NameItems::install(list);
     StageScaling::place(list, twips);
     return list;
+}
+
+// A line with a player's name in it, as typed, cut to fit before the points would be pushed away.
+NameLabel* nameLabel(QWidget* parent, const char* name, const QRectF& twips, std::uint32_t colour, const QFont& font,
+                     const QString& designText)
+{
+    auto* l = place(new NameLabel(parent), name, twips);
+    l->setForeColor(bgrColor(colour));
+    l->setShowsAccessKeys(false);
+    l->setCaption(designText);
+    l->setDesignFont(font, designText);
+    return l;
 }
 
 void buildLobby(Elements& ui)
@@ -52,9 +67,9 @@ void buildOnBoard(Elements& ui)
     k.question = plainLabel(ui.stage, "lblKlasseFrage", {240, 2040, 7695, 615}, White, arial(12),
                             QStringLiteral("Frage"), Qt::AlignHCenter);
     for (std::size_t i = 0; i < k.topFive.size(); ++i)
-        k.topFive[i] = plainLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
-                                  {840, 2700 + 315.0 * double(i), 6495, 315}, i == 0 ? Yellow : White,
-                                  arial(14.25, i == 0), QStringLiteral("5. Abcdefghijabcdefghij – 10000,0 Punkte (+1000,0)"));
+        k.topFive[i] = nameLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
+                                 {840, 2700 + 315.0 * double(i), 6495, 315}, i == 0 ? Yellow : White,
+                                 arial(14.25, i == 0), QStringLiteral("5. Abcdefghijabcdefghij – 10000,0 Punkte (+1000,0)"));
     // Under each answer's field, as wide as it, in the gap to the next row.
     for (std::size_t i = 0; i < k.counts.size(); ++i)
         k.counts[i] = place(new CountBar(ui.stage), "barKlasse", {600, 4740, 3135, 420}, false);
@@ -91,10 +106,10 @@ void buildEnd(Elements& ui)
     const std::uint32_t colours[] = {Yellow, White, Grey};
     double top = 660;
     for (std::size_t i = 0; i < k.podium.size(); ++i) {
-        const double height = sizes[i] * 50; // two lines for a long name
-        k.podium[i] = plainLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
-                                 {120, top, 5055, height}, colours[i], arial(sizes[i], true),
-                                 QStringLiteral("1. Abcdefghij – 1000,0"));
+        const double height = sizes[i] * 50; // the line, and air below it
+        k.podium[i] = nameLabel(k.end, qPrintable(QStringLiteral("lblKlassePlatz%1").arg(i + 1)),
+                                {120, top, 5055, height}, colours[i], arial(sizes[i], true),
+                                QStringLiteral("1. Abcdefghij – 1000,0"));
         top += height + 60;
     }
     k.ranking = nameList(k.end, "lstKlasseRangliste", {5280, 660, 3975, 3660}, 9.75);

@@ -94,6 +94,8 @@ private:
     void openClassQuizNow();
     void startGameWithChosenQuestions();
     void startGameNow();
+    // Whether a set dropped on the window is taken now.
+    bool takesDroppedSets() const;
     std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;
     QString boxFigures(const QuestionChoice& questions);
     void showChosenHighscores();

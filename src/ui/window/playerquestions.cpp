@@ -155,19 +155,33 @@ QString droppedTable(const QMimeData* data)
 }
 }
 
-// A set comes in by a drop only outside a game, the intro and the farewell.
+// A set comes in by a drop only where "Eigene Fragen" is a click away and nothing runs: the
+// welcome screen, the new-game panel, the menu after a game and "Eigene Fragen" itself, with no
+// other panel open over them. Never during a game, a practice or a Klassenquiz, whose clock and
+// board a panel would cover.
+bool Kolibrix::takesDroppedSets() const
+{
+    switch (ui.screens->current()) {
+    case Screen::Welcome:
+    case Screen::NewGame:
+    case Screen::EndOfGame:
+    case Screen::Sets:
+        return !game_->running() && !classView_->inClass();
+    default:
+        return false;
+    }
+}
+
 void Kolibrix::dragEnterEvent(QDragEnterEvent* e)
 {
-    const Screen screen = ui.screens->current();
-    if (!game_->running() && screen != Screen::Intro && screen != Screen::Farewell && !droppedTable(e->mimeData()).isEmpty())
+    if (takesDroppedSets() && !droppedTable(e->mimeData()).isEmpty())
         e->acceptProposedAction();
 }
 
 void Kolibrix::dropEvent(QDropEvent* e)
 {
     const QString path = droppedTable(e->mimeData());
-    const Screen screen = ui.screens->current();
-    if (path.isEmpty() || game_->running() || screen == Screen::Intro || screen == Screen::Farewell)
+    if (path.isEmpty() || !takesDroppedSets())
         return;
     e->acceptProposedAction();
     setsPanel_->importFrom(path);

@@ -10,6 +10,7 @@
 #include "gamehistory.h"
 #include "historystatistics.h"
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -212,6 +213,38 @@ TEST_F(ClassPlay, JaEndsTheClassGameEarlyAndKeepsNothingOfIt)
     }
     EXPECT_EQ(fileBytes(w.scoreFile()), scoreFileBefore);
     expectASingleGameAsEver();
+}
+
+// A set dropped on the window during a Klassenquiz is never taken: no "Eigene Fragen" covers the
+// lobby, the board or the verdict while the class's clock runs.
+TEST_F(ClassPlay, ADropDuringTheKlassenquizIsNotTaken)
+{
+    const QString set = w.dir.filePath(QStringLiteral("Quiz.csv"));
+    QFile file(set);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;Paris;Lyon;X;Y\n");
+    file.close();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(set)});
+    const auto expectRefused = [&](Screen screen) {
+        SCOPED_TRACE(int(screen));
+        ASSERT_EQ(ui.screens->current(), screen);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui.window, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ui.window, &dropped);
+        EXPECT_EQ(ui.screens->current(), screen);
+        EXPECT_FALSE(ui.sets.panel->isVisible());
+    };
+    open(Way::F3);
+    join(QStringLiteral("Anna"));
+    expectRefused(Screen::ClassLobby);
+    press(Qt::Key_Return); // "Los geht's"
+    expectRefused(Screen::ClassQuestion);
+    tickClock(10);
+    tap(QStringLiteral("Anna"), answer(0));
+    expectRefused(Screen::ClassVerdict);
 }
 
 const Journey Journeys[] = {

@@ -212,6 +212,49 @@ TEST_F(SetsWindow, ALateResultIsDroppedAndAChangedSetIsNeverOfferedAsItWas)
     EXPECT_EQ(ui.newGame.questionsChoice->findText(QStringLiteral("Erdkunde"), Qt::MatchExactly), -1);
 }
 
+// A drop is taken where "Eigene Fragen" is a click away and nothing runs; elsewhere it is not
+// even offered, and the screen, its clock and the folder stay as they were.
+TEST_F(SetsWindow, ADropIsTakenOnlyWhereEigeneFragenIsAClickAway)
+{
+    QFile file(w.dir.filePath(QStringLiteral("Quiz.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;Paris;Lyon;X;Y\n");
+    file.close();
+    const auto expectRefused = [&](Screen screen) {
+        SCOPED_TRACE(int(screen));
+        ASSERT_EQ(ui.screens->current(), screen);
+        drop(file.fileName());
+        w.settleSetChecks();
+        EXPECT_EQ(ui.screens->current(), screen);
+        EXPECT_FALSE(ui.sets.panel->isVisible());
+        EXPECT_FALSE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
+    };
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    expectRefused(Screen::Highscore);
+    QTest::keyClick(w.window.get(), Qt::Key_Escape);
+    startGame();
+    expectRefused(Screen::BetweenRounds);
+    showQuestion();
+    tick(10);
+    expectRefused(Screen::Question);
+    EXPECT_TRUE(game.questionOpen());
+    tick(10);
+    EXPECT_EQ(ui.play.pointsToWin->caption(), QStringLiteral("58")); // the question's clock runs on
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // lost in round 1
+    expectRefused(Screen::GameLost);
+
+    // The menu after the game: "Noch mal" leads to the new-game panel and its "Eigene Fragen".
+    runWaitingEvents();
+    w.window->rounds().endScreenTick();
+    ASSERT_EQ(ui.screens->current(), Screen::EndOfGame);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.playAgainButton));
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_EQ(ui.screens->current(), Screen::NewGame);
+    dropAndWait(file.fileName());
+    EXPECT_TRUE(ui.sets.panel->isVisible());
+    EXPECT_TRUE(QFile::exists(fragen.filePath(QStringLiteral("Quiz.csv"))));
+}
+
 TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
 {
     putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
