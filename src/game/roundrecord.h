@@ -12,7 +12,7 @@ struct RoundRecord {
     int questionNumber = 0;            // 1 to 400 for Kolibrix's own; 0 for a set's question
     QString question;                  // as shown, plain text
     std::array<QString, 4> answers;    // A to D as shown, plain text; A is always the right one
-    int layout = 0;                    // 1 to 8: where the board showed them; 0 when not known
+    int layout = 0;                    // where the board showed them (AnswerOrders: 1 to 8 in a game, to 24 in a class round); 0 when not known
     std::optional<int> chosen;         // 0 to 3 for A to D; none when the time ran out
     bool jokerUsed = false;
     std::array<bool, 4> removed{};     // the answers the joker took away

@@ -1,5 +1,5 @@
 #include "classroom.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "classrules.h"
 #include "lanaddress.h"
 #include "phonereplies.h"
@@ -22,7 +22,7 @@ std::vector<ClassQuestion> ClassRoom::drawRounds(QuestionSource& source, Random&
     for (int round = 1; round <= Rounds; ++round) {
         ClassQuestion q;
         q.question = source.question(round, random.uniform());
-        q.layout = random.below(AnswerLayouts::Count) + 1;
+        q.layout = random.below(AnswerOrders::Count) + 1; // every order of the four alike
         rounds.push_back(q);
     }
     return rounds;
@@ -44,6 +44,7 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     rounds_ = rounds;
     code_ = RoomCode::make(code_);
     roster_->clear();
+    returns_.clear();
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
@@ -62,6 +63,10 @@ void ClassRoom::close()
     // The port is closed now; the connections finish their goodbye from the event loop.
     server_.release()->deleteLater();
     roster_->clear();
+    const bool asked = !returns_.empty();
+    returns_.clear();
+    if (asked)
+        emit returnsChanged();
     phase_ = Phase::Closed;
     paused_ = false;
     round_ = 0;
@@ -106,19 +111,6 @@ void ClassRoom::resume()
     paused_ = false;
     sendToAll(PhoneReplies::paused(false, tenthsLeft()));
     emit pausedChanged(false);
-}
-
-void ClassRoom::removePlayer(int id)
-{
-    if (!isOpen() || !roster_->find(id))
-        return;
-    const int connection = roster_->remove(id);
-    if (connection != -1)
-        server_->sendAndDrop(connection, PhoneReplies::removed());
-    emit playersChanged();
-    if (phase_ == Phase::Lobby)
-        sendToAll(PhoneReplies::lobby(int(roster_->players().size())));
-    checkRoundComplete();
 }
 
 void ClassRoom::tick()
@@ -168,12 +160,12 @@ int ClassRoom::answeredCount() const
     return n;
 }
 
-// Those who play this round and are here, or have answered before they went.
+// Those who play this round, here or gone for a moment: the round waits for each of them.
 int ClassRoom::playingCount() const
 {
     int n = 0;
     for (const RoomPlayer& p : roster_->players())
-        n += plays(p) && (p.connected || p.rounds[std::size_t(round_ - 1)].chosen) ? 1 : 0;
+        n += plays(p) ? 1 : 0;
     return n;
 }
 
@@ -207,7 +199,8 @@ void ClassRoom::openRound()
     emit answeredCountChanged(0, playingCount());
 }
 
-// The round ends as soon as everyone who plays it has answered.
+// The round ends as soon as everyone who plays it has answered; a phone that is gone without an
+// answer is waited for until the clock runs out.
 void ClassRoom::checkRoundComplete()
 {
     if (phase_ != Phase::Asking)
@@ -235,12 +228,17 @@ void ClassRoom::endRound()
     }
     v.answered = answeredCount();
     v.of = playingCount();
-    const std::vector<RankEntry> ranked = ranking();
-    v.topFive.assign(ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(5, std::ssize(ranked)));
+    v.topFive = topFive();
     verdict_ = v;
     sendVerdicts();
     emit playersChanged();
     emit roundEnded(verdict_);
+}
+
+std::vector<RankEntry> ClassRoom::topFive() const
+{
+    const std::vector<RankEntry> ranked = ranking();
+    return {ranked.begin(), ranked.begin() + std::min<std::ptrdiff_t>(5, std::ssize(ranked))};
 }
 
 void ClassRoom::sendVerdicts()

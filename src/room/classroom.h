@@ -3,8 +3,16 @@
 // ranking and the server that serves the phone's page and carries its messages.
 //
 // The window drives it with the host's moves (open, start, next, pause, resume, removePlayer,
-// close) and its own 100 ms clock (tick); the phones' messages arrive through the room's server.
-// It tells what changed through its signals. The server listens only between open() and close().
+// letBackIn, close) and its own 100 ms clock (tick); the phones' messages arrive through the
+// room's server. It tells what changed through its signals. The server listens only between
+// open() and close().
+//
+// A seat is its player's for the whole game: a phone that comes back with the seat's token (a
+// reload, a new tab) sits in it again, and the tab it left is told so once. A pupil on another
+// device types the name again; while that seat's phone is gone, the host is asked ("Anna kommt
+// zurück?") and only the host lets the new device into the seat, never the name alone.
+// A round waits for every player who plays it, also for one whose phone is gone for a moment,
+// until all have answered or the clock runs out.
 //
 // Points are the single-player game's: a right answer wins the round table's points of the tenth
 // at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
@@ -55,7 +63,15 @@ public:
     void next();               // Enter after the verdict: the next round, or the end after round 20
     void pause();              // "P": the clock stops, the phones show the pause
     void resume();
-    void removePlayer(int id); // the phone is told; that name cannot come back into this room
+    // The phone is told; kept out, that name cannot come back into this room, else it may join
+    // again as a new player.
+    enum class Removal { Remove, KeepOut };
+    void removePlayer(int id, Removal how);
+    // A pupil who typed the name of a seat whose phone is gone: the first one waiting, the host's
+    // yes or no. The name is empty while nobody waits.
+    QString returningName() const;
+    void letBackIn();  // the waiting device takes the seat with its points
+    void keepWaitingOut(); // it is told no and may type another name
     // A tenth of a second of the host's clock: counts only while a question is open and not paused.
     void tick();
 
@@ -95,6 +111,7 @@ signals:
     void roundEnded(const RoundVerdict& verdict);
     void gameEnded(const std::vector<RankEntry>& ranking);
     void pausedChanged(bool paused);
+    void returnsChanged(); // a pupil asks to come back, or no longer does
     void closed();
 
 private:
@@ -105,15 +122,20 @@ private:
     void checkRoundComplete();
     void sendToAll(const QByteArray& json);
     void sendVerdicts();
+    std::vector<RankEntry> topFive() const;
     bool plays(const RoomPlayer& player) const;
     // classroomphones.cpp: the phones' side, typed messages only
     void received(int connection, const PhoneMessage& message);
+    QString notNow(const RoomPlayer& player, int round) const;
+    QString joinRefusal(int connection, const PhoneMessage& message) const;
     void join(int connection, const PhoneMessage& message);
     void rejoin(int connection, const PhoneMessage& message);
     void answer(RoomPlayer& player, int connection, int slot);
     void useJoker(RoomPlayer& player, int connection, int side);
     void sendState(int connection, const RoomPlayer& player);
     void phoneGone(int connection);
+    bool askToReturn(int connection, int seat);
+    void dropReturns(int connection, int seat, const QByteArray& told);
 
     Random& random_;
     Phase phase_ = Phase::Closed;
@@ -124,6 +146,11 @@ private:
     std::vector<ClassQuestion> rounds_;
     RoundVerdict verdict_;
     RoomLimits limits_;
+    struct Return {
+        int connection = -1;
+        int seat = 0;
+    };
+    std::vector<Return> returns_; // one a connection and one a seat, in the order they came
     std::unique_ptr<Roster> roster_;
     std::unique_ptr<RoomServer> server_;
 };

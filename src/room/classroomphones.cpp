@@ -5,6 +5,7 @@
 #include "phonereplies.h"
 #include "roomserver.h"
 #include "roster.h"
+#include <algorithm>
 
 void ClassRoom::received(int connection, const PhoneMessage& message)
 {
@@ -19,11 +20,11 @@ void ClassRoom::received(int connection, const PhoneMessage& message)
     }
     RoomPlayer* player = roster_->owner(connection, message.token);
     if (!player) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("not your seat")));
+        server_->send(connection, PhoneReplies::refused(QStringLiteral("Dein Platz ist nicht mehr frei.")));
         return;
     }
-    if (phase_ != Phase::Asking || paused_ || message.round != round_ || !plays(*player)) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("not this round")));
+    if (const QString why = notNow(*player, message.round); !why.isEmpty()) {
+        server_->send(connection, PhoneReplies::notTaken(why));
         return;
     }
     if (message.kind == Kind::Answer)
@@ -32,14 +33,41 @@ void ClassRoom::received(int connection, const PhoneMessage& message)
         useJoker(*player, connection, message.choice);
 }
 
+// Why a tap of round `round` comes at the wrong moment; empty when it is in time. The phone shows
+// it and can answer again once the round goes on.
+QString ClassRoom::notNow(const RoomPlayer& player, int round) const
+{
+    if (phase_ == Phase::Asking && round == round_ && paused_)
+        return QStringLiteral("Pause: Das kam nicht mehr an. Wenn es weitergeht, tippe noch einmal.");
+    if (phase_ != Phase::Asking || round != round_)
+        return QStringLiteral("Diese Runde ist schon vorbei.");
+    if (!plays(player))
+        return QStringLiteral("Du spielst ab der nächsten Runde mit.");
+    return QString();
+}
+
+// Why this connection cannot join now, whatever the name; empty when it may.
+QString ClassRoom::joinRefusal(int connection, const PhoneMessage& message) const
+{
+    if (message.code != code_)
+        return QStringLiteral("Der Code stimmt nicht.");
+    if (std::any_of(returns_.begin(), returns_.end(), [&](const Return& r) { return r.connection == connection; }))
+        return QStringLiteral("Warte, bis die Lehrkraft dich hereinlässt.");
+    if (roster_->playerOf(connection) != 0) // a connection holds one seat
+        return QStringLiteral("Du bist schon im Raum.");
+    return QString();
+}
+
 void ClassRoom::join(int connection, const PhoneMessage& message)
 {
-    if (message.code != code_) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Der Code stimmt nicht.")));
+    if (const QString why = joinRefusal(connection, message); !why.isEmpty()) {
+        server_->send(connection, PhoneReplies::refused(why));
         return;
     }
-    if (phase_ == Phase::Over || roster_->playerOf(connection) != 0) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
+    // At the end a pupil may still come back to see the result, but nobody new joins.
+    if (phase_ == Phase::Over) {
+        if (!askToReturn(connection, roster_->seatNamed(message.name)))
+            server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
         return;
     }
     const int firstRound = phase_ == Phase::Lobby ? 1 : round_ + 1;
@@ -49,6 +77,8 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Der Raum ist voll.")));
         return;
     case Roster::JoinResult::NameTaken:
+        if (askToReturn(connection, roster_->seatNamed(message.name)))
+            return;
         server_->send(connection, PhoneReplies::refused(
                                       QStringLiteral("Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen.")));
         return;
@@ -63,24 +93,6 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
     if (phase_ == Phase::Lobby)
         sendToAll(PhoneReplies::lobby(int(roster_->players().size())));
     emit playersChanged();
-}
-
-void ClassRoom::rejoin(int connection, const PhoneMessage& message)
-{
-    int replaced = -1;
-    const int id = message.code == code_ ? roster_->rejoin(message.token, connection, &replaced) : 0;
-    if (id == 0) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("Dein Platz ist nicht mehr frei.")));
-        return;
-    }
-    if (replaced != -1)
-        server_->sendAndDrop(replaced, PhoneReplies::refused(QStringLiteral("Du spielst jetzt auf einem anderen Gerät.")));
-    const RoomPlayer& player = *roster_->find(id);
-    server_->send(connection, PhoneReplies::welcome(message.token, player.name));
-    sendState(connection, player);
-    emit playersChanged();
-    if (phase_ == Phase::Asking)
-        emit answeredCountChanged(answeredCount(), playingCount());
 }
 
 // What a phone that (re)joins needs to show the moment.
@@ -121,8 +133,12 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
-    if (r.chosen || r.removed[std::size_t(chosen)]) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("already answered")));
+    if (r.chosen) {
+        server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Du hast in dieser Runde schon geantwortet.")));
+        return;
+    }
+    if (r.removed[std::size_t(chosen)]) {
+        server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Diese Antwort hat der Joker weggenommen.")));
         return;
     }
     // The computer's clock decides: the tenth at which the answer arrived.
@@ -138,8 +154,12 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot)
 void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
-    if (r.chosen || r.jokerUsed || player.jokerSpent[std::size_t(side)]) {
-        server_->send(connection, PhoneReplies::refused(QStringLiteral("no joker")));
+    const QString why = r.chosen                               ? QStringLiteral("Nach der Antwort geht kein Joker mehr.")
+                        : r.jokerUsed                            ? QStringLiteral("In einer Runde geht nur ein Joker.")
+                        : player.jokerSpent[std::size_t(side)] ? QStringLiteral("Diesen Joker hast du schon benutzt.")
+                                                                 : QString();
+    if (!why.isEmpty()) {
+        server_->send(connection, PhoneReplies::notTaken(why));
         return;
     }
     player.jokerSpent[std::size_t(side)] = true;
@@ -149,15 +169,4 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     for (int a = 0; a < 4; ++a)
         removedSlots[std::size_t(PhoneReplies::slotOf(currentRound(), a))] = r.removed[std::size_t(a)];
     server_->send(connection, PhoneReplies::joker(side, removedSlots));
-}
-
-void ClassRoom::phoneGone(int connection)
-{
-    if (roster_->disconnect(connection) == 0)
-        return;
-    emit playersChanged();
-    if (phase_ == Phase::Asking) {
-        emit answeredCountChanged(answeredCount(), playingCount());
-        checkRoundComplete();
-    }
 }

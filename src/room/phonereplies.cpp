@@ -1,5 +1,5 @@
 #include "phonereplies.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "roomlimits.h"
 #include "tenths.h"
 #include <QJsonArray>
@@ -27,7 +27,7 @@ QJsonArray slotsOf(const ClassQuestion& q, const std::array<bool, 4>& byAnswer)
 
 } // namespace
 
-int slotOf(const ClassQuestion& question, int answer) { return AnswerLayouts::slotOf(question.layout, answer); }
+int slotOf(const ClassQuestion& question, int answer) { return AnswerOrders::slotOf(question.layout, answer); }
 
 int answerAt(const ClassQuestion& question, int slot)
 {
@@ -43,6 +43,15 @@ QByteArray welcome(const QString& token, const QString& name)
 }
 
 QByteArray refused(const QString& reason) { return message("refused", {{"reason", reason}}); }
+
+QByteArray notTaken(const QString& reason) { return message("refused", {{"reason", reason}, {"about", "round"}}); }
+
+QByteArray moved() { return message("moved", {{"reason", QStringLiteral("Du spielst jetzt auf einem anderen Gerät.")}}); }
+
+QByteArray askedHost(const QString& name)
+{
+    return message("asked", {{"text", QStringLiteral("%1, gleich lässt dich die Lehrkraft wieder auf deinen Platz.").arg(name)}});
+}
 
 QByteArray lobby(int players) { return message("lobby", {{"players", players}}); }
 

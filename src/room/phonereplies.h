@@ -8,6 +8,12 @@
 namespace PhoneReplies {
 QByteArray welcome(const QString& token, const QString& name);
 QByteArray refused(const QString& reason);
+// An answer or a joker the room did not take, and why: the phone shows it and lets the player tap again.
+QByteArray notTaken(const QString& reason);
+// The tab a seat left for another tab or device: it tries no more.
+QByteArray moved();
+// A pupil on another device who typed the name of their seat: the host is asked.
+QByteArray askedHost(const QString& name);
 QByteArray lobby(int players);
 QByteArray wait(); // "Gleich geht's weiter": between rounds, or joined during one
 // A round as the phone shows it: the answers in the board's places (slot 0 top left, 1 top

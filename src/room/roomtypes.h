@@ -7,8 +7,9 @@
 #include <optional>
 #include <vector>
 
-// One round of a class game: its question (answer A, index 0, is the right one) and the layout,
-// 1 to 8, that puts the answers on the board's four places (AnswerLayouts).
+// One round of a class game: its question (answer A, index 0, is the right one) and the order,
+// 1 to 24, that puts the answers on the board's four places (AnswerOrders; 1 to 8 are a single
+// game's layouts).
 struct ClassQuestion {
     Question question;
     int layout = 1;

@@ -30,18 +30,47 @@ int Roster::rejoin(const QString& token, int connection, int* replaced)
 {
     const int id = idOfToken_.value(token, 0);
     *replaced = -1;
-    if (id == 0)
-        return 0;
+    if (id != 0)
+        bind(id, connection, replaced);
+    return id;
+}
+
+QString Roster::handOver(int id, int connection, int* replaced)
+{
+    *replaced = -1;
+    if (!find(id))
+        return QString();
+    idOfToken_.remove(tokenOfId_.take(id));
+    const QString token = RoomCode::token();
+    idOfToken_.insert(token, id);
+    tokenOfId_.insert(id, token);
+    bind(id, connection, replaced);
+    return token;
+}
+
+void Roster::bind(int id, int connection, int* replaced)
+{
     if (const int former = connectionOf(id); former != -1 && former != connection) {
         idOfConnection_.remove(former);
         *replaced = former;
     }
-    if (const int other = playerOf(connection); other != 0 && other != id)
-        connectionOfId_.remove(other); // one connection speaks for one seat
+    // One connection speaks for one seat: the seat it spoke for is not connected any more.
+    if (const int other = playerOf(connection); other != 0 && other != id) {
+        connectionOfId_.remove(other);
+        find(other)->connected = false;
+    }
     idOfConnection_.insert(connection, id);
     connectionOfId_.insert(id, connection);
     find(id)->connected = true;
-    return id;
+}
+
+int Roster::seatNamed(const QString& name) const
+{
+    const QString key = folded(name);
+    for (const RoomPlayer& p : players_)
+        if (folded(p.name) == key)
+            return p.id;
+    return 0;
 }
 
 int Roster::disconnect(int connection)
@@ -55,12 +84,13 @@ int Roster::disconnect(int connection)
     return id;
 }
 
-int Roster::remove(int id)
+int Roster::remove(int id, bool keepOut)
 {
     const RoomPlayer* p = find(id);
     if (!p)
         return -1;
-    banned_.insert(folded(p->name));
+    if (keepOut)
+        banned_.insert(folded(p->name));
     names_.remove(folded(p->name));
     idOfToken_.remove(tokenOfId_.take(id));
     const int connection = connectionOf(id);

@@ -1,6 +1,8 @@
 #pragma once
 // The room's players: their seats, names and tokens, and which connection is whose. A seat
-// outlives its connection, so a phone that comes back with its token sits where it sat.
+// outlives its connection, so a phone that comes back with its token sits where it sat. A
+// connection speaks for one seat at most and a seat has one connection at most: a seat whose
+// connection went to another seat, or to nobody, is not connected.
 #include "roomname.h"
 #include "roomtypes.h"
 #include <QHash>
@@ -24,8 +26,13 @@ public:
     int rejoin(const QString& token, int connection, int* replaced);
     // Forgets the connection; returns its player's id, or 0.
     int disconnect(int connection);
-    // Removes a player for good; the name cannot come back. Returns the connection, or -1.
-    int remove(int id);
+    // Removes a player; kept out, the name cannot come back. Returns the connection, or -1.
+    int remove(int id, bool keepOut);
+    // The seat of a name already in the room (compared as "already in the room" compares), or 0.
+    int seatNamed(const QString& name) const;
+    // Binds a seat to another device's `connection` with a new token; the former token takes
+    // the seat no more. The former connection is returned in `replaced` (-1 when none).
+    QString handOver(int id, int connection, int* replaced);
     void clear();
 
     RoomPlayer* find(int id);
@@ -38,6 +45,7 @@ public:
     const std::vector<RoomPlayer>& players() const { return players_; }
 
 private:
+    void bind(int id, int connection, int* replaced);
     static QString folded(const QString& name) { return RoomName::key(name); }
 
     std::vector<RoomPlayer> players_;

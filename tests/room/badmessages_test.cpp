@@ -111,13 +111,13 @@ TEST_F(RoomTest, SecondAnswerAndAnswersAfterTheRoundAreRefused)
     const QJsonObject round = anna.waitForRound(1);
     std::size_t count = anna.received.size();
     anna.answer(1, anna.slotOf(round, "Richtig 1"));
-    EXPECT_EQ(anna.waitFor("refused", count).value("reason").toString(), "already answered");
+    EXPECT_EQ(anna.waitFor("refused", count).value("reason").toString(), "Du hast in dieser Runde schon geantwortet.");
     EXPECT_EQ(stateOf(room), before);
     ticks(300);
     const QString after = stateOf(room);
     count = anna.received.size();
     anna.answer(1, anna.slotOf(round, "Richtig 1"));
-    EXPECT_EQ(anna.waitFor("refused", count).value("reason").toString(), "not this round");
+    EXPECT_EQ(anna.waitFor("refused", count).value("reason").toString(), "Diese Runde ist schon vorbei.");
     EXPECT_EQ(stateOf(room), after);
 }
 

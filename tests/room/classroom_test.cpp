@@ -68,7 +68,7 @@ TEST_F(RoomTest, JokerTakesTwoWrongAnswersOnThatPhoneOnceARoundAndEachLeftCounts
     for (const QJsonValue& slot : removed)
         EXPECT_NE(round.value("answers").toArray()[slot.toInt()].toString(), "Richtig 1");
     anna.joker(1, 1); // one joker a round
-    EXPECT_EQ(anna.waitFor("refused").value("reason").toString(), "no joker");
+    EXPECT_EQ(anna.waitFor("refused").value("reason").toString(), "In einer Runde geht nur ein Joker.");
     const std::size_t before = anna.received.size();
     anna.answer(1, removed[0].toInt()); // a removed answer cannot be chosen
     EXPECT_FALSE(anna.waitFor("refused", before).isEmpty());
@@ -95,7 +95,7 @@ TEST_F(RoomTest, PauseStopsTheClockAndTakesNoAnswerUntilResumed)
     EXPECT_EQ(room.tenths(), 5);
     const QJsonObject round = anna.waitFor("round");
     anna.answer(1, anna.slotOf(round, "Richtig 1"));
-    EXPECT_EQ(anna.waitFor("refused").value("reason").toString(), "not this round");
+    EXPECT_EQ(anna.waitFor("refused").value("reason").toString(), "Pause: Das kam nicht mehr an. Wenn es weitergeht, tippe noch einmal.");
     room.resume();
     ticks(2);
     tap(anna, "Richtig 1");
@@ -131,7 +131,7 @@ TEST_F(RoomTest, RemovedPlayerIsToldAndTheNameCannotComeBack)
 {
     PhoneClient& anna = phone("Anna");
     phone("Ben");
-    room.removePlayer(player("Anna").id);
+    room.removePlayer(player("Anna").id, ClassRoom::Removal::KeepOut);
     EXPECT_EQ(anna.waitFor("removed").value("reason").toString(), "Du bist nicht mehr im Raum.");
     EXPECT_EQ(room.players().size(), 1u);
     PhoneClient again(room.port());
@@ -149,7 +149,7 @@ TEST_F(RoomTest, FullRoomSaysSoAndATakenNameAsksForAnother)
     PhoneClient late(room.port());
     late.join(room.roomCode(), "Kind 101");
     EXPECT_EQ(late.waitFor("refused").value("reason").toString(), "Der Raum ist voll.");
-    room.removePlayer(player("Kind 7").id);
+    room.removePlayer(player("Kind 7").id, ClassRoom::Removal::KeepOut);
     late.join(room.roomCode(), "KIND 1");
     EXPECT_EQ(late.waitFor("refused", 1).value("reason").toString(),
               "Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen.");

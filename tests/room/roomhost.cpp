@@ -1,6 +1,7 @@
 // A host without a window for the browser test: opens a room with the fixed rounds and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
-// "players"); answers each with one line on stdout.
+// "players", "returning": the name waiting to come back, "letin", "keepout"); answers each
+// with one line on stdout.
 #include "classroom.h"
 #include "random.h"
 #include "roomfixture.h"
@@ -40,6 +41,12 @@ void command(ClassRoom& room, const QString& line)
         room.pause();
     else if (verb == "resume")
         room.resume();
+    else if (verb == "returning")
+        reply = room.returningName().toUtf8();
+    else if (verb == "letin")
+        room.letBackIn();
+    else if (verb == "keepout")
+        room.keepWaitingOut();
     else if (verb == "players")
         reply = playersLine(room);
     else if (verb == "close") {

@@ -112,7 +112,7 @@ TEST_P(LookAlikes, OfASeatedNameAreTakenAndOfARemovedNameStayOut)
     twin.join(room.roomCode(), row.second);
     EXPECT_EQ(twin.waitFor("refused").value("reason").toString(),
               QStringLiteral("Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen."));
-    room.removePlayer(room.players().front().id);
+    room.removePlayer(room.players().front().id, ClassRoom::Removal::KeepOut);
     ASSERT_TRUE(room.players().empty());
     for (const QString& name : {row.second, row.first}) {
         PhoneClient again(room.port());

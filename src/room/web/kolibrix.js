@@ -1,5 +1,8 @@
 // The phone's side of the Klassenquiz. Every text from the room is set with textContent, never
-// as markup. The seat's token lives in this tab's sessionStorage, so a reload comes back into it.
+// as markup. The seat's token lives in the browser's localStorage under the room's code, so a
+// reload, a new tab, the QR code opened again or the browser closed and opened come back into
+// the seat; the tab remembers its room's code in sessionStorage for the address without a code.
+// An answer shows as given only once the room has taken it.
 "use strict";
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -13,19 +16,38 @@
   let left = 0;
   let paused = false;
   let answered = false;
+  let pending = false; // an answer sent, the room's word not yet here
+  let asking = false;  // the host is asked to let this device back into its seat
   let jokerThisRound = false;
 
   function show(id) {
     for (const s of sections) $(s).hidden = s !== id;
   }
-  function stored(key) { return sessionStorage.getItem("kolibrix." + key) || ""; }
-  function store(key, value) { sessionStorage.setItem("kolibrix." + key, value); }
-  function forget() { sessionStorage.removeItem("kolibrix.token"); }
+  // The room's code this tab plays in: from the address, else the one it played in last.
+  function tabCode() { return urlCode || sessionStorage.getItem("kolibrix.code") || localStorage.getItem("kolibrix.lastCode") || ""; }
+  function seatKey(code) { return "kolibrix.seat." + code; }
+  function seat() {
+    try { return JSON.parse(localStorage.getItem(seatKey(tabCode())) || "null") || {}; } catch (e) { return {}; }
+  }
+  function token() { return typeof seat().token === "string" ? seat().token : ""; }
+  function keepSeat(code, m) {
+    // One seat is kept, the one of the room played last: the other rooms are over.
+    for (let i = localStorage.length; i-- > 0;) {
+      const key = localStorage.key(i);
+      if (key && key.startsWith("kolibrix.seat.") && key !== seatKey(code)) localStorage.removeItem(key);
+    }
+    localStorage.setItem(seatKey(code), JSON.stringify({ token: m.token, name: m.name }));
+    localStorage.setItem("kolibrix.lastCode", code);
+    sessionStorage.setItem("kolibrix.code", code);
+  }
+  function forget() { localStorage.removeItem(seatKey(tabCode())); }
   function send(message) {
     message.v = 1;
-    if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
+    if (!socket || socket.readyState !== WebSocket.OPEN) return false;
+    socket.send(JSON.stringify(message));
+    return true;
   }
-  function roomCode() { return urlCode || $("code").value.trim().toUpperCase(); }
+  function roomCode() { return urlCode || $("code").value.trim().toUpperCase() || tabCode(); }
 
   function showJoin(text) {
     $("codeRow").hidden = urlCode !== "";
@@ -43,17 +65,23 @@
     $("timeLeft").textContent = "Noch " + seconds + (seconds === 1 ? " Sekunde" : " Sekunden");
   }
 
-  function lockAnswers() {
-    for (let s = 0; s < 4; ++s) $("slot" + s).disabled = true;
-    for (let j = 0; j < 2; ++j) $("joker" + j).disabled = true;
+  // What can be tapped follows the round's state: nothing while paused, answered or waiting for
+  // the room's word on an answer.
+  function enableTaps() {
+    const locked = answered || pending || paused;
+    for (let s = 0; s < 4; ++s) $("slot" + s).disabled = locked || $("slot" + s).classList.contains("removed");
+    for (let j = 0; j < 2; ++j) $("joker" + j).disabled = locked || jokerThisRound || $("joker" + j).dataset.spent === "1";
   }
+  function say(text) { $("roundMessage").textContent = text; }
 
   function showRound(m) {
     round = m.round;
     left = m.left;
     paused = m.paused;
     answered = m.answered >= 0;
+    pending = false;
     jokerThisRound = m.jokerThisRound;
+    say("");
     $("roundInfo").textContent = "Runde " + m.round + " von " + m.of + " · " + m.category;
     $("question").textContent = m.question;
     for (let s = 0; s < 4; ++s) {
@@ -61,12 +89,9 @@
       b.textContent = m.answers[s];
       b.classList.toggle("removed", m.removed.includes(s));
       b.classList.toggle("chosen", m.answered === s);
-      b.disabled = answered || paused || m.removed.includes(s);
     }
-    for (let j = 0; j < 2; ++j) {
-      $("joker" + j).dataset.spent = m.jokers[j] ? "1" : "0";
-      $("joker" + j).disabled = answered || paused || jokerThisRound || m.jokers[j];
-    }
+    for (let j = 0; j < 2; ++j) $("joker" + j).dataset.spent = m.jokers[j] ? "1" : "0";
+    enableTaps();
     $("pausedText").hidden = !paused;
     showTime();
     show("round");
@@ -88,15 +113,16 @@
     show("end");
   }
 
-  function gone(text) {
+  function gone(text, keep) {
     finished = true;
-    forget();
+    if (!keep) forget();
     $("goneText").textContent = text;
     show("gone");
   }
 
   const handlers = {
-    welcome(m) { store("token", m.token); store("code", roomCode()); store("name", m.name); retries = 0; },
+    welcome(m) { asking = false; keepSeat(roomCode(), m); retries = 0; },
+    asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
     round: showRound,
@@ -105,22 +131,31 @@
       paused = m.paused;
       left = m.left;
       $("pausedText").hidden = !paused;
-      for (let s = 0; s < 4; ++s) $("slot" + s).disabled = answered || paused || $("slot" + s).classList.contains("removed");
-      for (let j = 0; j < 2; ++j) $("joker" + j).disabled = answered || paused || jokerThisRound || $("joker" + j).dataset.spent === "1";
+      if (!paused) say(""); // what the pause refused can be tapped again
+      showTime();
+      enableTaps();
     },
     joker(m) {
       jokerThisRound = true;
       $("joker" + m.side).dataset.spent = "1";
-      for (const s of m.removed) { $("slot" + s).classList.add("removed"); $("slot" + s).disabled = true; }
-      for (let j = 0; j < 2; ++j) $("joker" + j).disabled = true;
+      for (const s of m.removed) $("slot" + s).classList.add("removed");
+      enableTaps();
     },
-    taken(m) { answered = true; $("slot" + m.slot).classList.add("chosen"); lockAnswers(); },
+    taken(m) { answered = true; pending = false; $("slot" + m.slot).classList.add("chosen"); say(""); enableTaps(); },
     verdict: showVerdict,
     end: showEnd,
-    removed(m) { gone(m.reason); },
-    closed(m) { gone(m.reason); },
+    removed(m) { gone(m.reason, false); },
+    closed(m) { gone(m.reason, false); },
+    // Another tab or device plays in the seat now: this tab says so and tries no more.
+    moved(m) { gone(m.reason, true); },
     refused(m) {
-      if (!$("join").hidden) { showJoin(m.reason); return; }
+      if (m.about === "round" || (pending && !$("round").hidden)) {
+        pending = false;
+        say(m.about === "round" ? m.reason : "Das kam nicht an. Bitte tippe noch einmal.");
+        enableTaps();
+        return;
+      }
+      if (!$("join").hidden || asking) { asking = false; showJoin(m.reason); return; }
       if (m.reason === "Dein Platz ist nicht mehr frei.") { forget(); showJoin(m.reason); }
     },
   };
@@ -128,12 +163,10 @@
   function connect() {
     socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/ws");
     socket.addEventListener("open", () => {
-      const token = stored("token");
       // A seat is taken back in its own room only: the code of another room (the next lesson's)
-      // asks for a name anew.
-      const sameRoom = stored("code") && (urlCode === "" || urlCode === stored("code"));
-      if (token && sameRoom) send({ type: "rejoin", code: stored("code"), token: token });
-      else { forget(); showJoin(""); }
+      // has no seat kept, and asks for a name anew.
+      if (token()) send({ type: "rejoin", code: tabCode(), token: token() });
+      else showJoin("");
     });
     socket.addEventListener("message", (event) => {
       let m;
@@ -142,7 +175,8 @@
     });
     socket.addEventListener("close", () => {
       if (finished) return;
-      if (!stored("token")) showJoin("Keine Verbindung zum Raum. Neuer Versuch …");
+      asking = false; // the question to the host went with the connection
+      if (!token()) showJoin("Keine Verbindung zum Raum. Neuer Versuch …");
       else showWait("Verbindung unterbrochen. Neuer Versuch …");
       retries += 1;
       setTimeout(connect, Math.min(5000, 500 * retries));
@@ -169,17 +203,16 @@
   });
   for (let s = 0; s < 4; ++s) {
     $("slot" + s).addEventListener("click", () => {
-      if (answered || paused) return;
-      lockAnswers();
-      answered = true;
-      $("slot" + s).classList.add("chosen");
-      send({ type: "answer", token: stored("token"), round: round, slot: s });
+      if (answered || pending || paused) return;
+      pending = send({ type: "answer", token: token(), round: round, slot: s });
+      say(pending ? "Antwort wird gesendet …" : "Keine Verbindung zum Raum. Bitte tippe noch einmal.");
+      enableTaps();
     });
   }
   for (let j = 0; j < 2; ++j) {
     $("joker" + j).addEventListener("click", () => {
-      if (answered || paused || jokerThisRound) return;
-      send({ type: "joker", token: stored("token"), round: round, side: j });
+      if (answered || pending || paused || jokerThisRound) return;
+      send({ type: "joker", token: token(), round: round, side: j });
     });
   }
   setInterval(() => {

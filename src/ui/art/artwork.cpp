@@ -50,6 +50,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonKlassenquiz:
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:
+    case Picture::ButtonAussperren:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

@@ -25,6 +25,7 @@ enum class Picture {
     CategoryNeutral,  // the card of a round whose category comes from a player's set
     ButtonUeben, ButtonWeiter, // "Üben" on the statistics panel and its practice
     ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
+    ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

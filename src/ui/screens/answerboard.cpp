@@ -1,5 +1,5 @@
 #include "answerboard.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "units.h"
 
 AnswerBoard::AnswerBoard(PlayScreen& play, const Game& game) : play_(play), game_(game) {}
@@ -14,7 +14,7 @@ QPointF AnswerBoard::slotPlace(int slot)
 void AnswerBoard::applyLayout(int layout)
 {
     for (std::size_t i = 0; i < play_.answerFields.size(); ++i) {
-        const int slot = AnswerLayouts::slotOf(layout, int(i));
+        const int slot = AnswerOrders::slotOf(layout, int(i));
         const QPointF place = slotPlace(slot);
         play_.answerFields[i]->moveTwips(place.x(), place.y());
         play_.answerFields[i]->setSpokenLead(QStringLiteral("Antwort %1:").arg(slot + 1));

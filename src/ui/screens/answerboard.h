@@ -14,7 +14,7 @@ public:
     // The place of a slot's field on the stage, in twips.
     static QPointF slotPlace(int slot);
     // Moves the fields into their places; each is read out with its place's key.
-    void applyLayout(int layout); // 1 to 8
+    void applyLayout(int layout); // 1 to 8 in a single game, 1 to 24 in a class round (AnswerOrders)
     // The field that stands in a place, or none.
     Label* fieldAt(int slot) const;
 

@@ -40,6 +40,8 @@ ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar&
     connect(&room_, &ClassRoom::pausedChanged, this, &ClassView::showPaused);
     connect(&room_, &ClassRoom::roundEnded, this, &ClassView::showVerdict);
     connect(&room_, &ClassRoom::gameEnded, this, &ClassView::showEnd);
+    connect(&room_, &ClassRoom::returnsChanged, this, &ClassView::showReturning);
+    connect(&room_, &ClassRoom::playersChanged, this, &ClassView::listForRemoval);
     connect(ui_.timers.classClock, &QTimer::timeout, this, &ClassView::clockTick);
 }
 
@@ -103,13 +105,6 @@ void ClassView::showPlayers()
     if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
         ui_.notice->announce(playersText(n));
     shownCount_ = n;
-}
-
-void ClassView::removeChosen()
-{
-    const QListWidgetItem* chosen = ui_.klass.players->currentItem();
-    if (chosen && ui_.screens->current() == Screen::ClassLobby)
-        room_.removePlayer(chosen->data(Qt::UserRole).toInt());
 }
 
 void ClassView::start()

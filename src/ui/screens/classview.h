@@ -32,7 +32,12 @@ public:
     // "Klassenquiz" on the new-game panel: the room opens with twenty rounds from `source`.
     void open(QuestionSource& source);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
-    void removeChosen(); // "Entfernen"
+    // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
+    void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict
+    void removeChosen(ClassRoom::Removal how); // "Entfernen" or "Aussperren" on its panel
+    void closeRemoval();    // "zurück" on it
+    void letBackIn();       // "Ja" (J) to "Anna kommt zurück?"
+    void keepOut();         // "Nein" (N)
     void start();        // "Los geht's"
     void clockTick();    // the window's 100 ms clock
     void togglePause();  // P
@@ -64,6 +69,9 @@ private:
     void showCounts(const RoundVerdict& verdict);
     void showTopFive(const RoundVerdict& verdict);
     void playCue(const QString& cue);
+    // classseats.cpp
+    void showReturning();
+    void listForRemoval();
 
     Elements& ui_;
     ClassRoom& room_;

@@ -208,6 +208,20 @@ struct ClassScreen {
     Label* message = nullptr;               // where the results were saved, or why not
     Image* saveButton = nullptr;            // "Ergebnisse speichern…"
     Image* endButton = nullptr;             // "zurück" to the menu: the room closes
+    // A pupil on another device asks for their seat: "Anna kommt zurück?", over the lobby and the board.
+    Frame* returning = nullptr;
+    NameLabel* returningText = nullptr;     // the name cut to fit
+    Image* letInButton = nullptr;           // "Ja" (J): the device takes the seat
+    Image* keepOutButton = nullptr;         // "Nein" (N)
+    Image* verdictRemoveButton = nullptr;   // "Entfernen" on the verdict
+    // "Entfernen" asks whom, and whether only the seat goes or the name is kept out too.
+    Frame* removal = nullptr;
+    Label* removalHeading = nullptr;        // "Mitspieler entfernen"
+    QListWidget* removalList = nullptr;     // the names, plain text
+    Label* removalHint = nullptr;
+    Image* removeOnlyButton = nullptr;      // "Entfernen": the name may join again as a new player
+    Image* banButton = nullptr;             // "Aussperren": the name stays out
+    Image* removalBackButton = nullptr;     // "zurück"
 };
 
 struct InfoScreen {

@@ -1,5 +1,5 @@
 #include "reviewdetails.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "artwork.h"
 #include "colours.h"
 #include "label.h"
@@ -75,10 +75,10 @@ void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
 // Where answer A to D stood on the board; a round kept without its board keeps A to D in order.
 int ReviewDetails::answerAt(int place) const
 {
-    if (!round_ || round_->layout < 1 || round_->layout > AnswerLayouts::Count)
+    if (!round_ || round_->layout < 1 || round_->layout > AnswerOrders::Count)
         return place;
     for (int answer = 0; answer < 4; ++answer)
-        if (AnswerLayouts::slotOf(round_->layout, answer) == place)
+        if (AnswerOrders::slotOf(round_->layout, answer) == place)
             return answer;
     return place;
 }

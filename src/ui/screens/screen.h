@@ -29,6 +29,7 @@ enum class Screen {
     SetQuestion,     // panel: "Entfernen" or replacing a set asks, over "Eigene Fragen"
     PracticeChoice,  // panel: what to practise, over the statistics
     ClassQuit,       // panel: "Klassenquiz beenden?", over a class round or its verdict
+    ClassRemove,     // panel: whom "Entfernen" removes, and whether the name stays out, over the lobby or the verdict
     Farewell,        // panel: "Ende"
 };
 

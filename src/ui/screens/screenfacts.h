@@ -16,4 +16,5 @@ struct ScreenFacts {
     bool historyProblem = false;         // the statistics tell that the history cannot be kept
     bool practiceRight = false;          // the practice's last answer was right
     bool classPaused = false;            // P holds the class round's clock
+    bool classReturning = false;         // a pupil on another device asks for their seat
 };

@@ -49,6 +49,8 @@ enum class Part {
     ClassVerdict,     // the question, small, the five best and "Weiter"
     ClassQuit,        // "Klassenquiz beenden?" asking "Ja" or "Nein"
     ClassEnd,         // the end's panel
+    ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
+    ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
     IntroPanel,
     FarewellPanel,
 };
@@ -67,6 +69,7 @@ bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
 bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
+bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 
 struct Row {
     Screen screen;
@@ -175,6 +178,7 @@ const Row Rows[] = {
     {Screen::NewGame, Part::ClassButton},
     {Screen::ClassLobby, Part::Title},
     {Screen::ClassLobby, Part::ClassLobby},
+    {Screen::ClassLobby, Part::ClassReturning, classReturning},
 
     {Screen::ClassQuestion, Part::Title},
     {Screen::ClassQuestion, Part::RoundNumber},
@@ -186,6 +190,7 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::AnswerFrames},
     {Screen::ClassQuestion, Part::ClassAnswered},
     {Screen::ClassQuestion, Part::ClassPaused, classPaused},
+    {Screen::ClassQuestion, Part::ClassReturning, classReturning},
 
     {Screen::ClassVerdict, Part::Title},
     {Screen::ClassVerdict, Part::RoundNumber},
@@ -195,6 +200,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
     {Screen::ClassVerdict, Part::ClassVerdict},
+    {Screen::ClassVerdict, Part::ClassReturning, classReturning},
 
     {Screen::ClassEnd, Part::Title},
     {Screen::ClassEnd, Part::ClassEnd},
@@ -210,6 +216,7 @@ const Row Rows[] = {
     {Screen::SetQuestion, Part::SetQuestion},
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
+    {Screen::ClassRemove, Part::ClassRemove},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -277,9 +284,12 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassAnswered: return {ui.klass.answered};
     case Part::ClassPaused: return {ui.klass.paused};
     case Part::ClassCounts: return list(ui.klass.counts);
-    case Part::ClassVerdict: return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton;
+    case Part::ClassVerdict:
+        return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton << ui.klass.verdictRemoveButton;
     case Part::ClassQuit: return {ui.klass.confirmation};
     case Part::ClassEnd: return {ui.klass.end};
+    case Part::ClassReturning: return {ui.klass.returning};
+    case Part::ClassRemove: return {ui.klass.removal};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

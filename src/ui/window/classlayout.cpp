@@ -95,6 +95,38 @@ void buildConfirmation(Elements& ui)
     k.cancelButton = button(k.confirmation, "imgKlasseNein", {5760, 300, 1080, 495}, Picture::ButtonNein);
 }
 
+// Left of the title, free on the lobby and the board alike: the host's one key for a pupil's device.
+void buildReturning(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.returning = place(new Frame(ui.stage), "FrameKlasseZurueck", {15, 60, 1890, 1560}, false);
+    // Two lines: the name, cut to fit, and "kommt zurück?" below it.
+    k.returningText = nameLabel(k.returning, "lblKlasseZurueck", {30, 0, 1860, 900}, Yellow, arial(11.25, true),
+                                QStringLiteral("Abcdefghij kommt zurück?"));
+    k.letInButton = button(k.returning, "imgKlasseHereinJa", {30, 1020, 870, 495}, Picture::ButtonJa);
+    k.keepOutButton = button(k.returning, "imgKlasseHereinNein", {990, 1020, 870, 495}, Picture::ButtonNein);
+}
+
+// Whom "Entfernen" removes, and whether the name may come back as a new player.
+void buildRemoval(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.verdictRemoveButton = button(ui.stage, "imgKlasseAufloesungEntfernen", {7800, 5520, 1455, 495}, Picture::ButtonEntfernen);
+    k.verdictRemoveButton->hide();
+    k.verdictRemoveButton->stackUnder(ui.play.categoryPanel);
+    // As large as the lobby it covers, with its heading and "zurück" where the lobby has them.
+    k.removal = place(new Frame(ui.stage), "FrameKlasseEntfernen", {0, 1680, 9375, 5055}, false);
+    k.removalHeading = label(k.removal, "lblKlasseEntfernen", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
+                             QStringLiteral("Mitspieler entfernen"), Qt::AlignHCenter);
+    k.removalBackButton = button(k.removal, "imgKlasseEntfernenZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
+    k.removalList = nameList(k.removal, "lstKlasseEntfernen", {120, 660, 5895, 3660}, 12);
+    k.removalHint = label(k.removal, "lblKlasseEntfernenHinweis", {6240, 660, 3015, 2415}, Grey, arial(9.75),
+                          QStringLiteral("Entfernt: der Name kann als neuer Mitspieler wieder herein. "
+                                         "Ausgesperrt: der Name kommt in diesem Raum nicht wieder herein."));
+    k.removeOnlyButton = button(k.removal, "imgKlasseNurEntfernen", {120, 4440, 1455, 495}, Picture::ButtonEntfernen);
+    k.banButton = button(k.removal, "imgKlasseAussperren", {1800, 4440, 1695, 495}, Picture::ButtonAussperren);
+}
+
 void buildEnd(Elements& ui)
 {
     ClassScreen& k = ui.klass;
@@ -142,9 +174,12 @@ void build(Elements& ui)
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);
+    buildReturning(ui);
+    buildRemoval(ui);
     buildReviewRanking(ui);
     // Over the new-game panel and the board, under the intro and the farewell.
-    for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation})
+    for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation,
+                                                           ui.klass.returning, ui.klass.removal})
         panel->stackUnder(ui.intro.panel);
     ui.timers.classClock = new QTimer(ui.window);
     ui.timers.classClock->setObjectName(QStringLiteral("TimerKlasse"));

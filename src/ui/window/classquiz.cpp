@@ -13,7 +13,13 @@ void Kolibrix::wireClass()
     ClassView* view = classView_.get();
     onClick(ui.klass.startButton, [this] { openClassQuiz(); });
     onClick(ui.klass.backButton, [view] { view->leave(); });
-    onClick(ui.klass.removeButton, [view] { view->removeChosen(); });
+    onClick(ui.klass.removeButton, [view] { view->askWhomToRemove(); });
+    onClick(ui.klass.verdictRemoveButton, [view] { view->askWhomToRemove(); });
+    onClick(ui.klass.removeOnlyButton, [view] { view->removeChosen(ClassRoom::Removal::Remove); });
+    onClick(ui.klass.banButton, [view] { view->removeChosen(ClassRoom::Removal::KeepOut); });
+    onClick(ui.klass.removalBackButton, [view] { view->closeRemoval(); });
+    onClick(ui.klass.letInButton, [view] { view->letBackIn(); });
+    onClick(ui.klass.keepOutButton, [view] { view->keepOut(); });
     onClick(ui.klass.goButton, [view] { view->start(); });
     onClick(ui.klass.nextButton, [view] { view->next(); });
     onClick(ui.klass.confirmButton, [view] { view->quit(); });

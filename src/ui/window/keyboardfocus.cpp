@@ -19,6 +19,7 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
     case Screen::SetQuestion: return ui.sets.confirmation;
     case Screen::PracticeChoice: return ui.practice.choicePanel;
     case Screen::ClassQuit: return ui.klass.confirmation;
+    case Screen::ClassRemove: return ui.klass.removal;
     case Screen::Farewell: return ui.farewell.panel;
     default: return nullptr;
     }

@@ -223,6 +223,7 @@ ScreenFacts Kolibrix::screenFacts() const
         f.answerLeft[answer] = practising || !game_->removed(answer);
     f.practiceRight = practice_ && practice_->lastRight();
     f.classPaused = classRoom_ && classRoom_->isPaused();
+    f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

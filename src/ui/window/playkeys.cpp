@@ -73,6 +73,14 @@ const KeyRow Keys[] = {
     {Screen::ClassVerdict, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
     // Esc answers "Nein" while "Klassenquiz beenden?" asks.
     {Screen::ClassQuit, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.cancelButton; }},
+    // "Anna kommt zurück?": J lets the device into the seat, N does not; Esc leaves "Entfernen".
+    {Screen::ClassLobby, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.letInButton; }},
+    {Screen::ClassLobby, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.keepOutButton; }},
+    {Screen::ClassQuestion, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.letInButton; }},
+    {Screen::ClassQuestion, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.keepOutButton; }},
+    {Screen::ClassVerdict, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.letInButton; }},
+    {Screen::ClassVerdict, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.keepOutButton; }},
+    {Screen::ClassRemove, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.removalBackButton; }},
     {Screen::ClassEnd, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.endButton; }},
     {Screen::EndOfGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
     {Screen::EndOfGame, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},

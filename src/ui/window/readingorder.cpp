@@ -127,12 +127,26 @@ void sets(const Elements& ui, Parts& parts)
           << s.cancelButton << s.backButton;
 }
 
+// "Anna kommt zurück?" left of the title, over the lobby and the board.
+void returning(const Elements& ui, Parts& parts)
+{
+    parts << ui.klass.returningText << ui.klass.letInButton << ui.klass.keepOutButton;
+}
+
 void classLobby(const Elements& ui, Parts& parts)
 {
     const ClassScreen& k = ui.klass;
+    returning(ui, parts);
     title(ui, parts);
     parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
           << k.goButton << k.backButton;
+}
+
+void classRemoval(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    parts << k.removalHeading << k.removalList << k.removalHint << k.removeOnlyButton << k.banButton
+          << k.removalBackButton;
 }
 
 // A class round and its verdict on the board, with the question whether to end it over them.
@@ -140,6 +154,7 @@ void classRound(const Elements& ui, Parts& parts)
 {
     const PlayScreen& p = ui.play;
     const ClassScreen& k = ui.klass;
+    returning(ui, parts);
     title(ui, parts);
     parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
@@ -150,7 +165,8 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
-    parts << k.answered << k.nextButton << k.confirmationText << k.confirmButton << k.cancelButton;
+    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.confirmationText << k.confirmButton
+          << k.cancelButton;
 }
 
 void classEnd(const Elements& ui, Parts& parts)
@@ -229,6 +245,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassQuestion, "Klassenquiz: Frage", classRound},
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
+    {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };

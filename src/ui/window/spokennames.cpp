@@ -45,6 +45,11 @@ void giveSpokenNames(Elements& ui)
     k.players->setAccessibleName(QStringLiteral("Mitspieler"));
     k.ranking->setAccessibleName(QStringLiteral("Rangliste"));
     k.startButton->setToolTip(QStringLiteral("Klassenquiz (F3)"));
+    k.returning->setAccessibleName(QStringLiteral("Mitspieler kommt zurück"));
+    k.letInButton->setToolTip(QStringLiteral("Hereinlassen (J)"));
+    k.keepOutButton->setToolTip(QStringLiteral("Nicht hereinlassen (N)"));
+    k.removal->setAccessibleName(QStringLiteral("Mitspieler entfernen"));
+    k.removalList->setAccessibleName(QStringLiteral("Mitspieler"));
     // The intro's and the farewell's pictures by the words they carry.
     const std::pair<PictureBox*, const char*> pictures[] = {
         {ui.intro.logo, "Logo VK"}, {ui.intro.presents, "präsentiert"},

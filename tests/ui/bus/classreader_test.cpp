@@ -50,8 +50,8 @@ struct ClassReaderTest : ClassPlay {
 // Seed 7 asks "Wie heißt der Hauptpreis der Filmfestspiele von Cannes?" in round 1, the right
 // answer "Goldene Palme" at the fourth place.
 const QStringList CannesByPlace = {
-    QStringLiteral("push button: Antwort 1: Goldene Muschel"), QStringLiteral("push button: Antwort 2: Goldener Löwe"),
-    QStringLiteral("push button: Antwort 3: Goldener Bär"), QStringLiteral("push button: Antwort 4: Goldene Palme"),
+    QStringLiteral("push button: Antwort 1: Goldener Löwe"), QStringLiteral("push button: Antwort 2: Goldener Bär"),
+    QStringLiteral("push button: Antwort 3: Goldene Muschel"), QStringLiteral("push button: Antwort 4: Goldene Palme"),
 };
 
 TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPlaces)
@@ -98,12 +98,13 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("image: Kolibrix"),
         QStringLiteral("label: Runde 1"),
         QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
-        CannesByPlace[0], QStringLiteral("label: 0 Stimmen"),
-        CannesByPlace[1], QStringLiteral("label: 1 Stimme"),
+        CannesByPlace[0], QStringLiteral("label: 1 Stimme"),
+        CannesByPlace[1], QStringLiteral("label: 0 Stimmen"),
         CannesByPlace[2], QStringLiteral("label: 0 Stimmen"),
         CannesByPlace[3], QStringLiteral("image: richtige Antwort"), QStringLiteral("label: 1 Stimme"),
         QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
         QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
+        QStringLiteral("push button: Entfernen"),
         QStringLiteral("label: 2 von 2 haben geantwortet"),
         QStringLiteral("push button: Weiter"),
     }));
@@ -168,11 +169,46 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreHeardAsTheyCome)
         QStringLiteral("Klassenquiz. Adresse: %1. Raumcode: %2. 0 Mitspieler.").arg(where, room.roomCode()),
         QStringLiteral("1 Mitspieler"),
         QStringLiteral("2 Mitspieler"),
-        QStringLiteral("Runde 1, Film: Wie heißt der Hauptpreis der Filmfestspiele von Cannes? Antwort 1: Goldene Muschel "
-                       "Antwort 2: Goldener Löwe Antwort 3: Goldener Bär Antwort 4: Goldene Palme"),
+        QStringLiteral("Runde 1, Film: Wie heißt der Hauptpreis der Filmfestspiele von Cannes? Antwort 1: Goldener Löwe "
+                       "Antwort 2: Goldener Bär Antwort 3: Goldene Muschel Antwort 4: Goldene Palme"),
         QStringLiteral("Richtig ist: Goldene Palme. 1 von 2 richtig. Vorn: Anna mit 60 Punkten."),
     };
     EXPECT_EQ(listener.heard(0).mid(before), expected);
+}
+
+// "Anna kommt zurück?" is read first, where it stands left of the title, with its two buttons;
+// "Entfernen" asks on a panel read as its own, the names, the hint and the three buttons.
+TEST_F(ClassReaderTest, TheHostsQuestionsAboutSeatsAreReadWithTheirButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTwoPlayers());
+    phones[QStringLiteral("Anna")]->socket.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !room.players().front().connected; }, 5000));
+    PhoneClient other(room.port());
+    other.join(room.roomCode(), QStringLiteral("Anna"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.screens->shows(ui.klass.returning); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("panel: Klassenquiz"),
+        QStringLiteral("panel: Mitspieler kommt zurück"),
+        QStringLiteral("label: Anna kommt zurück?"),
+        QStringLiteral("push button: Ja"),
+        QStringLiteral("push button: Nein"),
+        QStringLiteral("image: Kolibrix"),
+    }));
+    ui.klass.players->setCurrentRow(1);
+    ASSERT_TRUE(clickLikePlayer(ui.klass.removeButton));
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("panel: Mitspieler entfernen"), // the stage, by the screen's name
+        QStringLiteral("panel: Mitspieler entfernen"),
+        QStringLiteral("label: Mitspieler entfernen"),
+        QStringLiteral("list: Mitspieler"),
+        QStringLiteral("list item: Anna (nicht verbunden)"),
+        QStringLiteral("list item: Bert"),
+        QStringLiteral("label: Entfernt: der Name kann als neuer Mitspieler wieder herein. "
+                       "Ausgesperrt: der Name kommt in diesem Raum nicht wieder herein."),
+        QStringLiteral("push button: Entfernen"),
+        QStringLiteral("push button: Aussperren"),
+        QStringLiteral("push button: zurück"),
+    }));
 }
 
 } // namespace

@@ -205,6 +205,10 @@ TEST_F(ClassFaults, TheNameChosenInTheLobbyStaysChosenWhilePhonesComeAndGo)
     EXPECT_EQ(ui.klass.players->currentItem()->text(), QStringLiteral("Bert"));
     EXPECT_EQ(ui.klass.players->selectedItems().size(), 1);
     ASSERT_TRUE(clickLikePlayer(ui.klass.removeButton));
+    // "Entfernen" asks, with the lobby's chosen name chosen.
+    ASSERT_EQ(ui.screens->current(), Screen::ClassRemove);
+    EXPECT_EQ(ui.klass.removalList->currentItem()->text(), QStringLiteral("Bert"));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.banButton));
     EXPECT_EQ(listed(), (QStringList{QStringLiteral("Anna (nicht verbunden)"), QStringLiteral("Cleo"), QStringLiteral("Dana")}));
     EXPECT_FALSE(phones[QStringLiteral("Bert")]->waitFor(QStringLiteral("removed")).isEmpty());
 }

@@ -3,7 +3,7 @@
 // the class chose each answer, the rounds most got wrong with a cross, and the ranking beside;
 // "Verlauf löschen" takes it away. The score file stays as it was throughout.
 #include "gameplay.h"
-#include "answerlayouts.h"
+#include "answerorders.h"
 #include "classroom.h"
 #include "classview.h"
 #include "gamehistory.h"
@@ -114,7 +114,7 @@ struct ClassHistoryWindow : GamePlay {
         const ClassQuestion& q = asked[std::size_t(round - 1)];
         std::array<QString, 4> shown;
         for (int a = 0; a < 4; ++a)
-            shown[std::size_t(AnswerLayouts::slotOf(q.layout, a))] =
+            shown[std::size_t(AnswerOrders::slotOf(q.layout, a))] =
                 QStringLiteral("%1 · %2").arg(q.question.answers[std::size_t(a)]).arg(counts[std::size_t(a)]);
         return shown;
     }

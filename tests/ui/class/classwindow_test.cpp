@@ -62,6 +62,10 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     if (!j.removed.isEmpty()) {
         ui.klass.players->setCurrentRow(int(j.names.indexOf(j.removed)));
         ASSERT_TRUE(clickLikePlayer(ui.klass.removeButton));
+        ASSERT_EQ(ui.screens->current(), Screen::ClassRemove); // it asks: removed, or kept out too
+        EXPECT_EQ(ui.klass.removalList->currentItem()->text(), j.removed);
+        ASSERT_TRUE(clickLikePlayer(ui.klass.banButton));
+        ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
         playing.removeAll(j.removed);
         EXPECT_EQ(listed(), playing);
         EXPECT_EQ(ui.klass.playerCount->caption(), QStringLiteral("%1 Mitspieler").arg(playing.size()));
