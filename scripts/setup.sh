@@ -8,7 +8,8 @@
 # qt6-httpserver-dev, qt6-websockets-dev: the Klassenquiz's server; libqrencode-dev: its QR code.
 # libicu-dev: answers and names compared as people read them (ICU, which Qt itself uses).
 RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev
-              pkg-config libzip-dev libxlsxwriter-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev libicu-dev)
+              pkg-config libzip-dev libxlsxwriter-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev libicu-dev
+              qt6-translations-l10n)
 # chromium, chromium-driver, python3-selenium: the phone's page in real browsers.
 TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                at-spi2-core python3-pyatspi gir1.2-atspi-2.0

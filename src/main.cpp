@@ -1,5 +1,6 @@
 #include "commandline.h"
 #include "kolibrix.h"
+#include "qttranslations.h"
 #include "systemservices.h"
 #include "scorefile.h"
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(KOLIBRIX_VERSION));
+    QtTranslations::install(); // the dialogs and the command line's help in German
     if (const std::optional<int> exitCode = CommandLine::run(QCoreApplication::arguments()))
         return *exitCode;
     QGuiApplication::setDesktopFileName(QStringLiteral(KOLIBRIX_APP_ID)); // the desktop finds launcher and icon by it

@@ -1,5 +1,6 @@
 #include "setchecker.h"
 #include "setbudget.h"
+#include "fittingpart.h"
 #include "setheader.h"
 #include "settext.h"
 #include "textfaults.h"
@@ -43,6 +44,8 @@ public:
         add(QStringLiteral("Zeile %1, Spalte %2: %3.").arg(QString::number(line), SetHeader::name(column), what));
     }
     qsizetype count() const { return told_.size() + more_; }
+    // Whether a further fault is only counted, not told.
+    bool full() const { return told_.size() >= SetChecker::MaxFaults; }
     QStringList all() const
     {
         if (more_ == 0)
@@ -86,21 +89,22 @@ struct Checking {
         if (text.isEmpty() && column != SetHeader::Category)
             faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
         else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && budget.spend(16 * text.size()) && !fits(field, text)))
-            faults.add(line, tooLong);
+            faults.add(line, tooLong + (faults.full() || !budget.spend(64 * text.size()) ? QString()
+                                                                                       : FittingPart::told(field, text, maxLength(field), fits)));
     }
 
     void texts(int line, const Texts& t)
     {
         if (header.has(SetHeader::Category))
             emptyOrTooLong(line, t[SetHeader::Category], SetHeader::Category, SetField::Category,
-                           QStringLiteral("Die Kategorie ist zu lang für das Kategoriefeld."));
+                           QStringLiteral("Die Kategorie ist zu lang für das Kategoriefeld"));
         if (header.has(SetHeader::Question))
             emptyOrTooLong(line, t[SetHeader::Question], SetHeader::Question, SetField::Question,
-                           QStringLiteral("Die Frage ist zu lang für das Fragefeld."));
+                           QStringLiteral("Die Frage ist zu lang für das Fragefeld"));
         for (Column column : AnswerColumns)
             if (header.has(column))
                 emptyOrTooLong(line, t[column], column, SetField::Answer,
-                               quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld."));
+                               quoted(SetHeader::name(column)) + QStringLiteral(" ist zu lang für das Antwortfeld"));
     }
 
     // A character that would show wrongly or not at all, anywhere in the field as written.

@@ -21,19 +21,22 @@ const char* const Examples[2][6] = {
     {"", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main"}};
 constexpr double ExampleRounds[2] = {1, 9};
 
+// The rules of the second sheet; %1 to %3 are the lengths that always fit.
 const char* const Rules[] = {
     "So geht's",
     "Jede Zeile unter der Kopfzeile ist eine Frage; leere Zeilen zählen nicht. Nur das erste Blatt zählt.",
     "Runde: in welcher der 20 Runden die Frage kommt, eine ganze Zahl von 1 bis 20.",
     "Kategorie: darf leer bleiben, dann zeigt die Runde ihre eigene.",
     "Frage, Richtig, Falsch 1, Falsch 2, Falsch 3: nie leer; die vier Antworten sind verschieden.",
+    "Was immer passt: eine Kategorie bis %3 Zeichen, eine Antwort bis %2, eine Frage bis %1.",
+    "Längere Texte passen, wenn ihre Buchstaben schmal sind (ein i braucht weniger Platz als ein W): "
+    "die Tabelle warnt dann nur, und Kolibrix sagt beim Prüfen, wie viele Zeichen passen.",
     "Dieselbe Frage steht in einer Runde nur einmal. Höchstens 5.000 Fragen.",
-    "Ist ein Text zu lang für sein Feld, nennt Kolibrix die Zeile.",
-    "Speichern Sie als .xlsx, .ods oder .csv und holen Sie die Datei mit „Importieren…“ herein."};
+    "Speichere die Tabelle als .xlsx, .ods oder .csv und hol sie mit „Importieren…“ herein."};
 
-void restrict(lxw_worksheet* sheet, lxw_col_t column, lxw_data_validation validation)
+void restrict(lxw_worksheet* sheet, lxw_col_t column, lxw_data_validation validation, uint8_t errorType)
 {
-    validation.error_type = LXW_VALIDATION_ERROR_TYPE_STOP;
+    validation.error_type = errorType;
     validation.ignore_blank = LXW_VALIDATION_ON;
     validation.show_error = LXW_VALIDATION_ON;
     worksheet_data_validation_range(sheet, 1, column, LastRow, column, &validation);
@@ -45,9 +48,10 @@ void restrictLength(lxw_worksheet* sheet, lxw_col_t column, int most, const char
     v.validate = LXW_VALIDATION_TYPE_LENGTH;
     v.criteria = LXW_VALIDATION_CRITERIA_LESS_THAN_OR_EQUAL_TO;
     v.value_number = most;
-    v.error_title = const_cast<char*>("Text zu lang");
+    v.error_title = const_cast<char*>("Passt vielleicht nicht");
     v.error_message = const_cast<char*>(message);
-    restrict(sheet, column, v);
+    // A warning, not a stop: a longer text of narrow letters fits too, and the game's check tells.
+    restrict(sheet, column, v, LXW_VALIDATION_ERROR_TYPE_WARNING);
 }
 
 void guard(lxw_worksheet* sheet)
@@ -59,10 +63,12 @@ void guard(lxw_worksheet* sheet)
     round.maximum_number = 20;
     round.error_title = const_cast<char*>("Keine Runde");
     round.error_message = const_cast<char*>("Runde ist eine ganze Zahl von 1 bis 20.");
-    restrict(sheet, 0, round);
-    const QByteArray category = QStringLiteral("Die Kategorie hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxCategory).toUtf8();
-    const QByteArray question = QStringLiteral("Die Frage hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxQuestion).toUtf8();
-    const QByteArray answer = QStringLiteral("Eine Antwort hat höchstens %1 Zeichen.").arg(XlsxTemplate::MaxAnswer).toUtf8();
+    restrict(sheet, 0, round, LXW_VALIDATION_ERROR_TYPE_STOP);
+    const QString longer = QStringLiteral(" passt immer aufs Spielfeld. Eine längere passt nur mit schmalen Buchstaben: "
+                                          "Kolibrix sagt beim Prüfen, wie viele Zeichen passen.");
+    const QByteArray category = (QStringLiteral("Eine Kategorie bis %1 Zeichen").arg(XlsxTemplate::MaxCategory) + longer).toUtf8();
+    const QByteArray question = (QStringLiteral("Eine Frage bis %1 Zeichen").arg(XlsxTemplate::MaxQuestion) + longer).toUtf8();
+    const QByteArray answer = (QStringLiteral("Eine Antwort bis %1 Zeichen").arg(XlsxTemplate::MaxAnswer) + longer).toUtf8();
     restrictLength(sheet, 1, XlsxTemplate::MaxCategory, category.constData());
     restrictLength(sheet, 2, XlsxTemplate::MaxQuestion, question.constData());
     for (lxw_col_t answerColumn = 3; answerColumn <= 6; ++answerColumn)
@@ -96,8 +102,14 @@ void fillRules(lxw_workbook* book)
     lxw_format* bold = workbook_add_format(book);
     format_set_bold(bold);
     worksheet_set_column(sheet, 0, 0, 100, nullptr);
-    for (lxw_row_t r = 0; r < std::size(Rules); ++r)
-        worksheet_write_string(sheet, r, 0, Rules[r], r == 0 ? bold : nullptr);
+    for (lxw_row_t r = 0; r < std::size(Rules); ++r) {
+        const QByteArray rule = QString::fromUtf8(Rules[r])
+                                    .replace(QLatin1String("%1"), QString::number(XlsxTemplate::MaxQuestion))
+                                    .replace(QLatin1String("%2"), QString::number(XlsxTemplate::MaxAnswer))
+                                    .replace(QLatin1String("%3"), QString::number(XlsxTemplate::MaxCategory))
+                                    .toUtf8();
+        worksheet_write_string(sheet, r, 0, rule.constData(), r == 0 ? bold : nullptr);
+    }
 }
 
 } // namespace

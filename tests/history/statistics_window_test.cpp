@@ -89,7 +89,8 @@ TEST_F(StatisticsTest, TheFiguresAndChartsOfEveryGame)
     EXPECT_EQ(cell(2, 2), QStringLiteral("300"));
 }
 
-// The bars as the player sees them: a full category twice as tall as one of half right answers.
+// The bars as the player sees them: a full category twice as tall as one of half right answers;
+// a category at 0 % a red line on the axis, one never asked a grey dash and nothing red.
 TEST_F(StatisticsTest, TheBarsArePaintedToTheirShare)
 {
     storeThreeGames();
@@ -105,10 +106,70 @@ TEST_F(StatisticsTest, TheBarsArePaintedToTheirShare)
         }
         return height;
     };
-    const int whole = paintedHeight(0), half = paintedHeight(2), none = paintedHeight(4);
+    const int whole = paintedHeight(0), half = paintedHeight(2), none = paintedHeight(4), never = paintedHeight(5);
     EXPECT_GT(whole, 40);
     EXPECT_NEAR(half, whole / 2.0, 2.0);
-    EXPECT_EQ(none, 0);
+    EXPECT_GE(none, 1) << "0 % shows";
+    EXPECT_LE(none, 3);
+    EXPECT_EQ(never, 0);
+    auto greyAt = [&](int index) {
+        const int x = int(s.categoryChart->barRect(index).center().x());
+        int grey = 0;
+        for (int y = int(full.top()); y < int(full.bottom()) + 2; ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            grey += c.red() > 100 && std::abs(c.red() - c.blue()) < 20 && std::abs(c.red() - c.green()) < 20;
+        }
+        return grey;
+    };
+    EXPECT_GE(greyAt(5), 1) << "a category never asked shows its dash";
+    EXPECT_EQ(greyAt(4), greyAt(0)) << "a category asked has no dash";
+}
+
+// A set played alone and in a class is one set to choose, whichever kind of game came first;
+// choosing it shows both kinds of its games.
+TEST_F(StatisticsTest, ASetPlayedInBothKindsOfGameIsOfferedOnce)
+{
+    {
+        GameHistory history(GameHistory::besideScoreFile(w.scoreFile()));
+        ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Anna"), 1, 19000, "AAAAAAAAAAAAAAAAAAAA"}},
+                                                        QStringLiteral("Quiz"))));
+        ASSERT_TRUE(history.store(setGame(QStringLiteral("Ben"), 60, QStringLiteral("Quiz"), {QStringLiteral("Wer?")}, "RW")));
+        ASSERT_TRUE(history.store(setGame(QStringLiteral("Ben"), 60, QStringLiteral("Atlas"), {QStringLiteral("Wo?")}, "W")));
+        ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Cleo"), 1, 100, "BBBBBBBBBBBBBBBBBBBB"}},
+                                                        QStringLiteral("Zoo"))));
+    }
+    openStatistics();
+    QStringList offered;
+    for (int i = 0; i < s.questionsChoice->count(); ++i)
+        offered << s.questionsChoice->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Alle Fragen", "Kolibrix-Fragen", "Atlas", "Quiz", "Zoo"}));
+    s.questionsChoice->setCurrentIndex(3);
+    emit s.questionsChoice->activated(3);
+    EXPECT_EQ(s.games->model()->rowCount(), 2) << "the class game and the single game of Quiz";
+}
+
+// Each bar names its category under it, readable at the window's size and never cut: Kolibrix's
+// own by their short words, read upright from below.
+TEST_F(StatisticsTest, TheCategoryChartNamesItsCategoriesUnderTheBars)
+{
+    storeThreeGames();
+    openStatistics();
+    BarChart* chart = s.categoryChart;
+    const QStringList named = {"Film", "Musik", "Gesch.", "Fußball", "Bio",  "Fun",    "PC",      "Führer.", "Geo",   "Relig.",
+                               "Mensch", "F1",  "USA",    "Netz",    "Physik", "Astro", "Chemie", "Politik", "Sport", "???"};
+    ASSERT_EQ(chart->bars().size(), 20);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(chart->bars()[i].label, named[i]);
+        EXPECT_EQ(chart->shownLabel(i), named[i]) << "not cut";
+    }
+    EXPECT_GE(chart->labelPixelSize(), 9);
+    const QImage shot = chart->grab().toImage();
+    const QRectF last = chart->barRect(19);
+    int lit = 0; // the last label's letters, painted under its bar
+    for (int y = int(last.bottom()) + 2; y < shot.height(); ++y)
+        for (int x = int(last.left()); x < int(last.right()); ++x)
+            lit += shot.pixelColor(x, y).lightness() > 120;
+    EXPECT_GT(lit, 10);
 }
 
 TEST_F(StatisticsTest, OneNameThatHasPlayed)
@@ -272,6 +333,33 @@ TEST_F(StatisticsTest, TheListsHeadingsGrowWithTheStage)
     EXPECT_GE(grownHeight, headingHeight * 17 / 10);
 }
 
+// "Verlauf löschen"'s question stands whole on one line, over the buttons beneath it and inside
+// its panel, in the window and at full screen: nothing lies over its words, nothing is cut.
+TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenStandsWholeOverTheButtons)
+{
+    storeThreeGames();
+    openStatistics();
+    ASSERT_TRUE(clickLikePlayer(s.clearButton));
+    Label* question = s.confirmationText;
+    for (double scale : {1.0, 1080.0 / 457, 1024.0 / 457}) {
+        SCOPED_TRACE(scale);
+        StageScaling::apply(ui.window, scale);
+        const QRect box = question->rect();
+        const QRect words = QFontMetrics(question->font()).boundingRect(box, question->textFlags(), question->shownText());
+        EXPECT_TRUE(box.contains(words)) << words.width() << "x" << words.height() << " in " << box.width() << "x" << box.height();
+        EXPECT_LE(words.height(), 2 * QFontMetrics(question->font()).height()) << "one line";
+        const QRect onPanel(question->mapTo(s.panel, words.topLeft()), words.size());
+        EXPECT_TRUE(s.panel->rect().contains(onPanel));
+        for (int x = onPanel.left(); x <= onPanel.right(); x += 3)
+            for (int y = onPanel.top(); y <= onPanel.bottom(); y += 3) {
+                const QWidget* top = s.panel->childAt(x, y);
+                ASSERT_TRUE(top == question || top == s.confirmation)
+                    << x << "," << y << ": " << (top ? top->objectName().toStdString() : "nothing");
+            }
+    }
+    StageScaling::apply(ui.window, 1.0);
+}
+
 // "Verlauf löschen" asks with its own name; the focus goes to "Ja", Tab reaches "Ja" and "Nein",
 // and the screen reader reads the question and both answers in that order.
 TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
@@ -297,12 +385,12 @@ TEST_F(StatisticsTest, TheQuestionOfVerlaufLoeschenIsReadAndReachedByTab)
     for (int i = 0; i < question->childCount(); ++i)
         read << question->child(i)->text(QAccessible::Name);
     EXPECT_EQ(read, (QStringList{"Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt.", "Ja", "Nein"}));
-    QStringList stops;
-    for (int i = 0; i < 9; ++i)
+    QStringList stops; // the buttons under the question are not reached
+    for (int i = 0; i < 7; ++i)
         stops << tab(Qt::NoModifier);
     EXPECT_EQ(stops, (QStringList{"Nein", "zurück", "Alle Spieler", "Alle Fragen", "Richtige Antworten je Kategorie",
-                                  "Vergangene Spiele", "Verlauf löschen", "Üben", "Ja"}));
-    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Üben"));
+                                  "Vergangene Spiele", "Ja"}));
+    EXPECT_EQ(tab(Qt::ShiftModifier), QStringLiteral("Vergangene Spiele"));
     EXPECT_EQ(tab(Qt::NoModifier), QStringLiteral("Ja"));
     QTest::keyClick(ui.window->focusWidget(), Qt::Key_Escape); // "Nein"
     EXPECT_FALSE(s.confirmation->isVisible());

@@ -59,9 +59,11 @@ TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
     const Finished run = kolibrix({QStringLiteral("--check"), set});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, QStringLiteral("Zeile 2: „Falsch 2“ ist leer.\n"
-                                      "Zeile 3: Die Frage ist zu lang für das Fragefeld.\n"
+                                      "Zeile 3: Die Frage ist zu lang für das Fragefeld: es passen etwa 144 Zeichen, "
+                                      "„…r der Regisseur bei den Aufnah…“\n"
                                       "Zeile 4: Runde 21 gibt es nicht (1 bis 20).\n"
-                                      "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld.\n"));
+                                      "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld: es passen etwa 19 Zeichen, "
+                                      "„Bundesverfassungsge…“\n"));
 
     const Finished missing = kolibrix({QStringLiteral("--check"), dir.filePath(QStringLiteral("fehlt.csv"))});
     EXPECT_EQ(missing.exitCode, 1);
@@ -85,6 +87,10 @@ TEST_F(CheckCommand, HelpAndVersionAnswerWithoutAWindow)
     const Finished help = kolibrix({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--check <DATEI>"))) << help.out.toStdString();
+    // Qt's own words of the help in German, as Qt's translations give them.
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Aufruf: "))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("\nOptionen:\n"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(QStringLiteral("Zeigt Hilfe zu den Kommandozeilenoptionen an."))) << help.out.toStdString();
     EXPECT_EQ(help.err, QString());
     const Finished version = kolibrix({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
@@ -99,9 +105,9 @@ TEST_F(CheckCommand, AnUnknownOptionIsToldAndFailsWithoutAWindow)
         QStringList arguments;
         QString told;
     } cases[] = {
-        {{QStringLiteral("-check"), set}, QStringLiteral("kolibrix: Unknown options: c, e, c, k.\n")},
-        {{QStringLiteral("--chek"), set}, QStringLiteral("kolibrix: Unknown option 'chek'.\n")},
-        {{QStringLiteral("--check")}, QStringLiteral("kolibrix: Missing value after '--check'.\n")},
+        {{QStringLiteral("-check"), set}, QStringLiteral("kolibrix: Unbekannte Optionen: c, e, c, k.\n")},
+        {{QStringLiteral("--chek"), set}, QStringLiteral("kolibrix: Unbekannte Option 'chek'.\n")},
+        {{QStringLiteral("--check")}, QStringLiteral("kolibrix: Nach '--check' fehlt der Wert.\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());

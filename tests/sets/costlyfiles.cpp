@@ -10,7 +10,7 @@ const QStringList SoundNames = {QStringLiteral("Runde"), QStringLiteral("Frage")
 const QStringList SoundQuestion = {QStringLiteral("#1"), QStringLiteral("Was ist die Hauptstadt von Frankreich?"),
                               QStringLiteral("Paris"), QStringLiteral("Lyon"), QStringLiteral("Nizza"),
                               QStringLiteral("Lille")};
-const QString TooLongAnswer = QStringLiteral("Zeile 2: „Richtig“ ist zu lang für das Antwortfeld.");
+const QString TooLongAnswer = QStringLiteral("Zeile 2: „Richtig“ ist zu lang für das Antwortfeld");
 const QString PlayableAnswer = QStringLiteral("spielbar");
 const QString UnpackedTooLarge = QStringLiteral("Die Datei ist entpackt zu groß für ein Fragenset.");
 

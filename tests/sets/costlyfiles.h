@@ -9,7 +9,7 @@
 struct CostlyFile {
     const char* what;
     std::function<QByteArray()> bytes; // made when asked: together they take hundreds of MB
-    QString answer; // the one fault it is told, or "spielbar" for a set of one question that plays
+    QString answer; // how the one fault it is told begins, or "spielbar" for a set of one question that plays
 };
 
 namespace CostlyFiles {

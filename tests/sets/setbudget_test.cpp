@@ -31,7 +31,8 @@ TEST(CostlyFiles, EachIsAnsweredWithItsOneLine)
             ASSERT_EQ(set.questions.size(), 1);
             EXPECT_EQ(set.questions[0].answers[0], QStringLiteral("Paris"));
         } else {
-            EXPECT_EQ(set.faults, QStringList({file.answer}));
+            ASSERT_EQ(set.faults.size(), 1) << set.faults.join(u'\n').toStdString();
+            EXPECT_TRUE(set.faults[0].startsWith(file.answer)) << set.faults[0].toStdString(); // a text too long: and what fits
             EXPECT_TRUE(set.questions.isEmpty());
         }
     }

@@ -50,10 +50,14 @@ const std::vector<FaultCase>& faultCases()
          Header + "1;Eine lange Kategorie;Was?;a;b;c;d\n"
                   "2;;Eine Frage, die viel zu lang ist für das kleine Fragefeld?;a;b;c;d\n"
                   "3;;Was?;a;eine zu lange Antwort;c;d\n",
-         {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld.",
-          "Zeile 3: Die Frage ist zu lang für das Fragefeld.", "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld."}},
+         {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld: es passen etwa 8 Zeichen, „Eine lan…“",
+          "Zeile 3: Die Frage ist zu lang für das Fragefeld: es passen etwa 45 Zeichen, „…viel zu lang ist für das klei…“",
+          "Zeile 4: „Falsch 1“ ist zu lang für das Antwortfeld: es passen etwa 11 Zeichen, „eine zu lan…“"}},
+        {"what fits of a text too long is told in whole characters, an emoji being one",
+         Header + "1;;Was?;" + QByteArray("\xF0\x9F\x98\x80").repeated(10) + ";b;c;d\n",
+         {"Zeile 2: „Richtig“ ist zu lang für das Antwortfeld: es passen etwa 5 Zeichen, „😀😀😀😀😀…“"}},
         {"a category measured in its own field, not in an answer's", Header + "1;Erdkunde 7;Was?;a;b;c;d\n",
-         {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld."}},
+         {"Zeile 2: Die Kategorie ist zu lang für das Kategoriefeld: es passen etwa 8 Zeichen, „Erdkunde…“"}},
         {"the same question twice in one round, not in two rounds",
          Header + "3;;Wer?;a;b;c;d\n4;;Wer?;a;b;c;d\n5;;Was?;a;b;c;d\n3;; wer? ;e;f;g;h\n",
          {"Zeile 5: Die Frage steht in Runde 3 schon in Zeile 2."}},

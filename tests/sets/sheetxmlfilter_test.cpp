@@ -50,7 +50,7 @@ TEST(SheetXmlFilter, DropsCommentsAndInstructionsAndEscapesDataWhereverThePieces
 // spaces are more than the answer's field holds, whatever marks they are written with.
 TEST(OdsSpaces, RepeatedSpacesCountAsTheyStand)
 {
-    const QString tooLong = QStringLiteral("Zeile 2: „Richtig“ ist zu lang für das Antwortfeld.");
+    const QString tooLong = QStringLiteral("Zeile 2: „Richtig“ ist zu lang für das Antwortfeld");
     const struct {
         const char* what;
         QString answer;
@@ -70,7 +70,12 @@ TEST(OdsSpaces, RepeatedSpacesCountAsTheyStand)
             + CostlyFiles::odsRow({QStringLiteral("#1"), QStringLiteral("Was?"), c.answer, QStringLiteral("x"),
                                    QStringLiteral("y"), QStringLiteral("z")});
         const QuestionSet set = QuestionSet::fromBytes(QStringLiteral("Leer"), QString(), CostlyFiles::ods(rows), {});
-        EXPECT_EQ(set.faults, c.fits ? QStringList() : QStringList({tooLong}));
+        if (c.fits) {
+            EXPECT_EQ(set.faults, QStringList());
+        } else {
+            ASSERT_EQ(set.faults.size(), 1);
+            EXPECT_TRUE(set.faults[0].startsWith(tooLong)) << set.faults[0].toStdString(); // and what fits, perhaps
+        }
     }
 }
 

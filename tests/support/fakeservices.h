@@ -22,9 +22,10 @@ public:
     qint32 openUrl(const QString& url) override
     {
         opened << url;
-        return 42;
+        return answer;
     }
     QStringList opened;
+    qint32 answer = 42; // 2: the desktop has no program for it
 };
 
 class FakeScreenSaver : public ScreenSaverFlag {

@@ -37,6 +37,7 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonEntfernen, "Entfernen", QColor(215, 35, 35), Sign::None},
     {Picture::ButtonUeben, "Üben", QColor(140, 50, 200), Sign::None},
     {Picture::ButtonWeiter, "Weiter", QColor(40, 180, 60), Sign::Play},
+    {Picture::ButtonBeenden, "Beenden", QColor(255, 120, 0), Sign::Back},
     {Picture::ButtonKlassenquiz, "Klassenquiz", QColor(30, 140, 230), Sign::None},
     {Picture::ButtonLosGehts, "Los geht's", QColor(40, 180, 60), Sign::Play},
     {Picture::ButtonErgebnisseSpeichern, "Ergebnisse speichern…", QColor(40, 110, 220), Sign::None},

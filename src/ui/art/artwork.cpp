@@ -47,6 +47,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonEntfernen:
     case Picture::ButtonUeben:
     case Picture::ButtonWeiter:
+    case Picture::ButtonBeenden:
     case Picture::ButtonKlassenquiz:
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:

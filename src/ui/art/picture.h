@@ -23,7 +23,7 @@ enum class Picture {
     ButtonEigeneFragen, ButtonImportieren, ButtonVorlage, ButtonBearbeiten, ButtonNeuEinlesen,
     ButtonEntfernen,  // "Eigene Fragen" and its panel
     CategoryNeutral,  // the card of a round whose category comes from a player's set
-    ButtonUeben, ButtonWeiter, // "Üben" on the statistics panel and its practice
+    ButtonUeben, ButtonWeiter, ButtonBeenden, // "Üben" on the statistics panel and its practice
     ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
     ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
 };

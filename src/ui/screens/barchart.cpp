@@ -14,7 +14,7 @@
 namespace {
 // The colours of places 1 to 3 of the high-score table: yellow at the top of a bar, orange, red.
 const QColor Yellow(255, 255, 0), Orange = Colours::Orange, Red(255, 0, 0);
-const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200);
+const QColor ScaleLine(90, 90, 90), ScaleText(200, 200, 200), Unknown(150, 150, 150);
 
 // A category's name may come from a player's file: the hint shows its words, never markup.
 QString asPlainText(const QString& text)
@@ -70,14 +70,33 @@ void BarChart::spokenDescriptionChanged()
     setAccessibleDescription(parts.isEmpty() ? QStringLiteral("Noch keine Spiele") : parts.join(QStringLiteral(", ")));
 }
 
-// A line of title above, a line of labels below, the scale's numbers on the left, as wide as
-// its widest number needs.
+// A line of title above, the labels below as long as the longest needs (at most a third of the
+// chart), the scale's numbers on the left, as wide as its widest number needs.
 QRectF BarChart::plotArea() const
 {
     const qreal line = height() / 9.0;
     const qreal numbers = QFontMetricsF(scaleFont()).horizontalAdvance(scaleNumber(4)) + width() * 0.02;
     const qreal left = std::max(width() * 0.1, numbers);
-    return QRectF(left, line * 1.3, width() * 0.99 - left, height() - line * 2.5);
+    const qreal top = line * 1.3;
+    return QRectF(left, top, width() * 0.99 - left, height() - top - std::max(line * 1.2, labelBand()));
+}
+
+// The labels stand upright: their letters as large as a slot is wide allows, or a line of the scale.
+QFont BarChart::labelFont() const
+{
+    const qreal slot = width() * 0.89 / std::max<qsizetype>(bars_.size(), 1);
+    QFont small = font();
+    small.setPixelSize(std::max(6, int(std::min(slot * 0.72, height() / 11.0))));
+    return small;
+}
+
+qreal BarChart::labelBand() const
+{
+    const QFontMetricsF metrics(labelFont());
+    qreal longest = 0;
+    for (const Bar& bar : bars_)
+        longest = std::max(longest, metrics.horizontalAdvance(bar.label));
+    return std::min(longest + height() / 30.0, height() / 3.0);
 }
 
 QFont BarChart::scaleFont() const
@@ -158,6 +177,46 @@ void BarChart::paintScale(QPainter& p, const QRectF& plot) const
     }
 }
 
+// Turned a quarter to the left, read from below, its end at the axis; cut with "…" where the
+// band is too short, so a long name of a player's category never runs into the bars.
+QString BarChart::shownLabel(int index) const
+{
+    const qreal band = height() - plotArea().bottom() - height() / 60.0;
+    return QFontMetricsF(labelFont()).elidedText(bars_.at(index).label, Qt::ElideRight, band);
+}
+
+void BarChart::paintLabel(QPainter& p, const QRectF& slot, const QString& label) const
+{
+    const qreal gap = height() / 60.0;
+    const QString shown = QFontMetricsF(labelFont()).elidedText(label, Qt::ElideRight, slot.height() - gap);
+    p.save();
+    p.setFont(labelFont());
+    p.setPen(ScaleText);
+    p.translate(slot.center().x(), slot.top() + gap);
+    p.rotate(-90);
+    p.drawText(QRectF(-slot.height(), -slot.width() / 2, slot.height(), slot.width()), Qt::AlignRight | Qt::AlignVCenter, shown);
+    p.restore();
+}
+
+void BarChart::paintBar(QPainter& p, int index, const QRectF& plot) const
+{
+    const QRectF bar = barRect(index);
+    if (!bars_[index].known) { // a grey dash on the axis: nothing to measure yet
+        const qreal thick = std::max(1.0, height() / 120.0);
+        p.fillRect(QRectF(bar.left() + bar.width() * 0.25, plot.bottom() - plot.height() / 10, bar.width() * 0.5, thick), Unknown);
+        return;
+    }
+    if (bar.height() < std::max(2.0, height() / 80.0)) { // nothing right: a red line on the axis
+        p.fillRect(QRectF(bar.left(), plot.bottom() - std::max(2.0, height() / 80.0), bar.width(), std::max(2.0, height() / 80.0)), Red);
+        return;
+    }
+    QLinearGradient fill(bar.topLeft(), QPointF(bar.left(), plot.bottom()));
+    fill.setColorAt(0, Yellow);
+    fill.setColorAt(0.5, Orange);
+    fill.setColorAt(1, Red);
+    p.fillRect(bar, fill);
+}
+
 void BarChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -173,15 +232,8 @@ void BarChart::paintEvent(QPaintEvent*)
 
     const qreal slot = plot.width() / std::max<qsizetype>(bars_.size(), 1);
     for (int i = 0; i < bars_.size(); ++i) {
-        const QRectF bar = barRect(i);
-        QLinearGradient fill(bar.topLeft(), QPointF(bar.left(), plot.bottom()));
-        fill.setColorAt(0, Yellow);
-        fill.setColorAt(0.5, Orange);
-        fill.setColorAt(1, Red);
-        p.fillRect(bar, fill);
-        p.setPen(ScaleText);
-        p.drawText(QRectF(plot.left() + slot * i, plot.bottom(), slot, height() - plot.bottom()),
-                   Qt::AlignHCenter | Qt::AlignTop, bars_[i].label);
+        paintBar(p, i, plot);
+        paintLabel(p, QRectF(plot.left() + slot * i, plot.bottom(), slot, height() - plot.bottom()), bars_[i].label);
         if (hasFocus() && i == chosen_) { // the bar Enter chooses, in the focus's yellow
             p.setPen(QPen(QColor(255, 255, 0), std::max(2.0, width() / 200.0)));
             p.setBrush(Qt::NoBrush);

@@ -1,6 +1,9 @@
 #pragma once
 // A bar chart in the game's look: bars in the colours of the high-score table on black, a thin
-// scale of four steps, a short label under each bar, and over each bar a hint of what it is. It
+// scale of four steps, a short label under each bar (upright, read from below, so twenty fit
+// side by side), and over each bar a hint of what it is. A bar with no value yet (a category
+// never asked) shows as a short grey dash above the axis, apart from a value of 0, a red line on
+// the axis. It
 // paints in proportion to its own size, so it stays sharp at every scale of the stage. What it
 // shows is kept as it was given, so a test or a screen reader can read the chart itself.
 #include "element.h"
@@ -15,6 +18,7 @@ public:
         double value = 0;
         QString label;  // under the bar
         QString spoken; // what a screen reader says of it, "Film: 50 %"
+        bool known = true; // false: nothing to show yet, told apart from 0
     };
 
     explicit BarChart(QWidget* parent);
@@ -31,6 +35,9 @@ public:
     QString title() const { return title_; }
     // Where bar i stands, in the chart's own pixels.
     QRectF barRect(int index) const;
+    // Bar i's label as it is painted, cut with "…" where its band is too short, and the letters' size.
+    QString shownLabel(int index) const;
+    int labelPixelSize() const { return labelFont().pixelSize(); }
 
     // The bar whose slot holds x, in the chart's own pixels; -1 for none.
     int barAt(qreal x) const;
@@ -48,6 +55,10 @@ protected:
 private:
     QRectF plotArea() const;
     QFont scaleFont() const;
+    QFont labelFont() const;
+    qreal labelBand() const;
+    void paintLabel(class QPainter& p, const QRectF& slot, const QString& label) const;
+    void paintBar(class QPainter& p, int index, const QRectF& plot) const;
     QString scaleNumber(int step) const;
     void paintScale(class QPainter& p, const QRectF& plot) const;
     void spokenDescriptionChanged();

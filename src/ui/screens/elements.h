@@ -65,6 +65,7 @@ struct PlayScreen {
     Label* playerName = nullptr;
     Label* scoreCaption = nullptr;      // "Punkte:"
     Label* scoreText = nullptr;
+    Label* endResult = nullptr;         // the end screen's points and place in the high-score table
     Image* leftJoker = nullptr;
     Image* rightJoker = nullptr;
     PictureBox* timeBar = nullptr;      // the banner that shrinks
@@ -170,6 +171,7 @@ struct PracticeScreen {
     Label* progress = nullptr;              // "Üben: Frage 3 von 10"
     Label* rightAnswer = nullptr;           // "Richtig ist: ..."
     Image* nextButton = nullptr;            // "Weiter"
+    Image* quitButton = nullptr;            // "Beenden": the practice ends, keeping what was answered
     Label* summary = nullptr;               // "7 von 10 richtig. 3 Fragen bleiben zum Üben."
     Image* againButton = nullptr;           // "Noch mal"
     Image* endButton = nullptr;             // "zurück"

@@ -20,8 +20,8 @@ inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
     {ReviewColumn::Question, "Frage", 0.148, 0.340, Qt::AlignLeft},
     {ReviewColumn::Chosen, "Deine Antwort", 0.496, 0.180, Qt::AlignLeft},
     {ReviewColumn::Right, "Richtig ist", 0.684, 0.146, Qt::AlignLeft},
-    {ReviewColumn::Joker, "Joker", 0.836, 0.048, Qt::AlignHCenter},
-    {ReviewColumn::Points, "Punkte", 0.890, 0.052, Qt::AlignRight},
+    {ReviewColumn::Joker, "Joker", 0.836, 0.047, Qt::AlignHCenter},
+    {ReviewColumn::Points, "Punkte", 0.884, 0.060, Qt::AlignRight},
     {ReviewColumn::Time, "Zeit", 0.952, 0.048, Qt::AlignRight},
 }};
 

@@ -10,7 +10,7 @@
 namespace {
 const QColor GoneColour(128, 128, 128);
 const QColor GoneFieldColour(24, 24, 24);
-constexpr qreal LineShare = 210.0 / 9135.0; // as in the list above
+constexpr qreal DetailLineShare = 210.0 / 9135.0; // as in the list above
 constexpr qreal AnswersLeft = 0.32;         // the answers take the right part, the words the left
 
 QString verdict(const RoundRecord& r)
@@ -94,7 +94,7 @@ std::array<QString, 4> ReviewDetails::answersByPlace() const
 
 bool ReviewDetails::removedAt(int place) const { return round_ && round_->removed[std::size_t(answerAt(place))]; }
 
-qreal ReviewDetails::lineHeight() const { return width() * LineShare; }
+qreal ReviewDetails::lineHeight() const { return width() * DetailLineShare; }
 
 QRectF ReviewDetails::placeRect(int place) const
 {

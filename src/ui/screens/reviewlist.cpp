@@ -180,6 +180,11 @@ void ReviewList::wheelEvent(QWheelEvent* e)
     e->accept();
 }
 
+QRectF ReviewList::headingRect(const ReviewColumnLook& look) const
+{
+    return ReviewRow::cellRect(look, ReviewRow::columnsLine(view_->width(), lineHeight()));
+}
+
 void ReviewList::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -188,7 +193,7 @@ void ReviewList::paintEvent(QPaintEvent*)
     p.setFont(ReviewRow::lineFont(font(), line.height(), true));
     p.setPen(Qt::white);
     for (const ReviewColumnLook& look : columns_)
-        p.drawText(ReviewRow::cellRect(look, line), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));
+        p.drawText(headingRect(look), int(look.align | Qt::AlignVCenter), QString::fromUtf8(look.heading));
     p.setPen(QPen(Colours::Orange, qMax(1.0, line.height() / 14)));
     p.drawLine(QPointF(0, line.bottom() - 0.5), QPointF(width(), line.bottom() - 0.5));
 }

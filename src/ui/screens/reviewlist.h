@@ -33,6 +33,8 @@ public:
     QScrollBar* scrollBar() const;
     // The height of one line of text; rows and headings are measured in it.
     qreal lineHeight() const;
+    // Where a column's heading stands, in the headings' bold font of the rows' size.
+    QRectF headingRect(const ReviewColumnLook& look) const;
 
 signals:
     void chosenChanged(int index);

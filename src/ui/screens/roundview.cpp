@@ -1,5 +1,6 @@
 #include "roundview.h"
 #include "artwork.h"
+#include "endresult.h"
 #include "highscorepanel.h"
 #include "loadquestion.h"
 #include "panels.h"
@@ -130,6 +131,7 @@ void RoundView::showRoundWon()
 void RoundView::showGameLost()
 {
     highscores_.showAsRead(ui_.highscore);
+    showEndResult();
     board_.showRightAnswer();
     ui_.screens->show(Screen::GameLost);
     forgetCategoryPicture(game_.round());
@@ -140,9 +142,18 @@ void RoundView::showGameWon()
     play_.scoreText->setCaption(Tenths::display(game_.score()));
     play_.questionText->setCaption(WinMessages[static_cast<std::size_t>(std::clamp(game_.jokersLeft(), 0, 2))]);
     highscores_.showAsRead(ui_.highscore);
+    showEndResult();
     board_.showRightAnswer();
     ui_.screens->show(Screen::GameWon);
     forgetCategoryPicture(game_.round());
+}
+
+// Shown from the first tick of the end screen's timer on.
+void RoundView::showEndResult()
+{
+    const std::vector<RoundRecord>& record = game_.record();
+    const bool timedOut = !record.empty() && record.back().timedOut();
+    play_.endResult->setCaption(EndResult::line(game_.score(), highscores_.enteredPlace(), timedOut));
 }
 
 // The timer repeats until "Noch mal"; a practice that borrowed the board meanwhile keeps it: the

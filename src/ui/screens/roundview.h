@@ -36,6 +36,7 @@ private:
     void showRoundWon();
     void showGameLost();
     void showGameWon();
+    void showEndResult();
     void showCleared();
     void forgetCategoryPicture(int round);
 

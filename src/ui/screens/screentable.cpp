@@ -22,6 +22,7 @@ enum class Part {
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
+    EndResult,        // the end screen's points and place in the high-score table
     RightVerdict,     // "Richtig"
     WrongVerdict,     // "Falsch"
     Rosette,
@@ -35,9 +36,11 @@ enum class Part {
     StatisticsPanel,
     HistoryNotice,    // the line that tells the history cannot be kept
     ClearQuestion,    // "Verlauf löschen" asking "Ja" or "Nein"
+    HistoryButtons,   // "Verlauf löschen" and "Üben", under the question while it asks
     SetsPanel,        // "Eigene Fragen"
     PracticeChoice,   // what to practise
     PracticeProgress, // "Üben: Frage 3 von 10"
+    PracticeQuit,     // "Beenden"
     PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
     PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
@@ -152,10 +155,12 @@ const Row Rows[] = {
     {Screen::EndOfGame, Part::QuestionText, won},
     {Screen::EndOfGame, Part::Rosette, won},
     {Screen::EndOfGame, Part::Balloons, lastRound},
+    {Screen::EndOfGame, Part::EndResult},
 
     // Üben: the game's board without points, jokers or clock.
     {Screen::Practice, Part::Title},
     {Screen::Practice, Part::PracticeProgress},
+    {Screen::Practice, Part::PracticeQuit},
     {Screen::Practice, Part::CategoryName},
     {Screen::Practice, Part::QuestionText},
     {Screen::Practice, Part::AnswersLeft},
@@ -163,6 +168,7 @@ const Row Rows[] = {
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
+    {Screen::PracticeAnswered, Part::PracticeQuit},
     {Screen::PracticeAnswered, Part::CategoryName},
     {Screen::PracticeAnswered, Part::AnswersLeft},
     {Screen::PracticeAnswered, Part::AnswerFrames},
@@ -210,6 +216,7 @@ const Row Rows[] = {
     {Screen::Info, Part::InfoPanel},
     {Screen::Review, Part::ReviewPanel},
     {Screen::Statistics, Part::StatisticsPanel},
+    {Screen::Statistics, Part::HistoryButtons},
     {Screen::Statistics, Part::HistoryNotice, historyProblem},
     {Screen::ClearingHistory, Part::ClearQuestion},
     {Screen::Sets, Part::SetsPanel},
@@ -225,6 +232,7 @@ const Row Rows[] = {
 const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
+    {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
@@ -249,6 +257,7 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
     case Part::WrongVerdict: return {p.wrongVerdict};
     case Part::Rosette: return {p.rosette};
     case Part::Balloons: return {p.balloons};
+    case Part::EndResult: return {p.endResult};
     default: return {};
     }
 }
@@ -273,10 +282,12 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::StatisticsPanel: return {ui.statistics.panel};
     case Part::HistoryNotice: return {ui.statistics.notice};
     case Part::ClearQuestion: return {ui.statistics.confirmation};
+    case Part::HistoryButtons: return {ui.statistics.clearButton, ui.practice.startButton};
     case Part::SetsPanel: return {ui.sets.panel};
     case Part::SetQuestion: return {ui.sets.confirmation};
     case Part::PracticeChoice: return {ui.practice.choicePanel};
     case Part::PracticeProgress: return {ui.practice.progress};
+    case Part::PracticeQuit: return {ui.practice.quitButton};
     case Part::PracticeVerdict: return {ui.practice.rightAnswer, ui.practice.nextButton};
     case Part::PracticeSummary: return {ui.practice.summary, ui.practice.againButton, ui.practice.endButton};
     case Part::ClassButton: return {ui.klass.startButton};

@@ -50,10 +50,14 @@ QString details(const QuestionSet& set)
     QStringList lines;
     lines << QStringLiteral("Spielbar: %1 in den Runden %2.").arg(questionsText(int(set.questions.size())),
                                                                   roundsText(set.rounds()));
-    lines << QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
+    if (set.rounds().size() < 20)
+        lines << QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
     lines << QString() << QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(set.path));
     return lines.join(u'\n');
 }
+
+// The desktop's answer to a link, by the shell's convention: above 32 it went out.
+bool opened(qint32 answer) { return answer > 32; }
 
 // The player's documents, or the home folder where there is no such folder.
 QString documentsFolder()
@@ -228,10 +232,19 @@ void SetsPanel::saveTemplate()
                                        : QStringLiteral("Die Vorlage konnte nicht geschrieben werden."));
 }
 
+// Where the desktop has no program for the file, the player is told and may look at the folder,
+// to open the file with a program of their choice.
 void SetsPanel::editChosen()
 {
-    if (const QuestionSet* set = chosen())
-        links_.openUrl(QUrl::fromLocalFile(set->path).toString());
+    const QuestionSet* set = chosen();
+    if (!set || opened(links_.openUrl(QUrl::fromLocalFile(set->path).toString())))
+        return;
+    const QString folder = QFileInfo(set->path).absolutePath();
+    ask(QStringLiteral("Für „%1“ ist kein Programm eingerichtet, das die Datei öffnet. Den Ordner zeigen?").arg(set->name),
+        [this, folder] {
+            if (!opened(links_.openUrl(QUrl::fromLocalFile(folder).toString())))
+                say(QStringLiteral("Der Ordner lässt sich nicht zeigen. Er liegt hier: %1").arg(QDir::toNativeSeparators(folder)));
+        });
 }
 
 void SetsPanel::reread()

@@ -1,4 +1,5 @@
 #include "statisticspanel.h"
+#include "shortcategory.h"
 #include "gamehistory.h"
 #include "gamelistmodel.h"
 #include "panels.h"
@@ -175,7 +176,7 @@ void StatisticsPanel::showCharts()
         const double percent = c.share() * 100;
         const QString spoken = c.asked > 0 ? QStringLiteral("%1: %2 %").arg(c.category, QLocale().toString(percent, 'f', 0))
                                            : QStringLiteral("%1: noch nicht gefragt").arg(c.category);
-        shares.append({percent, QString::number(c.round), spoken});
+        shares.append({percent, ShortCategory::of(c.round, c.category), spoken, c.asked > 0});
     }
     ui_.statistics.categoryChart->setBars(shares, 100);
     QList<BarChart::Bar> points;

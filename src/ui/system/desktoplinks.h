@@ -1,6 +1,8 @@
 #pragma once
 // Opens web and mail links with whatever the desktop has chosen for them. A link without a scheme
-// names a page that comes with the game (the help page), found where the game's files are.
+// names a page that comes with the game (the help page), found where the game's files are. A
+// player's own file or folder goes to the desktop's program for its kind, and fails where there
+// is none that can start.
 #include "services.h"
 #include <QStringList>
 

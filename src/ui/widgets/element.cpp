@@ -57,7 +57,7 @@ void Element::rescale()
 
 void Element::applyGeometry()
 {
-    setGeometry(StageScale::pixels(twipsRect()));
+    setGeometry(StageScale::pixels(twipsRect()).marginsAdded(outset()));
 }
 
 void Element::mousePressEvent(QMouseEvent* e)

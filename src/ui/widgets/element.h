@@ -43,6 +43,9 @@ protected:
 
 private:
     void applyGeometry();
+    // How far the element reaches past its place on every side: room for what it draws round
+    // its box (a link's focus mark).
+    virtual QMargins outset() const { return {}; }
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool pressed_ = false;
     static Element* beingClicked_;

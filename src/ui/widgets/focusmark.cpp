@@ -6,10 +6,17 @@
 
 QColor focusFrameColour() { return QColor(255, 255, 0); }
 
+namespace {
+int markLine() { return std::max(3, int(std::lround(3 * StageScale::factor()))); }
+int markEdge() { return std::max(1, int(std::lround(StageScale::factor()))); }
+}
+
+int focusMarkWidth() { return markLine() + markEdge(); }
+
 void paintFocusMark(QPainter& painter, const QRect& box)
 {
-    const int line = std::max(3, int(std::lround(3 * StageScale::factor())));
-    const int edge = std::max(1, int(std::lround(StageScale::factor())));
+    const int line = markLine();
+    const int edge = markEdge();
     const QRect inner = box.adjusted(line, line, -line, -line);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

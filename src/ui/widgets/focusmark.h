@@ -8,5 +8,8 @@
 class QPainter;
 
 void paintFocusMark(QPainter& painter, const QRect& box);
+// How far the mark reaches into its box, its yellow and its dark edge: a text that takes the
+// focus keeps this far off its box's sides, so the mark never covers a letter.
+int focusMarkWidth();
 // The answer that has the focus: its frame in the mark's yellow.
 QColor focusFrameColour();

@@ -1,4 +1,5 @@
 #include "label.h"
+#include "focusmark.h"
 #include "stagescale.h"
 #include <QAccessible>
 #include <QFontMetrics>
@@ -116,13 +117,22 @@ void Label::fitDesignFont()
     const double step = 0.25 * StageScale::factor();
     for (;;) {
         const QFontMetrics metrics(font);
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width(), 100000), textFlags(), fitText_);
+        const QRect needed = metrics.boundingRect(QRect(0, 0, textBox().width(), 100000), textFlags(), fitText_);
         if (needed.height() - metrics.descent() <= height() || font.pointSizeF() <= shownSize * 0.8)
             break;
         font.setPointSizeF(font.pointSizeF() - step);
     }
     setFont(font);
 }
+
+// A link's focus mark lies round its place, so the mark never covers a letter.
+QMargins Label::outset() const
+{
+    const int mark = !opaque_ && focusPolicy() != Qt::NoFocus ? focusMarkWidth() : 0;
+    return QMargins(mark, mark, mark, mark);
+}
+
+QRect Label::textBox() const { return rect().marginsRemoved(outset()); }
 
 int Label::textFlags() const
 {
@@ -149,7 +159,7 @@ void Label::paintEvent(QPaintEvent*)
         p.fillRect(rect(), back_);
     p.setPen(fore_);
     p.setFont(font());
-    p.drawText(rect(), textFlags(), drawnText());
+    p.drawText(textBox(), textFlags(), drawnText());
     // An answer's text fills its box: its frame shows the focus instead.
     if (!opaque_)
         paintFocusMark(p);

@@ -35,6 +35,8 @@ public:
     QFont fittedFont();
 
     int textFlags() const;
+    // Where the text is laid out: the label's place; a link reaches past it by its focus mark.
+    QRect textBox() const;
     // What the box draws: the caption, or a line made to fit it (NameLabel).
     virtual QString drawnText() { return caption_; }
     // What the player sees: the caption with "&&" as "&" and access-key marks removed.
@@ -43,6 +45,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    QMargins outset() const override;
     void showEvent(QShowEvent*) override;
 
 private:

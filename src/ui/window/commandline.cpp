@@ -1,7 +1,9 @@
 #include "commandline.h"
+#include "qttranslations.h"
 #include "questionset.h"
 #include "setfit.h"
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -49,6 +51,19 @@ void dropMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The parser words the fault in German only with an application object and Qt's translations:
+// a core one, which loads no window platform, for as long as it takes to say it.
+void refuse(int argc, char** argv, const QStringList& arguments)
+{
+    const QCoreApplication words(argc, argv);
+    QtTranslations::install();
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(arguments);
+    const QString program = arguments.isEmpty() ? QStringLiteral("kolibrix") : QFileInfo(arguments.first()).fileName();
+    std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(parser.errorText()));
+}
+
 QString counted(qsizetype n, const QString& one, const QString& many)
 {
     return QString::number(n) + u' ' + (n == 1 ? one : many);
@@ -63,8 +78,7 @@ Start start(int argc, char** argv)
     describe(parser);
     const QStringList arguments = withoutQtOptions(argc, argv);
     if (!parser.parse(arguments)) {
-        const QString program = arguments.isEmpty() ? QStringLiteral("kolibrix") : QFileInfo(arguments.first()).fileName();
-        std::fprintf(stderr, "%s: %s\n", qPrintable(program), qPrintable(parser.errorText()));
+        refuse(argc, argv, arguments);
         return Start::Refused;
     }
     for (const QString& answer : {QStringLiteral("help"), QStringLiteral("help-all"), QStringLiteral("version"), CheckName})

@@ -29,8 +29,10 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
 KeyboardFocus::KeyboardFocus(Elements& ui) : ui_(ui), frameColour_(ui.play.answerFrames[0]->color())
 {
     for (Element* element : ui_.window->findChildren<Element*>())
-        if (element->takesClicks())
+        if (element->takesClicks()) {
             element->setFocusPolicy(Qt::TabFocus);
+            element->rescale(); // a link makes room round its place for the focus mark
+        }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { markAnswerFrame(now); });
     connect(ui_.screens, &ScreenState::changed, this, &KeyboardFocus::followScreen);
 }

@@ -137,6 +137,8 @@ const LabelRow Labels[] = {
     {EL(Label13, play.playerName), Parent::Stage, 1320, 6120, 2775, 375, 0x00800000, Transparent, 18, Plain, Right, "Spieler", Hidden},
     {EL(Label15, play.scoreCaption), Parent::Stage, 4200, 6120, 1335, 375, 0x00C00000, Transparent, 18, Plain, Right, "Punkte:", Hidden},
     {EL(Label14, play.scoreText), Parent::Stage, 5640, 6120, 1335, 375, 0x00C00000, Transparent, 18, Plain, Left, "1000", Hidden},
+    // The end screen's own line, where the answers stood: the points and the place won.
+    {EL(EndResult, play.endResult), Parent::Stage, 240, 4440, 7695, 735, 0x0080C0FF, Transparent, 15.75, Plain, Centre, "", Hidden},
     // Frame2: welcome and category panel.
     {EL(Label12, welcome.greeting), Parent::F2, 840, 360, 7695, 3255, 0x000080FF, Transparent, 24, Plain, Centre, "Willkommen", Visible},
     {EL(Label49, welcome.f8Hint), Parent::F2, 1440, 3240, 6135, 495, 0x0080C0FF, Transparent, 12.75, Plain, Left, "Mit F8 wechselst du in den Vollbild- und Fenstermodus", Visible},

@@ -60,6 +60,7 @@ void Kolibrix::wirePractice()
     onClick(ui.practice.nextButton, [practice] { practice->next(); });
     onClick(ui.practice.againButton, [practice] { practice->again(); });
     onClick(ui.practice.endButton, [practice] { practice->end(); });
+    onClick(ui.practice.quitButton, [practice] { practice->end(); });
     for (Label* field : ui.play.answerFields)
         onClick(field, [practice, field] { practice->answerWith(field); });
     BarChart* chart = ui.statistics.categoryChart;

@@ -34,11 +34,14 @@ void buildOnStage(Elements& ui)
                           QStringLiteral("Richtig ist: "), Qt::AlignHCenter);
     p.rightAnswer->setShowsAccessKeys(false);
     p.nextButton = button(ui.stage, "imgUebenWeiter", {6600, 5760, 1455, 495}, Picture::ButtonWeiter);
+    // Beside "Weiter", under the board's right edge: there through every question of a practice.
+    p.quitButton = button(ui.stage, "imgUebenBeenden", {8100, 5760, 1215, 495}, Picture::ButtonBeenden);
     p.summary = label(ui.stage, "lblUebenErgebnis", {240, 2400, 7695, 1935}, White, arial(20.25),
                       QStringLiteral("10 von 10 richtig. 10 Fragen bleiben zum Üben."), Qt::AlignHCenter);
     p.againButton = button(ui.stage, "imgUebenNochMal", {1920, 4560, 1980, 990}, Picture::ButtonNochMal);
     p.endButton = button(ui.stage, "imgUebenEnde", {4440, 4800, 1305, 495}, Picture::ButtonZurueck);
-    for (QWidget* part : std::initializer_list<QWidget*>{p.progress, p.rightAnswer, p.nextButton, p.summary, p.againButton, p.endButton})
+    for (QWidget* part : std::initializer_list<QWidget*>{p.progress, p.rightAnswer, p.nextButton, p.quitButton, p.summary, p.againButton,
+                                                          p.endButton})
     {
         part->hide();
         part->stackUnder(ui.play.categoryPanel); // beneath the panels, as the stage's other parts

@@ -64,6 +64,7 @@ void question(const Elements& ui, Parts& parts)
 void endOfGame(const Elements& ui, Parts& parts)
 {
     question(ui, parts);
+    parts << ui.play.endResult;
     menu(ui, parts);
 }
 
@@ -108,7 +109,7 @@ void practice(const Elements& ui, Parts& parts)
     title(ui, parts);
     parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.rightVerdict << ui.play.wrongVerdict;
     answersWithMarks(ui, parts);
-    parts << p.rightAnswer << p.nextButton << p.summary << p.againButton << p.endButton;
+    parts << p.rightAnswer << p.nextButton << p.quitButton << p.summary << p.againButton << p.endButton;
 }
 
 void practiceChoice(const Elements& ui, Parts& parts)

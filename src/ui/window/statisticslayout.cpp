@@ -45,13 +45,15 @@ QTreeView* gameList(QWidget* parent)
     return list;
 }
 
+// Over the row of buttons, "Verlauf löschen" and "Üben" included, while it asks: the question
+// on one line, whole, and "Ja" and "Nein" beside it.
 void buildConfirmation(StatisticsScreen& s)
 {
-    s.confirmation = place(new Frame(s.panel), "FrameLoeschen", {2400, 4440, 6855, 615}, false);
-    s.confirmationText = label(s.confirmation, "lblLoeschen", {0, 30, 4320, 555}, Pink, arial(8.25, true),
+    s.confirmation = place(new Frame(s.panel), "FrameLoeschen", {120, 4440, 9135, 615}, false);
+    s.confirmationText = label(s.confirmation, "lblLoeschen", {0, 30, 6600, 555}, Pink, arial(8.25, true),
                                QStringLiteral("Alle Spiele aus dem Verlauf löschen? Die Highscore bleibt."));
-    s.confirmButton = button(s.confirmation, "imgJa", {4440, 60, 1080, 495}, Picture::ButtonJa);
-    s.cancelButton = button(s.confirmation, "imgNein", {5640, 60, 1080, 495}, Picture::ButtonNein);
+    s.confirmButton = button(s.confirmation, "imgJa", {6840, 60, 1080, 495}, Picture::ButtonJa);
+    s.cancelButton = button(s.confirmation, "imgNein", {8040, 60, 1080, 495}, Picture::ButtonNein);
 }
 
 } // namespace

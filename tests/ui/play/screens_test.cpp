@@ -87,6 +87,7 @@ struct ScreenTable : GamePlay {
         s["falsch"] = shown(p.wrongVerdict);
         s["rosette"] = shown(p.rosette);
         s["balloons"] = shown(p.balloons);
+        s["endResult"] = shown(p.endResult);
         s["stripe"] = shown(p.stripe);
         s["newGamePanel"] = shown(ui.newGame.panel);
         s["highscorePanel"] = shown(ui.highscore.panel);
@@ -123,7 +124,8 @@ TEST_P(EachScreen, ShowsItsElementsAndNoOthers)
 
 #define MENU "highscoreButton", "startButton", "infoButton", "rulesButton", "endButton"
 #define WELCOME "title", "categoryPanel", "greeting", "stripe"
-#define END_MENU "title", "stripe", "endButton", "rulesButton", "highscoreButton", "infoButton", "playAgainButton", "reviewButton"
+#define END_MENU "title", "stripe", "endButton", "rulesButton", "highscoreButton", "infoButton", "playAgainButton", "reviewButton", \
+                 "endResult"
 #define BOARD "answerA", "answerB", "answerC", "answerD", "answerFrames", "playerAndScore"
 #define QUESTION_HEAD "title", "stripe", "roundNumber", "categoryName", "pointsToWin"
 
@@ -158,7 +160,7 @@ const ScreenCase Cases[] = {
      {WELCOME, "f8Hint", "startButton", "infoButton", "rulesButton", "endButton", "highscorePanel"}},
     {"high score over a won game's end", [](ScreenTable& t) { t.endIntro(); t.winGame(); t.endScreen(); t.click(t.ui.welcome.highscoreButton); },
      {"title", "stripe", "endButton", "rulesButton", "infoButton", "playAgainButton", "reviewButton", "categoryName", "questionText", "rosette",
-      "balloons", "highscorePanel"}},
+      "balloons", "endResult", "highscorePanel"}},
     {"statistics", [](ScreenTable& t) { t.endIntro(); t.click(t.ui.welcome.highscoreButton); t.click(t.ui.highscore.statisticsButton); },
      {WELCOME, "f8Hint", "startButton", "infoButton", "rulesButton", "endButton", "highscorePanel", "statisticsPanel"}},
     {"Verlauf löschen asks",
@@ -167,7 +169,7 @@ const ScreenCase Cases[] = {
          t.click(t.ui.welcome.highscoreButton); t.click(t.ui.highscore.statisticsButton); t.click(t.ui.statistics.clearButton);
      },
      {"title", "stripe", "endButton", "rulesButton", "infoButton", "playAgainButton", "reviewButton", "roundNumber", "categoryName", "falsch",
-      "highscorePanel", "statisticsPanel", "clearQuestion"}},
+      "endResult", "highscorePanel", "statisticsPanel", "clearQuestion"}},
     {"Rückblick", [](ScreenTable& t) { t.endIntro(); t.startGame(); t.showQuestion(); t.wrongAnswer(); t.endScreen(); t.click(t.ui.welcome.reviewButton); },
      {END_MENU, "roundNumber", "categoryName", "falsch", "reviewPanel"}},
     {"farewell", [](ScreenTable& t) { t.endIntro(); t.click(t.ui.welcome.endButton); t.holdTimers(); }, {WELCOME, "f8Hint", MENU, "farewellPanel"}},

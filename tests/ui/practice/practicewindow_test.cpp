@@ -5,6 +5,7 @@
 #include "gamehistory.h"
 #include "practiceview.h"
 #include "questionkey.h"
+#include <QAccessible>
 #include <QFile>
 #include <QTest>
 
@@ -121,6 +122,39 @@ TEST_F(PracticeWindow, ABarOfTheCategoryChartPractisesItsCategory)
     ASSERT_EQ(ui.screens->current(), Screen::Practice);
     EXPECT_EQ(ui.play.categoryName->shownText(), QStringLiteral("Geschichte"));
     EXPECT_EQ(ui.practice.progress->shownText(), QStringLiteral("Üben: Frage 1 von 10"));
+}
+
+// "Beenden" stands on the board through a practice: a click, or the focus and Space, ends it,
+// keeping what was answered, and a screen reader hears it by its name.
+TEST_F(PracticeWindow, BeendenEndsAPracticeByClickAndByKey)
+{
+    const Question missed = loseAtRoundThree();
+    openStatistics();
+    ASSERT_TRUE(clickLikePlayer(ui.practice.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.practice.goButton));
+    ASSERT_EQ(ui.screens->current(), Screen::Practice);
+    Image* quit = ui.practice.quitButton;
+    EXPECT_TRUE(quit->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(quit)->text(QAccessible::Name), QStringLiteral("Beenden"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(quit)->role(), QAccessible::Button);
+    const int right = placeOf(missed.answers[0]);
+    ASSERT_TRUE(clickLikePlayer(w.window->board().fieldAt(right % 4))); // a wrong one
+    ASSERT_EQ(ui.screens->current(), Screen::PracticeAnswered);
+    EXPECT_TRUE(quit->isVisible()) << "also while the verdict shows";
+    ASSERT_TRUE(clickLikePlayer(quit));
+    EXPECT_TRUE(ui.statistics.panel->isVisible());
+    EXPECT_FALSE(quit->isVisible());
+    EXPECT_EQ(boxOf(missed), 1) << "what was answered is kept";
+
+    ASSERT_TRUE(clickLikePlayer(ui.practice.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.practice.goButton));
+    ASSERT_EQ(ui.screens->current(), Screen::Practice);
+    for (int tabs = 0; tabs < 12 && ui.window->focusWidget() != quit; ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(ui.window->focusWidget(), quit);
+    press(Qt::Key_Space);
+    EXPECT_TRUE(ui.statistics.panel->isVisible());
+    EXPECT_NE(ui.screens->current(), Screen::Practice);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "gameplay.h"
 #include "reviewlist.h"
 #include "reviewpanel.h"
+#include "reviewrow.h"
+#include "stagescaling.h"
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -167,6 +169,27 @@ TEST_F(Review, NoTextOfTwentyRoundsIsCutShort)
         QCoreApplication::sendEvent(row, &help);
         EXPECT_FALSE(QToolTip::isVisible()) << i;
     }
+}
+
+// Every heading stands whole in its column in the window and at the
+// full-screen scales of common screens: "Punkte" keeps its "P".
+TEST_F(Review, TheHeadingsStandWholeInTheirColumnsAtEveryScale)
+{
+    startGame();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1]));
+    endScreen();
+    ASSERT_TRUE(clickLikePlayer(button()));
+    ReviewList* list = ui.review.rounds;
+    for (double scale : {1.0, 768.0 / 457, 1024.0 / 457, 1080.0 / 457, 1200.0 / 457, 1440.0 / 457, 2160.0 / 457}) {
+        SCOPED_TRACE(scale);
+        StageScaling::apply(ui.window, scale);
+        const QFont headings = ReviewRow::lineFont(list->font(), list->lineHeight(), true);
+        for (const ReviewColumnLook& look : ReviewColumns)
+            EXPECT_LE(QFontMetricsF(headings).horizontalAdvance(QString::fromUtf8(look.heading)), list->headingRect(look).width())
+                << look.heading;
+    }
+    StageScaling::apply(ui.window, 1.0);
 }
 
 // A past game's rounds, kept without the board's layout, show their own answers from A to D.

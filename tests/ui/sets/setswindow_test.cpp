@@ -285,6 +285,46 @@ TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
     EXPECT_EQ(w.window->history().rounds(games[0].id).at(0).question, CalcQuestion);
 }
 
+// Where the desktop has no program for the set's file, "Bearbeiten" says so and offers the folder.
+TEST_F(SetsWindow, BearbeitenWithoutAProgramSaysSoAndOffersTheFolder)
+{
+    putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+    w.settleSetChecks();
+    w.fakes.links.answer = 2;
+    ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    ASSERT_TRUE(ui.sets.confirmation->isVisible());
+    EXPECT_EQ(ui.sets.confirmationText->shownText(),
+              QStringLiteral("Für „Erdkunde 7b“ ist kein Programm eingerichtet, das die Datei öffnet. Den Ordner zeigen?"));
+    ASSERT_TRUE(clickLikePlayer(ui.sets.confirmButton));
+    EXPECT_EQ(w.fakes.links.opened, QStringList({QUrl::fromLocalFile(fragen.filePath(QStringLiteral("Erdkunde 7b.csv"))).toString(),
+                                                 QUrl::fromLocalFile(fragen.absolutePath()).toString()}));
+    EXPECT_FALSE(ui.sets.confirmation->isVisible());
+    EXPECT_EQ(ui.sets.message->shownText(),
+              QStringLiteral("Der Ordner lässt sich nicht zeigen. Er liegt hier: ") + QDir::toNativeSeparators(fragen.absolutePath()));
+}
+
+// "Die übrigen Runden …" only where rounds are left to Kolibrix's own questions.
+TEST_F(SetsWindow, TheRoundsLeftAreNamedOnlyWhenThereAreAny)
+{
+    QByteArray all = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
+    for (int round = 1; round <= 20; ++round)
+        all += QByteArray::number(round) + ";Wer?;a;b;c;d\n";
+    putSet(QStringLiteral("Alle.csv"), all);
+    putSet(QStringLiteral("Erdkunde.csv"), CalcSet);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+    w.settleSetChecks();
+    const QString rest = QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
+    ui.sets.sets->setCurrentRow(0);
+    EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 20 Fragen in den Runden 1–20.\n\nDatei: ")))
+        << ui.sets.details->toPlainText().toStdString();
+    ui.sets.sets->setCurrentRow(1);
+    EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 1 Frage in den Runden 1.\n") + rest + u'\n'))
+        << ui.sets.details->toPlainText().toStdString();
+}
+
 // The high-score panel shows the table of the questions chosen for the next game, also in a window
 // that has played no game yet.
 TEST_F(SetsWindow, TheHighscorePanelShowsTheTableOfTheQuestionsChosen)
