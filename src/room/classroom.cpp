@@ -5,12 +5,13 @@
 #include "phonereplies.h"
 #include "questionsource.h"
 #include "random.h"
+#include "roomclock.h"
 #include "roomcode.h"
 #include "roomserver.h"
 #include "roster.h"
 
 ClassRoom::ClassRoom(Random& random, QObject* parent)
-    : QObject(parent), random_(random), roster_(std::make_unique<Roster>())
+    : QObject(parent), random_(random), roster_(std::make_unique<Roster>()), clock_(RoomClock::monotonic())
 {
 }
 
@@ -34,7 +35,7 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
 {
     if (isOpen() || rounds.size() != std::size_t(Rounds))
         return false;
-    auto server = std::make_unique<RoomServer>(limits_);
+    auto server = std::make_unique<RoomServer>(clock_);
     const int first = port > 0 ? port : DefaultPort;
     if (!server->listen(first, port > 0 ? 1 : PortTries))
         return false;
@@ -60,8 +61,8 @@ void ClassRoom::close()
         return;
     server_->disconnect(this);
     server_->shutDown(PhoneReplies::closed());
-    // The port is closed now; the connections finish their goodbye from the event loop.
-    server_.release()->deleteLater();
+    // The port is closed now; the server goes by itself once its goodbyes are done.
+    server_.release();
     roster_->clear();
     const bool asked = !returns_.empty();
     returns_.clear();
@@ -97,17 +98,22 @@ void ClassRoom::next()
 
 void ClassRoom::pause()
 {
+    takeMessages(); // what came before the key was pressed counts
+    advanceTo(clock_->nowMs());
     if (phase_ != Phase::Asking || paused_)
         return;
     paused_ = true;
+    pausedAtMs_ = clock_->nowMs();
     sendToAll(PhoneReplies::paused(true, tenthsLeft()));
     emit pausedChanged(true);
 }
 
 void ClassRoom::resume()
 {
+    takeMessages();
     if (phase_ != Phase::Asking || !paused_)
         return;
+    pausedMs_ += std::max<qint64>(0, clock_->nowMs() - pausedAtMs_);
     paused_ = false;
     sendToAll(PhoneReplies::paused(false, tenthsLeft()));
     emit pausedChanged(false);
@@ -115,13 +121,41 @@ void ClassRoom::resume()
 
 void ClassRoom::tick()
 {
+    clock_->tick();
+    takeMessages();
+    advanceTo(clock_->nowMs());
+}
+
+void ClassRoom::takeMessages()
+{
+    if (server_)
+        server_->drain();
+}
+
+// The tenth of the open round at the room's clock's `ms`, its pauses left out.
+int ClassRoom::tenthAt(qint64 ms) const
+{
+    qint64 ran = ms - roundOpenedMs_ - pausedMs_;
+    if (paused_)
+        ran -= std::max<qint64>(0, ms - pausedAtMs_);
+    return int(std::clamp<qint64>(ran / 100, 0, TimeOutTenths));
+}
+
+// Moves the room's tenths on to the clock's `ms`: each tenth is shown, the phones hear the
+// clock every second, and the round ends when its time is up.
+void ClassRoom::advanceTo(qint64 ms)
+{
     if (phase_ != Phase::Asking || paused_)
         return;
-    tenths_ += 1;
-    emit ticked(tenths_);
+    const int to = tenthAt(ms);
+    const int from = tenths_;
+    while (tenths_ < to) {
+        tenths_ += 1;
+        emit ticked(tenths_);
+    }
     if (tenths_ >= TimeOutTenths)
         endRound();
-    else if (tenths_ % 10 == 0)
+    else if (tenths_ / 10 != from / 10)
         sendToAll(PhoneReplies::clock(tenthsLeft()));
 }
 
@@ -173,7 +207,11 @@ std::vector<RoomPlayer> ClassRoom::players() const { return roster_->players(); 
 
 std::vector<RankEntry> ClassRoom::ranking() const { return ClassRules::ranking(roster_->players(), round_); }
 
-void ClassRoom::setLimits(const RoomLimits& limits) { limits_ = limits; }
+void ClassRoom::setClock(std::shared_ptr<RoomClock> clock)
+{
+    if (!isOpen() && clock)
+        clock_ = std::move(clock);
+}
 
 void ClassRoom::sendToAll(const QByteArray& json)
 {
@@ -186,6 +224,8 @@ void ClassRoom::openRound()
 {
     tenths_ = 0;
     paused_ = false;
+    roundOpenedMs_ = clock_->nowMs();
+    pausedMs_ = 0;
     phase_ = Phase::Asking;
     const ClassQuestion& q = currentRound();
     for (RoomPlayer& p : roster_->players()) {

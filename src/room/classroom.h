@@ -3,9 +3,11 @@
 // ranking and the server that serves the phone's page and carries its messages.
 //
 // The window drives it with the host's moves (open, start, next, pause, resume, removePlayer,
-// letBackIn, close) and its own 100 ms clock (tick); the phones' messages arrive through the
-// room's server. It tells what changed through its signals. The server listens only between
-// open() and close().
+// letBackIn, close) and its 100 ms timer (tick), which only shows the time: the round's tenths
+// are read from the room's clock (RoomClock, monotonic), less the pauses, so a late or skipped
+// tick changes nobody's points. The phones' messages arrive through the room's server, each with
+// the moment its frame reached the computer. It tells what changed through its signals. The
+// server listens only between open() and close().
 //
 // A seat is its player's for the whole game: a phone that comes back with the seat's token (a
 // reload, a new tab) sits in it again, and the tab it left is told so once. A pupil on another
@@ -27,6 +29,7 @@
 class QuestionSource;
 class Random;
 class Roster;
+class RoomClock;
 class RoomServer;
 struct PhoneMessage;
 
@@ -72,7 +75,8 @@ public:
     QString returningName() const;
     void letBackIn();  // the waiting device takes the seat with its points
     void keepWaitingOut(); // it is told no and may type another name
-    // A tenth of a second of the host's clock: counts only while a question is open and not paused.
+    // The window's timer: takes in what the phones sent and moves the room's tenths to its clock
+    // (the round ends at 30 s); nothing counts while no question is open or it is paused.
     void tick();
 
     Phase phase() const { return phase_; }
@@ -100,8 +104,8 @@ public:
     // Every player by points, best first; equal points share a place.
     std::vector<RankEntry> ranking() const;
 
-    // The room's limits (the defaults are RoomLimits' own); tests and benchmarks may widen them.
-    void setLimits(const RoomLimits& limits);
+    // The clock the room's time is read from (a monotonic one unless set); before open() only.
+    void setClock(std::shared_ptr<RoomClock> clock);
 
 signals:
     void playersChanged();                  // joined, removed, connected or gone, points changed
@@ -120,17 +124,20 @@ private:
     void endRound();
     void endGame();
     void checkRoundComplete();
+    int tenthAt(qint64 ms) const;
+    void advanceTo(qint64 ms);
+    void takeMessages();
     void sendToAll(const QByteArray& json);
     void sendVerdicts();
     std::vector<RankEntry> topFive() const;
     bool plays(const RoomPlayer& player) const;
     // classroomphones.cpp: the phones' side, typed messages only
-    void received(int connection, const PhoneMessage& message);
+    void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
     QString notNow(const RoomPlayer& player, int round) const;
     QString joinRefusal(int connection, const PhoneMessage& message) const;
     void join(int connection, const PhoneMessage& message);
     void rejoin(int connection, const PhoneMessage& message);
-    void answer(RoomPlayer& player, int connection, int slot);
+    void answer(RoomPlayer& player, int connection, int slot, int tenth);
     void useJoker(RoomPlayer& player, int connection, int side);
     void sendState(int connection, const RoomPlayer& player);
     void phoneGone(int connection);
@@ -143,9 +150,12 @@ private:
     QString code_;
     int round_ = 0;
     int tenths_ = 0;
+    qint64 roundOpenedMs_ = 0; // the room's clock when the question opened
+    qint64 pausedMs_ = 0;      // of the round's pauses that are over
+    qint64 pausedAtMs_ = 0;    // when the pause now on began
+    std::shared_ptr<RoomClock> clock_;
     std::vector<ClassQuestion> rounds_;
     RoundVerdict verdict_;
-    RoomLimits limits_;
     struct Return {
         int connection = -1;
         int seat = 0;

@@ -7,9 +7,10 @@
 #include "roster.h"
 #include <algorithm>
 
-void ClassRoom::received(int connection, const PhoneMessage& message)
+void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arrivedMs)
 {
     using Kind = PhoneMessage::Kind;
+    advanceTo(arrivedMs); // a round whose time was up when it arrived is over for it
     if (message.kind == Kind::Join) {
         join(connection, message);
         return;
@@ -28,7 +29,7 @@ void ClassRoom::received(int connection, const PhoneMessage& message)
         return;
     }
     if (message.kind == Kind::Answer)
-        answer(*player, connection, message.choice);
+        answer(*player, connection, message.choice, tenthAt(arrivedMs));
     else
         useJoker(*player, connection, message.choice);
 }
@@ -129,7 +130,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
     }
 }
 
-void ClassRoom::answer(RoomPlayer& player, int connection, int slot)
+void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
@@ -143,8 +144,8 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot)
     }
     // The computer's clock decides: the tenth at which the answer arrived.
     r.chosen = chosen;
-    r.tenths = tenths_;
-    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(round_, tenths_) : 0;
+    r.tenths = tenth;
+    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(round_, tenth) : 0;
     player.points += r.pointsWon;
     server_->send(connection, PhoneReplies::taken(slot));
     emit answeredCountChanged(answeredCount(), playingCount());

@@ -1,49 +1,50 @@
 #pragma once
-// The room's server: the page over HTTP and the phones' WebSockets on the same port. It hands
-// on only typed messages (PhoneMessage::parse is the one door), refuses the rest with a reason,
-// drops a flood of messages from one address, and does little per message so the window's
-// clock keeps ticking. It listens from listen() until it is destroyed or closed.
+// The room's server as the room sees it, on the room's own thread: the page over HTTP and the
+// phones' WebSockets on one port, served by a thread of their own (PhoneServer), so nothing a
+// phone or a page sends can hold up the window or the room's clock. Only typed messages come
+// over, each with the moment its frame arrived (RoomClock's time), through a bounded inbox;
+// drain() hands them on. It listens from listen() until shutDown(); after that it goes by itself
+// once its thread has said goodbye to every phone.
 #include "phonemessage.h"
-#include "roomlimits.h"
-#include "tokenbucket.h"
-#include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <memory>
 
-class GuardedTcpServer;
-class PageServer;
-class QWebSocket;
+class PhoneInbox;
+class PhoneServer;
+class QThread;
+class RoomClock;
 
 class RoomServer : public QObject {
     Q_OBJECT
 public:
-    explicit RoomServer(const RoomLimits& limits, QObject* parent = nullptr);
+    explicit RoomServer(std::shared_ptr<RoomClock> clock, QObject* parent = nullptr);
     ~RoomServer() override;
 
     // Listens on `firstPort` or the next free one of `tries`; false when none is free.
     bool listen(int firstPort, int tries);
     int port() const { return port_; }
-    // Sends every phone "closed", closes the port at once and every connection after it.
+    // Closes the port at once and says `farewell` to every phone; this object deletes itself
+    // when the server's thread has ended.
     void shutDown(const QByteArray& farewell);
 
     void send(int connection, const QByteArray& json);
-    // Sends and then closes the connection (a removed player).
+    // Sends and then closes the connection (a removed player, a seat taken elsewhere).
     void sendAndDrop(int connection, const QByteArray& json);
 
+    // Hands on every message and connection gone that has come in, in the order they came.
+    void drain();
+
 signals:
-    void received(int connection, const PhoneMessage& message);
+    void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
     void disconnected(int connection);
 
 private:
-    void takeWebSocket();
-    void textReceived(int connection, const QString& text);
-    void socketGone(int connection);
+    void startThread();
 
-    RoomLimits limits_;
-    PageServer* pages_ = nullptr;
-    GuardedTcpServer* tcp_ = nullptr;
-    TokenBuckets messageBuckets_;
-    QHash<int, QPointer<QWebSocket>> sockets_;
-    int lastConnection_ = 0;
+    std::shared_ptr<RoomClock> clock_;
+    std::shared_ptr<PhoneInbox> inbox_;
+    QThread* thread_ = nullptr;
+    PhoneServer* server_ = nullptr; // lives on thread_
     int port_ = 0;
+    bool shutDown_ = false;
 };

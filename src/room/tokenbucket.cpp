@@ -1,31 +1,42 @@
 #include "tokenbucket.h"
 #include <algorithm>
+#include <cmath>
 
-TokenBuckets::TokenBuckets(int burst, double perSecond) : burst_(burst), perSecond_(perSecond)
+double TokenBucket::tokensAt(qint64 nowMs) const
 {
-    clock_.start();
+    return std::min(double(burst_), tokens_ + double(std::max<qint64>(0, nowMs - lastMs_)) * perSecond_ / 1000.0);
 }
 
-void TokenBuckets::setRate(int burst, double perSecond)
+bool TokenBucket::take(qint64 nowMs)
 {
-    burst_ = burst;
-    perSecond_ = perSecond;
-    buckets_.clear();
+    tokens_ = tokensAt(nowMs);
+    lastMs_ = std::max(lastMs_, nowMs);
+    if (tokens_ < 1)
+        return false;
+    tokens_ -= 1;
+    return true;
+}
+
+qint64 TokenBucket::waitMs(qint64 nowMs) const
+{
+    const double missing = 1 - tokensAt(nowMs);
+    return missing <= 0 ? 0 : qint64(std::ceil(missing * 1000.0 / perSecond_));
 }
 
 bool TokenBuckets::take(const QString& address, qint64 nowMs)
 {
     auto found = buckets_.find(address);
     if (found == buckets_.end()) {
-        if (buckets_.size() >= MaxAddresses) // bounds the memory a swarm of addresses can cost
-            buckets_.clear();
-        found = buckets_.insert(address, Bucket{double(burst_), nowMs});
+        if (buckets_.size() >= maxAddresses_)
+            forgetFull(nowMs);
+        if (buckets_.size() >= maxAddresses_)
+            return false;
+        found = buckets_.insert(address, TokenBucket(burst_, perSecond_)); // full
     }
-    Bucket& b = *found;
-    b.tokens = std::min(double(burst_), b.tokens + (nowMs - b.lastMs) * perSecond_ / 1000.0);
-    b.lastMs = nowMs;
-    if (b.tokens < 1)
-        return false;
-    b.tokens -= 1;
-    return true;
+    return found->take(nowMs);
+}
+
+void TokenBuckets::forgetFull(qint64 nowMs)
+{
+    buckets_.removeIf([nowMs](const auto& entry) { return entry.value().isFull(nowMs); });
 }

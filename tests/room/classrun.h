@@ -9,6 +9,7 @@
 #include "phoneclient.h"
 #include "printing.h"
 #include "random.h"
+#include "roomclock.h"
 #include "setquestions.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

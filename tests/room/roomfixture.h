@@ -6,6 +6,7 @@
 #include "phonemessage.h"
 #include "phoneclient.h"
 #include "random.h"
+#include "roomclock.h"
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,7 +27,12 @@ inline std::vector<ClassQuestion> fixedRounds()
 
 class RoomTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(room.open(fixedRounds())); }
+    // The room's time moves only with the test's ticks, a tenth each.
+    void SetUp() override
+    {
+        room.setClock(RoomClock::stepped());
+        ASSERT_TRUE(room.open(fixedRounds()));
+    }
 
     PhoneClient& phone(const QString& name)
     {

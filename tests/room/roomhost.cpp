@@ -4,6 +4,7 @@
 // with one line on stdout.
 #include "classroom.h"
 #include "random.h"
+#include "roomclock.h"
 #include "roomfixture.h"
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Random random(5);
     ClassRoom room(random);
+    room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
     if (!room.open(fixedRounds()))
         return 1;
     std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;

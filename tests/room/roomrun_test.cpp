@@ -28,12 +28,8 @@ void ClassRun::openFromSet()
     ASSERT_TRUE(set && set->playable()) << (set ? set->faults.join('\n').toStdString() : "no set");
     ASSERT_EQ(set->rounds().size(), 20);
     source = std::make_unique<SetQuestions>(*set);
-    // The whole class shares one loopback address here and plays twenty rounds in seconds, not
-    // in a lesson: the limits per address of a real room would drop its messages as a flood.
-    RoomLimits limits;
-    limits.messageBurst = 100000;
-    limits.messagesPerSecond = 100000;
-    room.setLimits(limits);
+    // The host's clock moves tick by tick with the test; the room's limits are its own.
+    room.setClock(RoomClock::stepped());
     ASSERT_TRUE(room.open(*source));
 
     ASSERT_EQ(room.rounds().size(), 20u);

@@ -9,6 +9,7 @@
 #include "gamehistory.h"
 #include "phoneclient.h"
 #include "reviewpanel.h"
+#include "roomclock.h"
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
@@ -22,7 +23,11 @@ QByteArray scoreBytes(const QString& path)
 }
 
 struct ClassHistoryWindow : GamePlay {
-    ClassRoom& room = w.window->classRoom();
+    // The room's time moves a tenth at each tick of the window's clock, as the test ticks it.
+    ClassRoom& room = [](ClassRoom& r) -> ClassRoom& {
+        r.setClock(RoomClock::stepped());
+        return r;
+    }(w.window->classRoom());
     std::map<QString, std::unique_ptr<PhoneClient>> phones;
     std::vector<ClassQuestion> asked; // the rounds as the room asked them
 

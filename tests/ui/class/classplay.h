@@ -5,14 +5,23 @@
 #include "classroom.h"
 #include "classview.h"
 #include "phoneclient.h"
+#include "roomclock.h"
 #include <QTest>
 #include <map>
 #include <memory>
 
 enum class Way { Click, F3, Tab };
 
+// The window's room, its time moved a tenth at each tick of the window's clock (the test's own
+// ticks and the timer's), so a test says which tenth an answer arrives at.
+inline ClassRoom& onSteppedClock(ClassRoom& room)
+{
+    room.setClock(RoomClock::stepped());
+    return room;
+}
+
 struct ClassPlay : GamePlay {
-    ClassRoom& room = w.window->classRoom();
+    ClassRoom& room = onSteppedClock(w.window->classRoom());
     std::map<QString, std::unique_ptr<PhoneClient>> phones;
 
     void press(Qt::Key key)
