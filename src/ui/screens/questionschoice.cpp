@@ -23,15 +23,16 @@ QuestionsChoice::QuestionsChoice(Elements& ui, SetChecks& checks, GameHistory& h
     });
 }
 
-// Each entry shows its set's name, "– wird geprüft …" behind it while it is being checked; its
-// data is the set's name alone.
+// Each entry shows its set's name; the set chosen shows "– wird geprüft …" behind it while it is
+// being checked (the others wait on "Eigene Fragen"). An entry's data is the set's name alone.
 void QuestionsChoice::refresh()
 {
     QComboBox* box = ui_.newGame.questionsChoice;
+    const QString remembered = history_.setting(ChoiceKey);
     QStringList names{QString()};
     QStringList shown{OwnQuestions};
     for (const QuestionSet& set : checks_.sets()) {
-        if (set.playable() || set.checking) {
+        if (set.playable() || (set.checking && set.name == remembered)) {
             names << set.name;
             shown << set.name + (set.checking ? ChoiceBeingChecked : QString());
         }
@@ -42,7 +43,6 @@ void QuestionsChoice::refresh()
     filled_ = true;
     if (shown == before)
         return; // an open list stays open and as it is
-    const QString remembered = history_.setting(ChoiceKey);
     const QSignalBlocker quiet(box);
     box->clear();
     for (qsizetype i = 0; i < names.size(); ++i)

@@ -1,9 +1,10 @@
 #pragma once
 // The choice of questions on the new-game panel: Kolibrix's own (the first entry and the
-// default) or any set in the folder that has no fault, and those being checked, shown so. The
-// folder is looked at afresh whenever the choice is shown, and again as each check of a set comes
-// in; the choice is remembered in the history for the next game and the next start. No file is
-// ever read here: a game with a set being checked starts once its check is in.
+// default) or any set in the folder that has no fault, and the chosen one while it is being
+// checked, shown so. The folder is looked at afresh whenever the choice is shown, and again as
+// each check of a set comes in; the choice is remembered in the history for the next game and
+// the next start. No file is ever read here: a game with a set being checked starts once its
+// check is in.
 #include "elements.h"
 #include "questionset.h"
 #include "setfield.h"

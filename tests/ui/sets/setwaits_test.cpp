@@ -41,10 +41,19 @@ TEST_F(SetWaits, ASetChangedAMomentBeforeOkPlaysOnceItsCheckIsIn)
 {
     choose();
     putSet(Erdkunde + "2;Erdkunde;Wo liegt Rom?;Italien;Spanien;Peru;Chile\n"); // saved again, no look since
+    QFile other(fragen.filePath(QStringLiteral("Musik.csv")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(Erdkunde);
+    other.close();
     ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
     EXPECT_FALSE(game.running()) << "nothing is read on the window's thread";
     EXPECT_EQ(ui.screens->current(), Screen::NewGame);
     EXPECT_EQ(shownChoice(), QStringLiteral("Erdkunde – wird geprüft …"));
+    QStringList entries;
+    for (int i = 0; i < ui.newGame.questionsChoice->count(); ++i)
+        entries << ui.newGame.questionsChoice->itemText(i);
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Kolibrix-Fragen"), QStringLiteral("Erdkunde – wird geprüft …")}))
+        << "another set being checked waits on Eigene Fragen, not in the choice";
     EXPECT_EQ(ui.notice->text(), QStringLiteral("„Erdkunde“ wird geprüft … das Spiel beginnt, sobald die Prüfung fertig ist."));
 
     w.settleSetChecks();
