@@ -1,12 +1,15 @@
-// Whether the window ever waits for the sets' checks: fifty sets of 400 questions and three badly
-// shaped files of 5 MB in fragen/, the intro just over. A 100 ms timer reports how late it ever
-// fired while the checks ran; "Eigene Fragen" opens meanwhile and the arrow keys move through its
-// list, each key timed from its arrival to the row it chose.
+// Whether the window ever waits for the sets' checks: fifty sets of 400 questions, three badly
+// shaped files of 5 MB and the costly files of the tests' table (the worst ten together) in
+// fragen/, the intro just over. A 100 ms timer reports how late it ever fired while the checks
+// ran; "Eigene Fragen" opens meanwhile and the arrow keys move through its list, each key timed
+// from its arrival to the row it chose (goal: every key within 100 ms).
 //   bench_window_waits [sets, 50 by default]
 #include "benchwindow.h"
+#include "costlyfiles.h"
 #include "screenstate.h"
 #include "setchecks.h"
 #include "setspanel.h"
+#include "sheetrows.h"
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,6 +55,17 @@ int main(int argc, char** argv)
     write(fragen.filePath(QStringLiteral("Eine Zelle.csv")), Header + "1;;" + QByteArray(FiveMB, 'x') + ";a;b;c;d\n");
     write(fragen.filePath(QStringLiteral("Lange Texte.csv")),
           Header + QByteArray(FiveMB / 7 / 64, 'y').append(';').repeated(7).append('\n').repeated(64));
+    int costly = 0;
+    for (const CostlyFile& file : CostlyFiles::all()) {
+        const QByteArray bytes = file.bytes();
+        const QString suffix = SheetRows::suffixOf(bytes);
+        write(fragen.filePath(QStringLiteral("Teuer %1.%2").arg(++costly).arg(suffix.isEmpty() ? QStringLiteral("csv") : suffix)), bytes);
+    }
+    // The peak from here on is the window's and its checks', not that of making the files.
+    QFile peak(QStringLiteral("/proc/self/clear_refs"));
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
+    peak.close();
 
     Elements& ui = bench.window.ui;
     SetChecks& checks = bench.window.setChecks();
@@ -101,9 +115,9 @@ int main(int argc, char** argv)
     });
     done.start(500);
     app.exec();
-    std::printf("%d sets and three badly shaped 5 MB files checked in %.1f s: the 100 ms timer at most %lld ms late; "
-                "%d keys on \"Eigene Fragen\", the slowest answered in %lld ms; peak memory %d MiB\n",
-                sets, double(all.elapsed()) / 1000, static_cast<long long>(worstLate), keys,
+    std::printf("%d sets, three badly shaped 5 MB files and %d costly files checked in %.1f s: the 100 ms timer at most "
+                "%lld ms late; %d keys on \"Eigene Fragen\", the slowest answered in %lld ms; peak memory %d MiB\n",
+                sets, costly, double(all.elapsed()) / 1000, static_cast<long long>(worstLate), keys,
                 static_cast<long long>(worstKey), peakMiB());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "csvrows.h"
 #include "csvquotes.h"
+#include "setbudget.h"
+#include "setchecker.h"
 #include "setencoding.h"
 #include "settext.h"
 #include <csv.h>
@@ -63,6 +65,10 @@ std::optional<char> separatorOf(QByteArrayView text)
 struct Collector {
     Encoding encoding;
     int maxRows;
+    SetBudget& budget;
+    SetBudgetHold held{budget}; // the kept rows' texts and the current row's
+    qint64 heldBytes = 0;
+    qint64 rowBytes = 0;
     CsvTable table;
     CsvRow row{1, {}, 0};
     bool hasText = false; // the row holds something, in a field kept or not
@@ -75,16 +81,19 @@ struct Collector {
 void onField(void* data, size_t length, void* collector)
 {
     auto* c = static_cast<Collector*>(collector);
-    if (c->table.rows.size() >= c->maxRows)
+    if (c->table.rows.size() >= c->maxRows || !c->budget.spend(qint64(length) + 1))
         return;
     const QByteArrayView bytes(static_cast<const char*>(data), qsizetype(length));
     const bool keep = c->row.fields.size() < c->kept();
     if (keep || !c->hasText) {
         c->stray = c->stray || (c->encoding == Encoding::Utf8 && !SetEncoding::isUtf8(bytes));
-        const QString text = SetEncoding::decoded(bytes, c->encoding);
+        const QString text = SetText::bounded(SetEncoding::decoded(bytes, c->encoding), SetChecker::MaxTextLength);
         c->hasText = c->hasText || !SetText::isBlank(text);
-        if (keep)
+        if (keep) {
             c->row.fields.append(text);
+            c->rowBytes += 2 * text.size() + 32;
+            c->held.resize(c->heldBytes + c->rowBytes);
+        }
     }
     if (!keep)
         ++c->row.moreFields;
@@ -100,7 +109,9 @@ void onRowEnd(int, void* collector)
             c->table.strayLines.append(line);
         c->table.rows.append(std::move(c->row));
         c->row = {};
+        c->heldBytes += c->rowBytes;
     }
+    c->rowBytes = 0;
     c->row.fields.clear(); // an empty row's room is kept for the next: millions of them cost little
     c->row.moreFields = 0;
     c->row.line = line + 1;
@@ -133,14 +144,29 @@ bool isEmpty(const QStringList& fields)
 
 std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
 {
-    // A NUL byte is read as the character it stands for, and the checker tells it with its row.
+    SetBudget budget;
+    return readTable(file, maxRows, budget);
+}
+
+std::optional<CsvTable> readTable(const QByteArray& file, int maxRows, SetBudget& budget)
+{
+    // Each pass over the bytes is charged; the copies are held until they go. A NUL byte is read
+    // as the character it stands for, and the checker tells it with its row.
+    budget.spend(file.size());
     SetEncoding::Bytes text = SetEncoding::fromFile(file);
+    SetBudgetHold copy(budget, text.bytes.size());
+    if (!budget.spend(3 * text.bytes.size()))
+        return std::nullopt;
     text.bytes = withLineFeeds(std::move(text.bytes));
     const std::optional<char> separator = separatorOf(text.bytes);
     if (!separator)
         return std::nullopt;
     const CsvQuotes::Prepared prepared = CsvQuotes::prepared(text.bytes, *separator);
+    SetBudgetHold preparedCopy(budget, 2 * prepared.bytes.size()); // and libcsv's field buffer as large
     text.bytes.clear();
+    copy.resize(0);
+    if (!budget.spend(prepared.bytes.size()))
+        return std::nullopt;
     csv_parser parser;
     if (csv_init(&parser, CSV_REPALL_NL) != 0)
         return std::nullopt;
@@ -148,12 +174,22 @@ std::optional<CsvTable> readTable(const QByteArray& file, int maxRows)
     // libcsv grows a field's buffer by this much at a time, copying it each time: by its small
     // default a cell of a megabyte takes minutes. A field is never longer than the file.
     csv_set_blk_size(&parser, std::max<size_t>(prepared.bytes.size(), 128));
-    Collector collector{text.encoding, maxRows, {}};
+    Collector collector{text.encoding, maxRows, budget};
+    // In pieces, so that a spent budget or a stopped check ends the reading between two.
     const size_t size = size_t(prepared.bytes.size());
-    const size_t parsed = csv_parse(&parser, prepared.bytes.constData(), size, onField, onRowEnd, &collector);
-    csv_fini(&parser, onField, onRowEnd, &collector);
+    constexpr size_t Piece = 64 * 1024;
+    size_t parsed = 0;
+    while (parsed < size && !budget.exceeded()) {
+        const size_t length = std::min(Piece, size - parsed);
+        const size_t now = csv_parse(&parser, prepared.bytes.constData() + parsed, length, onField, onRowEnd, &collector);
+        parsed += now;
+        if (now != length)
+            break;
+    }
+    if (!budget.exceeded())
+        csv_fini(&parser, onField, onRowEnd, &collector);
     csv_free(&parser);
-    if (parsed != size)
+    if (parsed != size || budget.exceeded())
         return std::nullopt;
     collector.table.written = text.written;
     collector.table.unclosedLine = prepared.unclosedLine;

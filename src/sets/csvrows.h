@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 
+class SetBudget;
+
 struct CsvRow {
     int line = 0;       // as a spreadsheet numbers its rows: the first is 1, empty rows count too
     QStringList fields; // as written, quotes removed
@@ -30,6 +32,9 @@ namespace CsvRows {
 inline constexpr int MaxFields = 100;
 // The rows of the bytes, at most maxRows of them; nothing when the bytes are no table.
 std::optional<CsvTable> readTable(const QByteArray& bytes, int maxRows);
+// The same within a budget: once it is spent the reading ends, and what it found is of no use.
+// A kept field is bounded (SetText::bounded) to what shows whether it fits.
+std::optional<CsvTable> readTable(const QByteArray& bytes, int maxRows, SetBudget& budget);
 // Every row that holds something, the header first; nothing when the bytes are no table.
 std::optional<QList<CsvRow>> read(const QByteArray& bytes);
 // Whether a row holds only empty cells: such a row is skipped wherever it stands.

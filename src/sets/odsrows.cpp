@@ -1,4 +1,6 @@
 #include "odsrows.h"
+#include "setchecker.h"
+#include "settext.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
 #include "sheettable.h"
@@ -16,22 +18,56 @@ qint64 repeated(const SheetXml& xml, QStringView attribute, qint64 most)
     return number ? std::clamp<qint64>(times, 1, most) : 1;
 }
 
+// A paragraph's text as it is built, with the run of spaces at its end counted. A run longer than
+// any field holds is too long wherever it stands, and trimmed away at the text's ends, so no run
+// needs to grow beyond that, however many spaces its marks repeat.
+class ParagraphText {
+public:
+    explicit ParagraphText(QString& text) : text_(text) {}
+
+    void append(QStringView more)
+    {
+        text_ += more;
+        qsizetype trailing = 0;
+        while (trailing < more.size() && more[more.size() - 1 - trailing] == u' ')
+            ++trailing;
+        spacesAtEnd_ = trailing == more.size() ? spacesAtEnd_ + trailing : trailing;
+    }
+    void appendSpaces(qint64 spaces)
+    {
+        constexpr qsizetype LongestRun = SetChecker::MaxTextLength + 2;
+        const qsizetype added = std::clamp<qsizetype>(LongestRun - spacesAtEnd_, 0, qsizetype(spaces));
+        text_ += QString(added, u' ');
+        spacesAtEnd_ += added;
+    }
+
+private:
+    QString& text_;
+    qsizetype spacesAtEnd_ = 0;
+};
+
 // A paragraph's text: its runs of spaces, tabs and line breaks as the spreadsheet shows them.
 void paragraph(SheetXml& xml, QString& text)
 {
+    ParagraphText built(text);
     const int depth = xml.depth();
     while (xml.next() && xml.depth() >= depth) {
-        if (xml.isText())
-            text += xml.xml().text();
-        else if (xml.isStart(u"s"))
-            text += QString(std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces), u' ');
-        else if (xml.isStart(u"tab"))
-            text += u'\t';
-        else if (xml.isStart(u"line-break"))
-            text += u'\n';
-        else if (xml.isStart(u"annotation") || xml.isStart(u"note"))
+        if (xml.isText()) {
+            built.append(xml.xml().text());
+        } else if (xml.isStart(u"s")) {
+            // Blanks cost as much as any character, though a single mark stands for them.
+            const qint64 spaces = std::clamp<qint64>(xml.attribute(u"c").toLongLong(), 1, MaxSpaces);
+            if (!xml.budget().spend(spaces))
+                xml.fail(SetBudget::fault());
+            built.appendSpaces(spaces);
+        } else if (xml.isStart(u"tab")) {
+            built.append(u"\t");
+        } else if (xml.isStart(u"line-break")) {
+            built.append(u"\n");
+        } else if (xml.isStart(u"annotation") || xml.isStart(u"note")) {
             xml.skipElement();
-        // Spaces repeated on end grow a text far beyond its part's bytes.
+        }
+        // Texts on end grow a cell far beyond its part's bytes.
         if (text.size() > SheetTable::MaxCharacters)
             xml.fail(SheetFaults::tooLarge());
     }
@@ -72,7 +108,8 @@ QString cellText(SheetXml& xml)
             xml.skipElement();
         }
     }
-    return !value.isEmpty() ? value : text;
+    // Bounded once: a cell repeated across the row hands on the same text.
+    return SheetTable::asCell(!value.isEmpty() ? value : text);
 }
 
 void row(SheetXml& xml, SheetTable& table)
@@ -126,6 +163,8 @@ void readContent(SheetArchive& archive, SheetTable& table)
         else if (xml.isStart(u"table") || xml.isStart(u"shapes") || xml.isStart(u"table-column"))
             xml.skipElement();
     }
+    if (!table.full())
+        xml.finish();
     if (table.tooLarge())
         archive.fail(SheetFaults::tooLarge());
 }

@@ -1,10 +1,62 @@
 #include "questionset.h"
+#include "setbudget.h"
 #include "setchecker.h"
 #include "sheetfaults.h"
 #include "sheetrows.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct FileBytes {
+    QByteArray bytes;
+    QString fault;
+};
+
+QByteArray readAll(int fd)
+{
+    // One byte past the limit, in case the file grew since it was looked at.
+    QByteArray bytes(SetChecker::MaxBytes + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+// Opened first and then looked at: what was opened is what is read, whatever the path names by now.
+FileBytes fileBytes(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {{}, errno == ELOOP ? QStringLiteral("Die Datei ist eine Verknüpfung (ein symbolischer Link) und wird darum nicht gelesen.")
+                                   : QStringLiteral("Die Datei lässt sich nicht lesen.")};
+    struct stat st {};
+    FileBytes read;
+    if (::fstat(fd, &st) != 0)
+        read.fault = QStringLiteral("Die Datei lässt sich nicht lesen.");
+    else if (!S_ISREG(st.st_mode))
+        read.fault = QStringLiteral("Die Datei ist keine gewöhnliche Datei und wird darum nicht gelesen.");
+    else if (st.st_size > SetChecker::MaxBytes)
+        read.fault = SetChecker::tooLarge();
+    else
+        read.bytes = readAll(fd);
+    ::close(fd);
+    return read;
+}
+
+} // namespace
 
 QList<int> QuestionSet::rounds() const
 {
@@ -41,22 +93,30 @@ bool namedAsSheet(const QString& path)
 
 QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits)
 {
+    SetBudget budget;
+    return fromBytes(name, path, bytes, fits, budget);
+}
+
+QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, const QByteArray& bytes, const FitTest& fits,
+                                   SetBudget& budget)
+{
     if (bytes.isEmpty())
         return {name, path, {}, {emptyFile()}};
+    const SetBudgetHold file(budget, bytes.size());
     if (SheetRows::isSheetFile(bytes)) {
         if (bytes.size() > SetChecker::MaxBytes)
             return {name, path, {}, {SetChecker::tooLarge()}};
-        const SheetRows::Read sheet = SheetRows::read(bytes);
+        const SheetRows::Read sheet = SheetRows::read(bytes, budget);
         if (!sheet.fault.isEmpty())
             return {name, path, {}, {sheet.fault}};
         const bool empty = std::all_of(sheet.rows.begin(), sheet.rows.end(),
                                        [](const CsvRow& row) { return CsvRows::isEmpty(row.fields) && row.moreFields == 0; });
         if (empty)
             return {name, path, {}, {SheetFaults::emptyFirstSheet()}};
-        SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits);
+        SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits, budget);
         return {name, path, std::move(checked.questions), std::move(checked.faults)};
     }
-    SetChecker::Result checked = SetChecker::check(bytes, fits);
+    SetChecker::Result checked = SetChecker::check(bytes, fits, budget);
     // A file named .xlsx or .ods that is none is read as the text it may be; when it is no
     // table either, the fault names every kind a set may be.
     if (namedAsSheet(path) && checked.faults == QStringList{SetChecker::noTable()})
@@ -66,15 +126,16 @@ QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, con
 
 QuestionSet QuestionSet::read(const QString& path, const FitTest& fits, QByteArray* bytes)
 {
-    QFile file(path);
-    // A file too large is refused before it is read.
-    if (QFileInfo(path).isFile() && QFileInfo(path).size() > SetChecker::MaxBytes)
-        return {nameOf(path), path, {}, {SetChecker::tooLarge()}};
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {nameOf(path), path, {}, {QStringLiteral("Die Datei lässt sich nicht lesen.")}};
-    // Read one byte past the limit, in case the file grew since it was looked at.
-    const QByteArray read = file.read(SetChecker::MaxBytes + 1);
+    SetBudget budget;
+    return read(path, fits, bytes, budget);
+}
+
+QuestionSet QuestionSet::read(const QString& path, const FitTest& fits, QByteArray* bytes, SetBudget& budget)
+{
+    const FileBytes file = fileBytes(path);
+    if (!file.fault.isEmpty())
+        return {nameOf(path), path, {}, {file.fault}};
     if (bytes)
-        *bytes = read;
-    return fromBytes(nameOf(path), path, read, fits);
+        *bytes = file.bytes;
+    return fromBytes(nameOf(path), path, file.bytes, fits, budget);
 }

@@ -1,4 +1,5 @@
 #include "setchecker.h"
+#include "setbudget.h"
 #include "fittingpart.h"
 #include "setheader.h"
 #include "settext.h"
@@ -60,6 +61,7 @@ private:
 struct Checking {
     const SetHeader& header;
     const FitTest& fits;
+    SetBudget& budget;
     Faults faults;
     QList<SetQuestion> questions;
     QHash<QString, int> questionLines; // round and question -> the line it first stood in
@@ -86,8 +88,9 @@ struct Checking {
     {
         if (text.isEmpty() && column != SetHeader::Category)
             faults.add(line, quoted(SetHeader::name(column)) + QStringLiteral(" ist leer."));
-        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && !fits(field, text)))
-            faults.add(line, tooLong + (faults.full() ? QString() : FittingPart::told(field, text, maxLength(field), fits)));
+        else if (text.size() > maxLength(field) || (!text.isEmpty() && fits && budget.spend(16 * text.size()) && !fits(field, text)))
+            faults.add(line, tooLong + (faults.full() || !budget.spend(64 * text.size()) ? QString()
+                                                                                       : FittingPart::told(field, text, maxLength(field), fits)));
     }
 
     void texts(int line, const Texts& t)
@@ -107,9 +110,12 @@ struct Checking {
     // A character that would show wrongly or not at all, anywhere in the field as written.
     void characters(int line, const CsvRow& row)
     {
-        for (int c = 0; c < SetHeader::ColumnCount; ++c)
-            if (const std::optional<QString> fault = TextFaults::of(header.text(row.fields, Column(c))))
+        for (int c = 0; c < SetHeader::ColumnCount; ++c) {
+            const QString text = header.text(row.fields, Column(c));
+            budget.spend(text.size());
+            if (const std::optional<QString> fault = TextFaults::of(text))
                 faults.add(line, Column(c), *fault);
+        }
     }
 
     // Answers that read the same are compared only within their limit: a longer one is a fault of
@@ -119,7 +125,8 @@ struct Checking {
         QHash<QString, std::pair<QString, int>> seen; // key -> the answer as first written, how often
         for (Column column : AnswerColumns) {
             const QString& answer = t[column];
-            if (answer.isEmpty() || answer.size() > SetChecker::MaxShortTextLength)
+            // A text too long is told as such: it is never brought into one form nor compared.
+            if (answer.isEmpty() || answer.size() > SetChecker::MaxShortTextLength || !budget.spend(8 * answer.size()))
                 continue;
             auto& [first, count] = seen[SetText::sameKey(answer)];
             if (++count == 1)
@@ -131,7 +138,7 @@ struct Checking {
 
     void sameQuestion(int line, const QString& text, int round)
     {
-        if (text.isEmpty() || text.size() > SetChecker::MaxTextLength)
+        if (text.isEmpty() || text.size() > SetChecker::MaxTextLength || !budget.spend(8 * text.size()))
             return;
         const QString key = QString::number(round) + u'\n' + SetText::sameKey(text);
         const auto first = questionLines.constFind(key);
@@ -151,8 +158,10 @@ struct Checking {
             return;
         }
         Texts t;
-        for (int c = 0; c < SetHeader::ColumnCount; ++c)
-            t[std::size_t(c)] = SetText::stored(header.text(row.fields, Column(c)));
+        for (int c = 0; c < SetHeader::ColumnCount; ++c) {
+            t[std::size_t(c)] = SetText::stored(SetText::bounded(header.text(row.fields, Column(c)), SetChecker::MaxTextLength));
+            budget.spend(t[std::size_t(c)].size());
+        }
         const qsizetype faultsBefore = faults.count();
         characters(row.line, row);
         const std::optional<int> r = header.has(SetHeader::Round) ? round(row.line, t[SetHeader::Round]) : std::nullopt;
@@ -180,25 +189,29 @@ SetHeader headerOf(const CsvRow& row)
 }
 
 // The rows checked; unclosedLine, when not 0, is where the reading stopped at a quote.
-SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits)
+SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits, SetBudget& budget)
 {
     QList<CsvRow> rows;
-    for (const CsvRow& row : all)
+    for (const CsvRow& row : all) {
+        budget.spend(row.fields.size());
         if (!CsvRows::isEmpty(row.fields) || row.moreFields > 0)
             rows.append(row);
+    }
     const QString unclosed = QStringLiteral("Zeile %1: Ein Anführungszeichen wird nicht geschlossen.").arg(unclosedLine);
     if (rows.isEmpty())
         return refused(unclosedLine ? unclosed : SetChecker::noTable());
     if (rows.size() - 1 > SetChecker::MaxQuestions)
         return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
     const SetHeader header = headerOf(rows.first());
-    Checking checking{header, fits, {}, {}, {}};
+    Checking checking{header, fits, budget, {}, {}, {}};
     for (const QString& fault : header.faults)
         checking.faults.add(fault);
     if (rows.size() == 1 && !unclosedLine)
         checking.faults.add(QStringLiteral("Die Datei enthält keine Fragen."));
-    for (qsizetype i = 1; i < rows.size(); ++i)
+    for (qsizetype i = 1; i < rows.size() && !budget.exceeded(); ++i)
         checking.check(rows.at(i));
+    if (budget.exceeded())
+        return refused(SetBudget::fault());
     if (unclosedLine)
         checking.faults.add(unclosed);
     if (checking.faults.count() > 0)
@@ -225,17 +238,34 @@ QString noTable() { return QStringLiteral("Die Datei ist keine Tabelle (CSV oder
 
 Result check(const QByteArray& bytes, const FitTest& fits)
 {
+    SetBudget budget;
+    return check(bytes, fits, budget);
+}
+
+Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget)
+{
     if (bytes.size() > MaxBytes)
         return refused(tooLarge());
     // One row past the questions' limit tells that the file has too many.
-    const std::optional<CsvTable> table = CsvRows::readTable(bytes, MaxQuestions + 2);
+    const std::optional<CsvTable> table = CsvRows::readTable(bytes, MaxQuestions + 2, budget);
+    if (budget.exceeded())
+        return refused(SetBudget::fault());
     if (!table)
         return refused(noTable());
     if (!table->strayLines.isEmpty())
         return strayBytes(*table);
-    return checked(table->rows, table->unclosedLine, fits);
+    return checked(table->rows, table->unclosedLine, fits, budget);
 }
 
-Result checkRows(const QList<CsvRow>& rows, const FitTest& fits) { return checked(rows, 0, fits); }
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits)
+{
+    SetBudget budget;
+    return checkRows(rows, fits, budget);
+}
+
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget)
+{
+    return checked(rows, 0, fits, budget);
+}
 
 } // namespace SetChecker

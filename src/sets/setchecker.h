@@ -9,6 +9,8 @@
 #include <QList>
 #include <QStringList>
 
+class SetBudget;
+
 namespace SetChecker {
 
 inline constexpr qint64 MaxBytes = 5 * 1024 * 1024;
@@ -28,9 +30,12 @@ struct Result {
 
 // Reads the bytes as CSV or TSV and checks the rows.
 Result check(const QByteArray& bytes, const FitTest& fits);
+// The same within a budget: a file that spends it is refused with its one line (SetBudget::fault).
+Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget);
 // Checks rows already read from a spreadsheet: the header first, each row with its line as the
 // spreadsheet numbers it. Rows of only empty cells are left out.
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits);
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget);
 // The one fault of a file that is too large to read.
 QString tooLarge();
 // The one fault of a file that is no CSV or TSV.

@@ -1,4 +1,6 @@
 #include "setchecks.h"
+#include "setbudget.h"
+#include "setchecker.h"
 #include <QDateTime>
 
 namespace {
@@ -19,8 +21,16 @@ SetChecks::SetChecks(SetFolder& folder, std::function<FitTest()> makeFits, QObje
 
 SetChecks::~SetChecks()
 {
+    stopAll();
     pool_.clear();
-    pool_.waitForDone();
+    pool_.waitForDone(); // a stopped check ends at its next charge
+}
+
+void SetChecks::stopAll()
+{
+    ending_ = true;
+    for (std::stop_source& stop : stops_)
+        stop.request_stop();
 }
 
 FitTest SetChecks::fits()
@@ -49,13 +59,23 @@ std::optional<QuestionSet> SetChecks::playable(const QString& name)
 
 void SetChecks::start(const QFileInfo& file)
 {
+    const QString path = file.filePath();
     const QString state = stateOf(file);
-    if (underWay_.contains(state))
+    const auto before = underWay_.constFind(path);
+    if (ending_ || (before != underWay_.constEnd() && before->state == state))
         return;
-    underWay_.insert(state);
+    if (before != underWay_.constEnd())
+        before->stop.request_stop(); // of a version that is no longer the file
+    std::stop_source stop;
+    underWay_.insert(path, {state, stop});
     QMetaObject::invokeMethod(this, &SetChecks::changed, Qt::QueuedConnection);
-    checkFile(file.filePath(), [this, file, state](const QuestionSet& set, const QByteArray&) {
-        underWay_.remove(state);
+    // The file's stamps as the check began: a file saved meanwhile is checked again.
+    run(path, file.size(), stop, [this, path, file, state](const QuestionSet& set, const QByteArray&, bool stopped) {
+        const auto now = underWay_.constFind(path);
+        if (now != underWay_.constEnd() && now->state == state)
+            underWay_.erase(now);
+        if (stopped)
+            return;
         folder_.keep(file, set);
         emit changed();
     });
@@ -63,15 +83,32 @@ void SetChecks::start(const QFileInfo& file)
 
 void SetChecks::checkFile(const QString& path, std::function<void(const QuestionSet&, const QByteArray&)> done)
 {
-    ++running_;
-    const FitTest test = fits();
-    pool_.start([this, path, test, done = std::move(done)] {
-        QByteArray bytes;
-        QuestionSet set = QuestionSet::read(path, test, &bytes);
-        // Back on the window's thread; the destructor waits for this thread, so this is alive.
-        QMetaObject::invokeMethod(this, [this, set = std::move(set), bytes = std::move(bytes), done] {
-            --running_;
+    if (ending_)
+        return;
+    run(path, QFileInfo(path).size(), std::stop_source(), [done = std::move(done)](const QuestionSet& set, const QByteArray& bytes, bool stopped) {
+        if (!stopped)
             done(set, bytes);
-        }, Qt::QueuedConnection);
     });
+}
+
+void SetChecks::run(const QString& path, qint64 size, std::stop_source stop, Done done)
+{
+    ++running_;
+    const quint64 id = ++lastCheck_;
+    stops_.insert(id, stop);
+    const FitTest test = fits();
+    // Smaller files first: a sound set never waits behind one that spends its whole budget.
+    const int priority = int(std::clamp<qint64>((SetChecker::MaxBytes - size) / 1024, 0, 1 << 20));
+    pool_.start([this, id, path, test, token = stop.get_token(), done = std::move(done)] {
+        QByteArray bytes;
+        SetBudget budget(token);
+        QuestionSet set = token.stop_requested() ? QuestionSet{} : QuestionSet::read(path, test, &bytes, budget);
+        const bool stopped = token.stop_requested();
+        // Back on the window's thread; the destructor waits for this thread, so this is alive.
+        QMetaObject::invokeMethod(this, [this, id, set = std::move(set), bytes = std::move(bytes), stopped, done] {
+            --running_;
+            stops_.remove(id);
+            done(set, bytes, stopped);
+        }, Qt::QueuedConnection);
+    }, priority);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The sets of the folder as far as they are checked, with the checks themselves done on a thread
-// of their own: a file of a bad shape may take a second to check, and the window never waits for
-// one. A file not checked yet, or changed since, is listed as being checked and its check starts;
-// `changed` tells when a check began or its result is in, and the next look lists it.
+// of their own: a file of a bad shape may take its whole budget (a second) to check, and the
+// window never waits for one. A file not checked yet, or changed since, is listed as being checked
+// and its check starts, smaller files first; a check of a version of the file that is no longer
+// the newest is stopped and its result never kept. `changed` tells when a check began or its
+// result is in, and the next look lists it.
 #include "questionset.h"
 #include "setfolder.h"
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <functional>
+#include <stop_token>
 
 class SetChecks : public QObject {
     Q_OBJECT
@@ -32,6 +35,9 @@ public:
     void checkFile(const QString& path, std::function<void(const QuestionSet&, const QByteArray&)> done);
     // Whether any check is under way.
     bool busy() const { return running_ > 0; }
+    // Stops every check under way at its next charge and starts none from now on: the game ends.
+    // No result of a stopped check is told.
+    void stopAll();
 
 signals:
     // The folder's sets look different: a check began (told from the event loop, never from
@@ -39,12 +45,21 @@ signals:
     void changed();
 
 private:
+    using Done = std::function<void(const QuestionSet&, const QByteArray&, bool stopped)>;
+    struct UnderWay {
+        QString state; // the file as it was when its check began
+        std::stop_source stop;
+    };
     void start(const QFileInfo& file);
+    void run(const QString& path, qint64 size, std::stop_source stop, Done done);
 
     SetFolder& folder_;
     std::function<FitTest()> makeFits_;
     FitTest fits_;
     QThreadPool pool_;
-    QSet<QString> underWay_; // the files being checked, each as it was when its check started
+    QHash<QString, UnderWay> underWay_; // the folder's files being checked, by path
+    QHash<quint64, std::stop_source> stops_; // of every check under way
+    quint64 lastCheck_ = 0;
     int running_ = 0;
+    bool ending_ = false;
 };

@@ -1,5 +1,7 @@
 #include "setfolder.h"
+#include "setencoding.h"
 #include "sheetrows.h"
+#include <dirent.h>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,6 +31,34 @@ QFileInfoList setFilesIn(const QString& folder)
 {
     return QDir(folder).entryInfoList(SetFiles, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
 }
+
+bool hasSetSuffix(QByteArrayView name)
+{
+    for (const char* suffix : {".csv", ".tsv", ".xlsx", ".ods"})
+        if (name.size() > qsizetype(qstrlen(suffix)) && QByteArrayView(suffix).compare(name.last(qstrlen(suffix)), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The sets whose file names are not UTF-8, as the folder holds them: Qt's own listing leaves
+// them out, as their names cannot be written back to open them.
+QList<QuestionSet> undecodableSetsIn(const QString& folder)
+{
+    QList<QuestionSet> sets;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return sets;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (!hasSetSuffix(name) || SetEncoding::isUtf8(name) || name.startsWith('.'))
+            continue;
+        const QString shown = QFileInfo(QString::fromUtf8(name)).completeBaseName();
+        sets.append({SetFolder::shownName(shown), QString(), {}, {SetFolder::undecodableNameFault()}});
+    }
+    ::closedir(dir);
+    std::sort(sets.begin(), sets.end(), [](const QuestionSet& a, const QuestionSet& b) { return a.name < b.name; });
+    return sets;
+}
 }
 
 QString SetFolder::besideScoreFile(const QString& scoreFile)
@@ -55,6 +85,11 @@ QString SetFolder::shownName(const QString& name)
     return shown;
 }
 
+QString SetFolder::undecodableNameFault()
+{
+    return QStringLiteral("Der Dateiname enthält Zeichen, die nicht UTF-8 sind: benenne die Datei um, dann lässt sie sich lesen.");
+}
+
 QString SetFolder::controlCharacterFault()
 {
     return QStringLiteral("Der Dateiname enthält ein Steuerzeichen (etwa einen Zeilenumbruch oder Tabulator).");
@@ -66,7 +101,7 @@ QList<QuestionSet> SetFolder::sets(const FitTest& fits) const
     for (const QFileInfo& file : setFilesIn(path_))
         if (isSetName(shownName(file.completeBaseName())))
             sets.append(checked(file, fits));
-    return sets;
+    return sets + undecodableSetsIn(path_);
 }
 
 QList<QuestionSet> SetFolder::asChecked(QList<QFileInfo>* unchecked) const
@@ -91,7 +126,7 @@ QList<QuestionSet> SetFolder::asChecked(QList<QFileInfo>* unchecked) const
         if (unchecked)
             unchecked->append(file);
     }
-    return sets;
+    return sets + undecodableSetsIn(path_);
 }
 
 void SetFolder::keep(const QFileInfo& file, const QuestionSet& set) const

@@ -50,6 +50,9 @@ public:
     // The name as the list shows it: each control character as "�". A set is found by this name.
     static QString shownName(const QString& name);
     static QString controlCharacterFault();
+    // A file whose name is not UTF-8 cannot be named to be opened: it is listed with this fault
+    // alone, its name shown with "�" for each such byte.
+    static QString undecodableNameFault();
 
 private:
     QStringList filesOf(const QString& name) const;

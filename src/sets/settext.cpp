@@ -13,6 +13,15 @@ char32_t nextChar(QStringView text, qsizetype& i)
     return c.unicode();
 }
 
+// The character that ends before i, a surrogate pair as one; i moves before it.
+char32_t previousChar(QStringView text, qsizetype& i)
+{
+    const QChar c = text[--i];
+    if (c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+        return QChar::surrogateToUcs4(text[--i], c);
+    return c.unicode();
+}
+
 // Letters and symbols that are drawn as nothing though they are neither blanks nor format
 // characters: the Hangul fillers and the blank Braille pattern.
 bool isBlankLetter(char32_t c) { return c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800; }
@@ -60,6 +69,28 @@ QString stored(QStringView text)
 {
     const auto [first, end] = visibleSpan(text);
     return first >= end ? QString() : text.mid(first, end - first).toString();
+}
+
+QString bounded(const QString& text, qsizetype longest)
+{
+    if (text.size() <= 4 * longest)
+        return text;
+    qsizetype first = 0;
+    for (qsizetype i = 0; i < text.size() && isInvisible(nextChar(text, i));)
+        first = i;
+    if (first >= text.size())
+        return QString();
+    qsizetype end = text.size();
+    for (qsizetype i = end; i > first && isInvisible(previousChar(text, i));)
+        end = i;
+    if (end - first <= longest)
+        return first == 0 && end == text.size() ? text : text.sliced(first, end - first);
+    // Cut after the first visible character from one past longest on: the cut ends visible.
+    for (qsizetype i = first + longest; i < end;) {
+        if (!isInvisible(nextChar(text, i)))
+            return text.sliced(first, i - first);
+    }
+    return text.sliced(first, end - first);
 }
 
 QString sameKey(QStringView text) { return ReadableText::lookAlikeKey(text.toString()); }

@@ -12,6 +12,13 @@ bool isBlank(QStringView text);
 // The text as a set keeps it: without what shows nothing at its ends; inside it stays as written
 // (a joiner may build an emoji, a line break is the player's own).
 QString stored(QStringView text);
+// A text as a reader hands it on: as written while it is at most four times longest (each of its
+// characters is still checked where it stands); beyond that, stored and of what is longer than
+// longest only what shows that it is: longest + 1 characters or a few more, up to a visible one,
+// so that storing it again keeps it too long. It costs the blanks at the text's ends and never
+// more than its first longest characters of the rest: a text far beyond any field is never
+// walked, normalised or compared whole. The same text, not a copy, where it is kept whole.
+QString bounded(const QString& text, qsizetype longest);
 // What two texts share when they look alike: as people read them (see readabletext.h), so
 // "Straße" and "STRASSE", or a Latin and a Cyrillic "a", are "gleich". Linear in the text's
 // length: the checker asks only for texts within their limit.

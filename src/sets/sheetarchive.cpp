@@ -1,8 +1,24 @@
 #include "sheetarchive.h"
+#include "setbudget.h"
 #include "sheetfaults.h"
 #include <zip.h>
 
-SheetArchive::SheetArchive(const QByteArray& bytes)
+SheetArchive::SheetArchive(const QByteArray& bytes, SetBudget& budget) : budget_(budget) { openZip(bytes); }
+
+SheetArchive::SheetArchive(const QByteArray& bytes) : ownBudget_(std::make_unique<SetBudget>()), budget_(*ownBudget_)
+{
+    openZip(bytes);
+}
+
+bool SheetArchive::spend(qint64 units)
+{
+    if (budget_.spend(units))
+        return true;
+    fail(SetBudget::fault());
+    return false;
+}
+
+void SheetArchive::openZip(const QByteArray& bytes)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -77,6 +93,10 @@ QByteArray SheetArchive::nextPiece()
     }
     partBytes_ += read;
     totalBytes_ += read;
+    if (!spend(read)) {
+        close();
+        return {};
+    }
     if (partBytes_ > MaxPartBytes || totalBytes_ > MaxTotalBytes) {
         fail(SheetFaults::tooLarge());
         close();

@@ -4,7 +4,9 @@
 // stops at the limit whatever sizes the zip declares. The first fault is kept and ends reading.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
+class SetBudget;
 struct zip;
 
 class SheetArchive {
@@ -15,7 +17,10 @@ public:
     static constexpr qint64 MaxPartBytes = 12 * 1024 * 1024;
     static constexpr qint64 MaxTotalBytes = 30 * 1024 * 1024;
 
-    // The bytes must outlive the archive.
+    // The bytes must outlive the archive, and so must the budget, which every unpacked byte is
+    // charged to: once it is spent, reading ends with its fault.
+    SheetArchive(const QByteArray& bytes, SetBudget& budget);
+    // With a budget of its own.
     explicit SheetArchive(const QByteArray& bytes);
     ~SheetArchive();
     SheetArchive(const SheetArchive&) = delete;
@@ -33,10 +38,16 @@ public:
     QString fault() const { return fault_; }
     // Keeps the first fault only: it is the one that stopped the reading.
     void fail(const QString& fault);
+    SetBudget& budget() { return budget_; }
+    // Charges work done while reading; false (and the budget's fault) once it is spent.
+    bool spend(qint64 units);
 
 private:
+    void openZip(const QByteArray& bytes);
     void close();
 
+    std::unique_ptr<SetBudget> ownBudget_;
+    SetBudget& budget_;
     struct zip* zip_ = nullptr;
     struct zip_file* file_ = nullptr;
     QString part_;

@@ -1,5 +1,6 @@
 #include "sheetrows.h"
 #include "odsrows.h"
+#include "setbudget.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
 #include "xlsxrows.h"
@@ -34,9 +35,15 @@ bool isSheetFile(const QByteArray& bytes) { return isZip(bytes) || isCompoundFil
 
 Read read(const QByteArray& bytes)
 {
+    SetBudget budget;
+    return read(bytes, budget);
+}
+
+Read read(const QByteArray& bytes, SetBudget& budget)
+{
     if (isCompoundFile(bytes))
         return {{}, holdsEncryptionInfo(bytes) ? SheetFaults::password() : SheetFaults::notATable()};
-    SheetArchive archive(bytes);
+    SheetArchive archive(bytes, budget);
     QList<CsvRow> rows;
     if (archive.failed())
         return {{}, archive.fault()};

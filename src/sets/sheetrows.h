@@ -13,6 +13,8 @@ struct Read {
     QString fault;      // the one fault that stopped the reading, else empty
 };
 Read read(const QByteArray& bytes);
+// The same within a budget: a file that spends it is refused with its one line.
+Read read(const QByteArray& bytes, SetBudget& budget);
 
 // "xlsx" or "ods" for a file of that kind, else empty.
 QString suffixOf(const QByteArray& bytes);

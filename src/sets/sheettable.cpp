@@ -1,5 +1,6 @@
 #include "sheettable.h"
 #include "setchecker.h"
+#include "settext.h"
 
 void SheetTable::startRow(qint64 line)
 {
@@ -9,9 +10,15 @@ void SheetTable::startRow(qint64 line)
     empty_ = true;
 }
 
+QString SheetTable::asCell(const QString& text)
+{
+    const QString bounded = SetText::bounded(text, SetChecker::MaxTextLength);
+    return QStringView(bounded).trimmed().isEmpty() ? QString() : bounded;
+}
+
 void SheetTable::cell(qint64 column, const QString& text)
 {
-    if (QStringView(text).trimmed().isEmpty())
+    if (text.isEmpty())
         return;
     empty_ = false;
     if (column < 0 || column >= MaxColumns)

@@ -14,7 +14,10 @@ public:
 
     // Starts a row; a number not beyond the last row's is taken as the row after it.
     void startRow(qint64 line);
-    // A cell of the current row, column 0 being "A".
+    // A cell's text as the table takes it: bounded (SetText::bounded), and empty when it is only
+    // blanks. Made once for each text read: a shared text may stand in a thousand cells.
+    static QString asCell(const QString& text);
+    // A cell of the current row, column 0 being "A": a text as asCell() gives it.
     void cell(qint64 column, const QString& text);
     // Ends the current row, which stands `times` times in a row.
     void endRow(qint64 times = 1);

@@ -1,4 +1,6 @@
 #include "xlsxrows.h"
+#include "setchecker.h"
+#include "settext.h"
 #include "sheetarchive.h"
 #include "sheetfaults.h"
 #include "sheetmerges.h"
@@ -75,6 +77,7 @@ QString unescaped(QString text)
 QString richText(SheetXml& xml)
 {
     QString text;
+    SetBudgetHold held(xml.budget());
     bool inText = false;
     const int depth = xml.depth();
     while (xml.depth() >= depth && xml.next()) {
@@ -84,17 +87,20 @@ QString richText(SheetXml& xml)
             inText = true;
         else if (xml.isEnd(u"t"))
             inText = false;
-        else if (inText && xml.isText())
+        else if (inText && xml.isText() && held.resize(2 * (text.size() + xml.xml().text().size())))
             text += xml.xml().text();
     }
     return unescaped(text);
 }
 
+// Each shared text as a cell keeps it, bounded once here: a thousand cells may show one text.
 QStringList sharedTexts(SheetArchive& archive, const QString& part)
 {
     QStringList texts;
     if (part.isEmpty())
         return texts;
+    SetBudgetHold held(archive.budget());
+    qint64 heldBytes = 0;
     SheetXml xml(archive, part);
     while (xml.next()) {
         if (!xml.isStart(u"si"))
@@ -103,8 +109,12 @@ QStringList sharedTexts(SheetArchive& archive, const QString& part)
             archive.fail(SheetFaults::tooLarge());
             break;
         }
-        texts.append(richText(xml));
+        texts.append(SheetTable::asCell(richText(xml)));
+        heldBytes += 2 * texts.last().size() + 32;
+        if (!held.resize(heldBytes) || !archive.spend(texts.last().size()))
+            archive.fail(SetBudget::fault());
     }
+    held.resize(0); // the list is handed on; what it holds now is the table's
     return texts;
 }
 
@@ -185,11 +195,15 @@ void readSheet(SheetArchive& archive, const QString& part, const QStringList& sh
         } else if (xml.isStart(u"c")) {
             const qint64 named = columnOf(xml.attribute(u"r"));
             column = named >= 0 ? named : column + 1;
-            table.cell(column, shownText(readCell(xml), shared));
+            const Cell cell = readCell(xml);
+            const QString shown = shownText(cell, shared);
+            table.cell(column, cell.type == QLatin1String("s") ? shown : SheetTable::asCell(shown)); // shared: made so once
         } else if (xml.isStart(u"mergeCell") && !merges.add(xml.attribute(u"ref"))) {
             xml.fail(SheetFaults::tooLarge());
         }
     }
+    if (!table.full())
+        xml.finish();
     if (table.tooLarge())
         archive.fail(SheetFaults::tooLarge());
 }

@@ -9,7 +9,8 @@ namespace {
 
 const QByteArray OdsType = "application/vnd.oasis.opendocument.spreadsheet";
 const QByteArray OdsStart = "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\"><office:body>"
+                            "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                            "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
                             "<office:spreadsheet><table:table>";
 const QByteArray OdsEnd = "</table:table></office:spreadsheet></office:body></office:document-content>";
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <atomic>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,10 +22,14 @@ struct Checks : ::testing::Test {
     SetFolder folder{dir.filePath(QStringLiteral("fragen"))};
     // Each measure waits for the test to let it pass: a check is under way until then.
     std::shared_ptr<QSemaphore> gate = std::make_shared<QSemaphore>(0);
-    SetChecks checks{folder, [gate = gate] {
-                         return FitTest([gate](SetField, const QString&) {
+    std::shared_ptr<std::atomic<int>> measured = std::make_shared<std::atomic<int>>(0); // texts measured so far
+    std::shared_ptr<QSemaphore> arrived = std::make_shared<QSemaphore>(0); // a text waits at the gate
+    SetChecks checks{folder, [gate = gate, measured = measured, arrived = arrived] {
+                         return FitTest([gate, measured, arrived](SetField, const QString&) {
+                             arrived->release();
                              gate->acquire();
                              gate->release();
+                             ++*measured;
                              return true;
                          });
                      }};
@@ -90,6 +95,57 @@ TEST_F(Checks, AFileChangedMeanwhileIsCheckedAgainAndNeverPlayableAsItWas)
     EXPECT_FALSE(checks.playable(QStringLiteral("Quiz")));
     ASSERT_TRUE(letChecksFinish());
     EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: Fehler")}));
+}
+
+// A set of 2,000 questions: 12,000 texts to measure when its check runs to its end.
+QByteArray large()
+{
+    QByteArray bytes = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
+    for (int i = 0; i < 2000; ++i)
+        bytes += "1;Wie heißt die Frage Nummer " + QByteArray::number(i) + "?;Antwort eins;zwei;drei;vier\n";
+    return bytes;
+}
+
+TEST_F(Checks, ASetSavedDuringItsCheckNeverKeepsTheOldResultAsCurrent)
+{
+    put(QStringLiteral("Quiz.csv"), Good);
+    checks.sets(); // its check waits at the gate
+    put(QStringLiteral("Quiz.csv"), Faulty + "2;Wer?;a;b;c;d\n"); // saved meanwhile, another size
+    ASSERT_TRUE(letChecksFinish()); // the old version's check comes in: nothing looks again
+    EXPECT_FALSE(checks.playable(QStringLiteral("Quiz")));
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft")}));
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: Fehler")}));
+}
+
+TEST_F(Checks, ANewerVersionOfTheFileStopsTheCheckOfTheOlderOne)
+{
+    put(QStringLiteral("Quiz.csv"), large());
+    checks.sets();
+    ASSERT_TRUE(arrived->tryAcquire(1, 10000)); // read, and waiting at the gate with its first text
+    put(QStringLiteral("Quiz.csv"), Faulty);
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft")})); // the newer version's check starts
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_LT(measured->load(), 1000) << "the older version's 12,000 texts are not all measured";
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: Fehler")}));
+}
+
+TEST_F(Checks, StoppingAllEndsTheCheckUnderWayAndStartsNoOther)
+{
+    put(QStringLiteral("Quiz.csv"), large());
+    int told = 0;
+    checks.sets();
+    ASSERT_TRUE(arrived->tryAcquire(1, 10000)); // under way: waiting at the gate with its first text
+    QTest::qWait(0); // "a check began" is told
+    QObject::connect(&checks, &SetChecks::changed, [&told] { ++told; });
+    checks.stopAll();
+    put(QStringLiteral("Zahlen.csv"), Good);
+    EXPECT_EQ(states(), QStringList({QStringLiteral("Quiz: wird geprüft"), QStringLiteral("Zahlen: wird geprüft")}));
+    ASSERT_TRUE(letChecksFinish());
+    EXPECT_LT(measured->load(), 1000) << "the check under way ends at its next charge";
+    QTest::qWait(20);
+    EXPECT_EQ(told, 0) << "no result of a stopped check is told, and no other check starts";
+    EXPECT_FALSE(checks.busy());
 }
 
 TEST_F(Checks, AFileRemovedWhileItIsCheckedIsNoLongerListed)

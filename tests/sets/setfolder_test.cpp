@@ -144,4 +144,31 @@ TEST_F(Folder, ANameWithAControlCharacterIsRefusedAndListedWithThatFault)
     EXPECT_EQ(filesInFolder(), QStringList({QStringLiteral("Musik.csv")}));
 }
 
+// A name of bytes that are not UTF-8 (as an old system or a zip of Windows' may leave one) is
+// listed with its one fault, in a look with checks and in one without.
+TEST_F(Folder, ANameThatIsNotUtf8IsListedWithItsFault)
+{
+    const QString fault = QStringLiteral("Der Dateiname enthält Zeichen, die nicht UTF-8 sind: benenne die Datei um, dann lässt sie sich lesen.");
+    QDir().mkpath(folder.path());
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/Erdkunde \xE4\xF6.csv"; // Latin-1 "äö"
+    FILE* file = std::fopen(raw.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;a;b;c;d\n", file);
+    std::fclose(file);
+    outside(QStringLiteral("fragen/Musik.csv"), Header + "1;;Was?;a;b;c;d\n");
+    outside(QStringLiteral("fragen/Notiz \xE4.txt"), "kein Set");
+
+    QList<QFileInfo> unchecked;
+    const QList<QuestionSet> looked = folder.asChecked(&unchecked);
+    EXPECT_EQ(unchecked.size(), 1) << "only the set that can be read is to be checked";
+    for (const QList<QuestionSet>& sets : {looked, folder.sets({})}) {
+        ASSERT_EQ(sets.size(), 2);
+        EXPECT_EQ(sets[0].name, QStringLiteral("Musik"));
+        EXPECT_EQ(sets[1].name, QStringLiteral("Erdkunde \uFFFD\uFFFD"));
+        EXPECT_EQ(sets[1].faults, QStringList{fault});
+        EXPECT_FALSE(sets[1].checking);
+        EXPECT_FALSE(sets[1].playable());
+    }
+}
+
 } // namespace

@@ -75,4 +75,26 @@ TEST_F(Watching, ASetHalfWayWrittenIsToldOnlyWhenItStandsStill)
     EXPECT_TRUE(toldWithin(1000));
 }
 
+// Each kind of set is told when it comes and when it is written over where it stands; other files are not.
+TEST_F(Watching, EveryKindOfSetIsWatched)
+{
+    const struct {
+        const char* name;
+        bool isSet;
+    } files[] = {{"Quiz.csv", true}, {"Quiz.tsv", true}, {"Quiz.xlsx", true}, {"Quiz.ods", true},
+                 {"Quiz.TSV", true}, {"Notiz.txt", false}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString name = QString::fromLatin1(file.name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        SetWatcher watcher(folder, 100);
+        QObject::connect(&watcher, &SetWatcher::changed, [this] { ++told; });
+        write(name, "Runde;Frage\n");
+        EXPECT_EQ(toldWithin(file.isSet ? 1500 : 400), file.isSet) << "when it comes";
+        write(name, "1;Wer?\n", QIODevice::Append);
+        EXPECT_EQ(toldWithin(file.isSet ? 1500 : 400), file.isSet) << "when it is written over";
+    }
+}
+
 } // namespace

@@ -32,9 +32,15 @@ void Kolibrix::wireClass()
     });
 }
 
-// The questions a single game would play now: the chosen set, read and checked afresh, or
-// Kolibrix's own, fresh ones first.
+// The questions a single game would play now: the chosen set as last checked (once its check is
+// in, when it is being checked), or Kolibrix's own, fresh ones first.
 void Kolibrix::openClassQuiz()
+{
+    if (!game_->running())
+        questionsChoice_->whenReady([this] { openClassQuizNow(); });
+}
+
+void Kolibrix::openClassQuizNow()
 {
     if (game_->running())
         return;

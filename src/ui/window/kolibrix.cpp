@@ -160,7 +160,10 @@ void Kolibrix::wireMenu()
     onMove(ui.info.homepageLink, [nav] { nav->lightHomepageLink(); });
     for (Element* e : std::initializer_list<Element*>{ui.info.panel, ui.info.heading, ui.info.homepageText, ui.info.logo, ui.info.backButton})
         onMove(e, [nav] { nav->dimHomepageLink(); });
-    onClick(ui.welcome.endButton, [this] { farewell_->begin(); });
+    onClick(ui.welcome.endButton, [this] {
+        setChecks_->stopAll(); // the farewell never waits for a check
+        farewell_->begin();
+    });
     StatisticsPanel* statistics = statistics_.get();
     onClick(ui.highscore.statisticsButton, [statistics] { statistics->open(); });
     onClick(ui.statistics.backButton, [statistics] { statistics->close(); });

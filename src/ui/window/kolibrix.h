@@ -91,7 +91,9 @@ private:
     void wirePractice();
     void wireClass();
     void openClassQuiz();
+    void openClassQuizNow();
     void startGameWithChosenQuestions();
+    void startGameNow();
     // Whether a set dropped on the window is taken now.
     bool takesDroppedSets() const;
     std::vector<std::pair<QString, std::vector<Question>>> playableSets() const;

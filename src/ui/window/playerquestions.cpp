@@ -115,9 +115,15 @@ void Kolibrix::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-// "OK": the chosen set is read and checked once more, as it is now, and plays; without one, or
-// with one that has meanwhile gone or got a fault, Kolibrix's own questions play.
+// "OK": the chosen set plays as last checked, or, while it is being checked, once its check is in;
+// Kolibrix's own questions play when they are chosen. No file is read here.
 void Kolibrix::startGameWithChosenQuestions()
+{
+    if (!game_->running())
+        questionsChoice_->whenReady([this] { startGameNow(); });
+}
+
+void Kolibrix::startGameNow()
 {
     if (game_->running())
         return;

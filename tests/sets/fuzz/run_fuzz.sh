@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the set fuzz target with clang (in the folder given) and runs it: first once on each of
-# the badly shaped files of 5 MB, then for the given number of seconds on the corpus. Each input
-# has its limit of time and memory; the big ones more, as the sanitizers slow a check tenfold.
+# Builds the set fuzz targets with clang (in the folder given) and runs them: the CSV target first
+# once on each of the badly shaped files of 5 MB, then each target for the given number of seconds
+# on its corpus. Each check has the game's budget as its limit; libFuzzer's time limit for an
+# input is a few times that, as the sanitizers slow the reading before the budget's first look.
 # Usage: run_fuzz.sh <build folder> <seconds> [more libFuzzer options]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -41,12 +42,19 @@ PY
 fi
 log="$build/last-run.log"
 status=0
-"$build/set_fuzzer" -rss_limit_mb=3072 -timeout=120 "$big"/* >"$log" 2>&1 || status=$?
+"$build/set_fuzzer" -rss_limit_mb=3072 -timeout=30 "$big"/* >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then tail -n 60 "$log"; exit "$status"; fi
 echo "files of 5 MB in bad shapes: clean"
 
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     "$build/set_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=1024 -print_final_stats=1 \
     "$@" "$build/corpus" "$here/corpus" >"$log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then tail -n 60 "$log"; exit "$status"; fi
+grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb)' "$log" || true
+
+mkdir -p "$build/sheet-corpus"
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    "$build/sheet_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=5 -rss_limit_mb=1024 -print_final_stats=1 \
+    "$@" "$build/sheet-corpus" "$here/sheet-corpus" >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then tail -n 60 "$log"; exit "$status"; fi
 grep -E '^(Done|stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb)' "$log" || true

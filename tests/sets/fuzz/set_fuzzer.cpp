@@ -1,6 +1,8 @@
-// libFuzzer target for reading and checking a player's set. Any bytes as a file: the check ends,
-// tells at most its first faults and one line for the rest, quotes texts short, and a set it
-// passes holds only questions the board can show.
+// libFuzzer target for reading and checking a player's set. Any bytes as a file: the check ends
+// within the budget the game checks with (telling its one line when it is spent), tells at most
+// its first faults and one line for the rest, quotes texts short, and a set it passes holds only
+// questions the board can show.
+#include "setbudget.h"
 #include "setchecker.h"
 #include "settext.h"
 #include <cstdlib>
@@ -39,8 +41,12 @@ void requireSound(const SetChecker::Result& result)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
-    const SetChecker::Result unmeasured = SetChecker::check(file, {});
+    SetBudget budget;
+    const SetChecker::Result unmeasured = SetChecker::check(file, {}, budget);
     requireSound(unmeasured);
+    require(!budget.overBudget() || unmeasured.faults == QStringList{SetBudget::fault()});
+    if (budget.overBudget())
+        return 0;
     // A file of megabytes is checked once: under the sanitizers each check of it takes seconds.
     if (file.size() > (1 << 20))
         return 0;

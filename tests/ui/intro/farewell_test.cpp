@@ -114,6 +114,8 @@ TEST_P(FarewellEndsTheProgram, WithStatusZeroAndItsFilesClosed)
     game.start(QStringLiteral(FAREWELL_PROBE), {folder.path(), QString::fromLatin1(GetParam().argument)});
     ASSERT_TRUE(game.waitForFinished(60000));
     EXPECT_GE(clock.elapsed(), 2000); // the panel shows for two seconds first
+    // Whatever is being checked: the checks of thirty costly sets would take many seconds more.
+    EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
     EXPECT_EQ(game.readAllStandardOutput().toStdString(), std::string(GetParam().told));
@@ -124,7 +126,8 @@ TEST_P(FarewellEndsTheProgram, WithStatusZeroAndItsFilesClosed)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FarewellEndsTheProgram, ::testing::Values(
     EndCase{"on_Timer5", "", "history open\nende\nquit\nreturned\n"},
-    EndCase{"F8_during_the_dissolve", "f8", "history open\nende\nshown\nquit\nreturned\n"}),
+    EndCase{"F8_during_the_dissolve", "f8", "history open\nende\nshown\nquit\nreturned\n"},
+    EndCase{"while_sets_are_checked", "checking", "history open\nchecking\nende\nquit\nreturned\n"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

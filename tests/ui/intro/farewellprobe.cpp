@@ -3,12 +3,15 @@
 // given first. It tells on its output: "history open" while the history has its write-ahead log,
 // "ende" when "Ende" has been clicked, "shown" whenever the window is shown after that, "quit"
 // when the application is asked to quit, "returned" when the event loop returns. With the second
-// argument "f8", F8 is pressed while the logo dissolves. The status is the event loop's.
+// argument "f8", F8 is pressed while the logo dissolves; with "checking", "Ende" is clicked while
+// thirty costly sets in fragen/ wait for their checks ("checking" is told). The status is the
+// event loop's.
 #include "farewell.h"
 #include "fakeservices.h"
 #include "gamehistory.h"
 #include "kolibrix.h"
 #include "screenstate.h"
+#include "setchecks.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -38,6 +41,22 @@ protected:
     }
 };
 
+// Thirty sets of 5,000 rows whose every text is too long: each a fair part of a second to check.
+void putCostlySets(const QDir& folder)
+{
+    QByteArray bytes = "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
+    for (int i = 0; i < 5000; ++i)
+        bytes += "1;" + QByteArray("Kat ").repeated(20) + ";" + QByteArray("Wie heißt das? ").repeated(20) + QByteArray::number(i)
+            + ";" + QByteArray("Antwort ").repeated(15) + ";" + QByteArray("Falsch ").repeated(16) + ";" + QByteArray("Nein ").repeated(22)
+            + ";" + QByteArray("Doch ").repeated(23) + "\n";
+    folder.mkpath(QStringLiteral("fragen"));
+    for (int i = 0; i < 30; ++i) {
+        QFile file(folder.filePath(QStringLiteral("fragen/Teuer %1.csv").arg(i)));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,6 +68,7 @@ int main(int argc, char** argv)
         return 2;
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const bool duringF8 = argc > 2 && std::strcmp(argv[2], "f8") == 0;
+    const bool duringChecks = argc > 2 && std::strcmp(argv[2], "checking") == 0;
     FakeServices fakes;
     Random random(1);
     Kolibrix window(fakes.services, random, folder.filePath(QStringLiteral("VKKolibrix.vkx")));
@@ -65,7 +85,14 @@ int main(int argc, char** argv)
     if (duringF8) // right after the farewell's first tick, while the logo dissolves
         QObject::connect(window.ui.timers.farewell, &QTimer::timeout, &window,
                          [&window] { QTimer::singleShot(50, &window, [&window] { QTest::keyClick(&window, Qt::Key_F8); }); });
+    if (duringChecks)
+        putCostlySets(folder);
     QTimer::singleShot(0, [&] {
+        if (duringChecks) {
+            window.setChecks().sets(); // as the new-game panel looks: every check starts
+            if (window.setChecks().busy())
+                tell("checking");
+        }
         window.ui.welcome.endButton->click();
         tell("ende");
         watch.afterEnde = true;
