@@ -141,6 +141,7 @@ bool PhoneConnection::readFrame()
     socket_->skip(read.used);
     allowance_.take(now);
     lastHeardMs_ = now;
+    pingUnanswered_ = false;
     take(read.frame, clock_->nowMs());
     return true;
 }
@@ -259,8 +260,8 @@ void PhoneConnection::nextWebSocketCheck()
         close(QByteArray(), Frames::GoingAway);
         return;
     }
-    if (quiet >= RoomLimits::PingIntervalMs && pingedMs_ < lastHeardMs_) {
-        pingedMs_ = now;
+    if (quiet >= RoomLimits::PingIntervalMs && !pingUnanswered_) {
+        pingUnanswered_ = true;
         writeFrame(Frames::frame(Frames::Ping, "kx"));
     }
     const qint64 nextPing = lastHeardMs_ + RoomLimits::PingIntervalMs;

@@ -62,7 +62,7 @@ private:
     int fragmentKind_ = 0;  // the opcode of a message in several frames, 0 when none is open
     QByteArray fragments_;  // that message so far
     qint64 lastHeardMs_ = 0;
-    qint64 pingedMs_ = -1;
+    bool pingUnanswered_ = false; // pinged, and nothing heard since (a pong may come in the same millisecond)
     QTimer deadline_;
     QTimer resume_;
     bool goneSaid_ = false;
