@@ -5,13 +5,14 @@
 # libcsv-dev: the CSV parser of players' question sets, linked in statically.
 # mold: a linker many times quicker than GNU ld, which the build takes when it is there.
 # pkg-config, libzip-dev, libxlsxwriter-dev: the spreadsheet's own files and the template.
-# qt6-httpserver-dev, qt6-websockets-dev: the Klassenquiz's server; libqrencode-dev: its QR code.
+# libqrencode-dev: the Klassenquiz's QR code.
 # libicu-dev: answers and names compared as people read them (ICU, which Qt itself uses).
 RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev
-              pkg-config libzip-dev libxlsxwriter-dev qt6-httpserver-dev qt6-websockets-dev libqrencode-dev libicu-dev
+              pkg-config libzip-dev libxlsxwriter-dev libqrencode-dev libicu-dev
               qt6-translations-l10n)
+# qt6-websockets-dev: the phones of the room's tests (the game speaks WebSocket itself).
 # chromium, chromium-driver, python3-selenium: the phone's page in real browsers.
-TEST_PACKAGES=(xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
+TEST_PACKAGES=(qt6-websockets-dev xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev
                at-spi2-core python3-pyatspi gir1.2-atspi-2.0
                desktop-file-utils appstream lintian dpkg-dev
                clang libclang-rt-14-dev mold

@@ -1,8 +1,10 @@
 #include "xlsxtemplate.h"
 #include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 namespace {
@@ -112,6 +114,33 @@ void fillRules(lxw_workbook* book)
     }
 }
 
+// The process's umask, read without changing it (as umask() would, for every thread).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
+// The template gets the mode of any file the player saves: that of the file it replaces, else
+// what the umask leaves of rw-rw-rw-. The file made for it beside the target starts as rw-------.
+mode_t savedMode(const QByteArray& target)
+{
+    struct stat st {};
+    if (::stat(target.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 0777;
+    return 0666 & ~currentUmask();
+}
+
 } // namespace
 
 namespace XlsxTemplate {
@@ -130,7 +159,8 @@ bool write(const QString& path)
     fillRules(book);
     if (workbook_close(book) != LXW_NO_ERROR)
         return false;
-    return std::rename(name.constData(), QFile::encodeName(path).constData()) == 0;
+    const QByteArray target = QFile::encodeName(path);
+    return ::chmod(name.constData(), savedMode(target)) == 0 && std::rename(name.constData(), target.constData()) == 0;
 }
 
 } // namespace XlsxTemplate

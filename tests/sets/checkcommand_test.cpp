@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
 
 namespace {
 
@@ -68,6 +69,24 @@ TEST_F(CheckCommand, AFaultySetPrintsEveryFaultAndFails)
     const Finished missing = kolibrix({QStringLiteral("--check"), dir.filePath(QStringLiteral("fehlt.csv"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, QStringLiteral("Die Datei lässt sich nicht lesen.\n"));
+}
+
+// A file whose name is not UTF-8 is there but cannot be named: --check tells how to mend that,
+// as "Eigene Fragen" does, instead of "lässt sich nicht lesen".
+TEST_F(CheckCommand, ANameThatIsNotUtf8IsToldToBeRenamed)
+{
+    const QByteArray name = QFile::encodeName(dir.path()) + "/Caf\xE9.csv";
+    QFile set;
+    ASSERT_TRUE(set.open(std::fopen(name.constData(), "wb"), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    set.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n1;Was?;Paris;Rom;Lyon;Nizza\n");
+    set.close();
+    QProcess shell; // QProcess hands its arguments over as UTF-8: the shell passes the byte itself
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --check \"$(printf '%s/Caf\\351.csv' \"$1\")\""),
+                                            QStringLiteral(KOLIBRIX_EXE), dir.path()});
+    ASSERT_TRUE(shell.waitForFinished(30000));
+    EXPECT_EQ(shell.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardOutput()),
+              QStringLiteral("Der Dateiname enthält Zeichen, die nicht UTF-8 sind: benenne die Datei um, dann lässt sie sich lesen.\n"));
 }
 
 TEST_F(CheckCommand, TakesTheSpreadsheetsOwnFiles)

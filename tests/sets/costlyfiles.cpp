@@ -3,7 +3,6 @@
 #include <QStringList>
 
 namespace {
-const QByteArray CostlyRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 const QByteArray CostlyHeader = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
 const QStringList SoundNames = {QStringLiteral("Runde"), QStringLiteral("Frage"), QStringLiteral("Richtig"),
                            QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3")};
@@ -64,17 +63,8 @@ QByteArray odsRow(const QStringList& cells)
 
 QByteArray xlsx(const QByteArray& shared, const QByteArray& rows, const QByteArray& padding)
 {
-    return TestZip::of({
-        {QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"rId1\" Type=\"" + CostlyRel
-                                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {QStringLiteral("xl/workbook.xml"), "<workbook xmlns:r=\"" + CostlyRel + "\">" + padding
-                                                + "<sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships><Relationship Id=\"rId1\" Type=\"" + CostlyRel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"" + CostlyRel + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
-        {QStringLiteral("xl/sharedStrings.xml"), "<sst>" + padding + shared + "</sst>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet>" + padding + "<sheetData>" + rows + "</sheetData></worksheet>"},
-    });
+    return TestZip::xlsx("<worksheet>" + padding + "<sheetData>" + rows + "</sheetData></worksheet>",
+                         "<sst>" + padding + shared + "</sst>", padding);
 }
 
 QByteArray soundOdsRows() { return odsRow(SoundNames) + odsRow(SoundQuestion); }

@@ -21,18 +21,7 @@ QByteArray ods(const QByteArray& content, const QList<ZipPart>& more = {})
 
 QByteArray xlsx(const QByteArray& sharedStrings)
 {
-    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    return TestZip::of({
-        {QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
-                                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {QStringLiteral("xl/workbook.xml"),
-         "<workbook xmlns:r=\"" + rel + "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "<Relationship Id=\"rId2\" Type=\"" + rel + "/sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>"},
-        {QStringLiteral("xl/sharedStrings.xml"), sharedStrings},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData/></worksheet>"},
-    });
+    return TestZip::xlsx("<worksheet><sheetData/></worksheet>", sharedStrings);
 }
 
 QByteArray nested(int depth) { return OdsStart + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + OdsEnd; }

@@ -41,17 +41,7 @@ QByteArray question(qint64 line, const QByteArray& text, const QByteArray& r = {
 
 QByteArray xlsxOf(const QByteArray& rows, const QByteArray& afterRows = {})
 {
-    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-    return TestZip::of({
-        {QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
-                                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {QStringLiteral("xl/workbook.xml"),
-         "<workbook xmlns:r=\"" + rel + "\"><sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {QStringLiteral("xl/_rels/workbook.xml.rels"),
-         "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-         "</Relationships>"},
-        {QStringLiteral("xl/worksheets/sheet1.xml"), "<worksheet><sheetData>" + rows + "</sheetData>" + afterRows + "</worksheet>"},
-    });
+    return TestZip::xlsx("<worksheet><sheetData>" + rows + "</sheetData>" + afterRows + "</worksheet>");
 }
 
 // The .ods's cells: a text, or a cell written whole.

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +42,39 @@ TEST_F(XlsxTemplate, ReadsBackAsTheHeaderAndTwoQuestions)
     EXPECT_EQ(set.faults, QStringList());
     EXPECT_EQ(set.rounds(), QList<int>({1, 9}));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Meine Fragen.xlsx")}));
+}
+
+// Either kind of template is a file like any other the player saves: readable as the umask lets
+// new files be, and a template saved over an older file keeps that file's mode.
+TEST(TemplateFile, IsWrittenWithTheModeOfAnyNewFile)
+{
+    const struct {
+        const char* name;
+        mode_t umask;
+        mode_t before; // 0: no file there yet
+        mode_t mode;
+    } cases[] = {
+        {"Vorlage.xlsx", 022, 0, 0644}, {"Vorlage.xlsx", 077, 0, 0600}, {"Vorlage.xlsx", 022, 0640, 0640},
+        {"Vorlage.csv", 022, 0, 0644},  {"Vorlage.csv", 077, 0, 0600},  {"Vorlage.csv", 022, 0640, 0640},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        const QByteArray local = QFile::encodeName(path);
+        if (c.before) {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_EQ(::chmod(local.constData(), c.before), 0);
+        }
+        const mode_t was = ::umask(c.umask);
+        const bool written = SetTemplate::write(path);
+        ::umask(was);
+        ASSERT_TRUE(written) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(local.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << c.name << " umask " << std::oct << c.umask << " before " << c.before;
+    }
 }
 
 // LibreOffice converts the template headless, as a teacher's copy would open it.

@@ -5,6 +5,27 @@
 
 namespace TestZip {
 
+QByteArray xlsx(const QByteArray& worksheet, const QByteArray& sharedStrings, const QByteArray& inWorkbook)
+{
+    const QByteArray rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const QByteArray sharedRel = sharedStrings.isEmpty() ? QByteArray()
+                                                         : "<Relationship Id=\"rId2\" Type=\"" + rel
+                                                               + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
+    QList<ZipPart> parts = {
+        {QStringLiteral("_rels/.rels"), "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel
+                                            + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
+        {QStringLiteral("xl/workbook.xml"), "<workbook xmlns:r=\"" + rel + "\">" + inWorkbook
+                                                + "<sheets><sheet name=\"A\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {QStringLiteral("xl/_rels/workbook.xml.rels"),
+         "<Relationships><Relationship Id=\"rId1\" Type=\"" + rel + "/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+             + sharedRel + "</Relationships>"},
+        {QStringLiteral("xl/worksheets/sheet1.xml"), worksheet},
+    };
+    if (!sharedStrings.isEmpty())
+        parts.append({QStringLiteral("xl/sharedStrings.xml"), sharedStrings});
+    return of(parts);
+}
+
 QByteArray of(const QList<ZipPart>& parts, const char* password)
 {
     QTemporaryDir dir;

@@ -25,6 +25,13 @@ QString roundsText(const QList<int>& rounds)
     return parts.join(QStringLiteral(", "));
 }
 
+// "Runde 7" for one round, "Runden 1–5, 8" for more.
+QString roundsNamed(const QList<int>& rounds)
+{
+    return QStringLiteral("%1 %2").arg(rounds.size() == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden"),
+                                       roundsText(rounds));
+}
+
 QString questionsText(int count) { return count == 1 ? QStringLiteral("1 Frage") : QStringLiteral("%1 Fragen").arg(count); }
 
 QString faultsText(qsizetype count) { return count == 1 ? QStringLiteral("1 Fehler") : QStringLiteral("%1 Fehler").arg(count); }
@@ -37,8 +44,7 @@ QString summary(const QuestionSet& set)
         return QStringLiteral("%1 – %2").arg(set.name, BeingChecked);
     if (!set.playable())
         return QStringLiteral("%1 – nicht spielbar: %2").arg(set.name, faultsText(set.faults.size()));
-    return QStringLiteral("%1 – %2, Runden %3").arg(set.name, questionsText(int(set.questions.size())),
-                                                     roundsText(set.rounds()));
+    return QStringLiteral("%1 – %2, %3").arg(set.name, questionsText(int(set.questions.size())), roundsNamed(set.rounds()));
 }
 
 QString details(const QuestionSet& set)
@@ -48,9 +54,11 @@ QString details(const QuestionSet& set)
     if (!set.playable())
         return set.faults.join(u'\n');
     QStringList lines;
-    lines << QStringLiteral("Spielbar: %1 in den Runden %2.").arg(questionsText(int(set.questions.size())),
-                                                                  roundsText(set.rounds()));
-    if (set.rounds().size() < 20)
+    const QList<int> rounds = set.rounds();
+    lines << QStringLiteral("Spielbar: %1 in %2.")
+                 .arg(questionsText(int(set.questions.size())),
+                      rounds.size() == 1 ? roundsNamed(rounds) : QStringLiteral("den ") + roundsNamed(rounds));
+    if (rounds.size() < 20)
         lines << QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
     lines << QString() << QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(set.path));
     return lines.join(u'\n');

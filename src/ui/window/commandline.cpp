@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "qttranslations.h"
 #include "questionset.h"
+#include "setfolder.h"
 #include "setfit.h"
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -102,6 +103,11 @@ std::optional<int> run(const QStringList& arguments)
 
 int check(const QString& file, QTextStream& out)
 {
+    // A name with bytes that are not UTF-8 came in with them replaced, so it names no file.
+    if (file.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(file)) {
+        out << SetFolder::undecodableNameFault() << '\n';
+        return 1;
+    }
     const SetFit fit;
     const QuestionSet set = QuestionSet::read(file, fit.test());
     for (const QString& fault : set.faults)

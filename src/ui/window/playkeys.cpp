@@ -3,6 +3,7 @@
 #include "screenstate.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +19,15 @@ Element* joker(const Elements& ui, const AnswerBoard&)
 {
     Image* left = ui.play.leftJoker;
     return ui.screens->shows(left) && left->isEnabled() ? left : ui.play.rightJoker;
+}
+
+// An answer of a practice's verdict keeps the focus it was answered with, but its question is
+// closed: it takes no press, and Enter goes on as the verdict's key.
+bool closedAnswer(const Elements& ui, const Element* focused)
+{
+    const auto& fields = ui.play.answerFields;
+    return ui.screens->current() == Screen::PracticeAnswered
+        && std::find(fields.begin(), fields.end(), focused) != fields.end();
 }
 
 struct KeyRow {
@@ -106,7 +116,7 @@ bool PlayKeys::pressKey(int key, Qt::KeyboardModifiers modifiers)
     if (!plain(modifiers))
         return false;
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (Element* focused = focus_.pressable()) {
+        if (Element* focused = focus_.pressable(); focused && !closedAnswer(ui_, focused)) {
             focused->click();
             return true;
         }

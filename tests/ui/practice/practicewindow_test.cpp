@@ -109,6 +109,24 @@ TEST_F(PracticeWindow, AWrongAnswerByClickShowsTheRightOneUntilWeiterAndEscKeeps
     EXPECT_EQ(boxOf(missed), 1);
 }
 
+// A player who moves to an answer with Tab and answers it with Enter goes on with Enter, as one
+// who answered by its digit: the answer keeps the focus, but its question is closed.
+TEST_F(PracticeWindow, EnterGoesOnAfterAnAnswerChosenByTab)
+{
+    loseAtRoundThree();
+    openStatistics();
+    press(Qt::Key_U);
+    press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::Practice);
+    for (int tabs = 0; tabs < 10 && ui.window->focusWidget() != w.window->board().fieldAt(0); ++tabs)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(ui.window->focusWidget(), w.window->board().fieldAt(0));
+    press(Qt::Key_Return); // answers with the field top left
+    ASSERT_EQ(ui.screens->current(), Screen::PracticeAnswered);
+    press(Qt::Key_Return); // "Weiter"
+    EXPECT_EQ(ui.screens->current(), Screen::PracticeDone);
+}
+
 TEST_F(PracticeWindow, ABarOfTheCategoryChartPractisesItsCategory)
 {
     openStatistics();

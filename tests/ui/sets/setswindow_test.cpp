@@ -198,7 +198,7 @@ TEST_F(SetsWindow, ALateResultIsDroppedAndAChangedSetIsNeverOfferedAsItWas)
     ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
     EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – wird geprüft …"));
     w.settleSetChecks();
-    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – 1 Frage, Runden 1"));
+    EXPECT_EQ(ui.sets.sets->item(0)->text(), QStringLiteral("Erdkunde – 1 Frage, Runde 1"));
     EXPECT_GT(ui.newGame.questionsChoice->findText(QStringLiteral("Erdkunde"), Qt::MatchExactly), 0);
 
     putSet(QStringLiteral("Erdkunde.csv"), CalcSet + "21;;Wer?;A;B;C;D\n");
@@ -321,8 +321,38 @@ TEST_F(SetsWindow, TheRoundsLeftAreNamedOnlyWhenThereAreAny)
     EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 20 Fragen in den Runden 1–20.\n\nDatei: ")))
         << ui.sets.details->toPlainText().toStdString();
     ui.sets.sets->setCurrentRow(1);
-    EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 1 Frage in den Runden 1.\n") + rest + u'\n'))
+    EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 1 Frage in Runde 1.\n") + rest + u'\n'))
         << ui.sets.details->toPlainText().toStdString();
+}
+
+// The list and the details name one round in the singular, several in the plural.
+TEST_F(SetsWindow, TheRoundsASetCoversAreNamedInGoodGerman)
+{
+    const struct {
+        QList<int> rounds;
+        QString summary;
+        QString details;
+    } cases[] = {
+        {{1}, QStringLiteral("Eins – 1 Frage, Runde 1"), QStringLiteral("Spielbar: 1 Frage in Runde 1.")},
+        {{7}, QStringLiteral("Sieben – 1 Frage, Runde 7"), QStringLiteral("Spielbar: 1 Frage in Runde 7.")},
+        {{3, 4}, QStringLiteral("Zwei – 2 Fragen, Runden 3–4"), QStringLiteral("Spielbar: 2 Fragen in den Runden 3–4.")},
+        {{2, 9}, QStringLiteral("Lücke – 2 Fragen, Runden 2, 9"), QStringLiteral("Spielbar: 2 Fragen in den Runden 2, 9.")},
+    };
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    for (const auto& c : cases) {
+        QByteArray set = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
+        for (int round : c.rounds)
+            set += QByteArray::number(round) + ";Wer?;a;b;c;d\n";
+        const QString file = c.summary.section(QStringLiteral(" – "), 0, 0) + QStringLiteral(".csv");
+        putSet(file, set);
+        ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
+        w.settleSetChecks();
+        EXPECT_EQ(ui.sets.sets->item(0)->text(), c.summary);
+        ui.sets.sets->setCurrentRow(0);
+        EXPECT_EQ(ui.sets.details->toPlainText().section(u'\n', 0, 0), c.details);
+        QTest::keyClick(w.window.get(), Qt::Key_Escape);
+        ASSERT_TRUE(fragen.remove(file));
+    }
 }
 
 // The high-score panel shows the table of the questions chosen for the next game, also in a window
