@@ -108,6 +108,31 @@ TEST(SetBudget, MemoryHeldIsCountedUntilItIsLetGo)
     EXPECT_TRUE(budget.overBudget());
 }
 
+// A budget made as every check makes it: a second of the thread's own processor time and
+// 100 MB held, not a byte or a tenth of a second more.
+TEST(SetBudget, EveryCheckMayCostOneSecondAndOneHundredMegabytes)
+{
+    SetBudget held;
+    SetBudgetHold rows(held, 100'000'000);
+    EXPECT_FALSE(held.exceeded()) << "100 MB is allowed";
+    SetBudgetHold more(held, 1);
+    EXPECT_TRUE(held.overBudget()) << "one byte past 100 MB";
+
+    // The thread's own clock: other work on the machine does not count.
+    SetBudget timed;
+    volatile quint64 work = 0;
+    while (timed.processorNs() < 900'000'000) {
+        for (int i = 0; i < 10000; ++i)
+            work = work + quint64(i);
+        EXPECT_TRUE(timed.spend(100)) << "spent after " << timed.processorNs() << " ns";
+    }
+    while (timed.processorNs() < 1'100'000'000)
+        for (int i = 0; i < 10000; ++i)
+            work = work + quint64(i);
+    EXPECT_FALSE(timed.spend(SetBudget::UnitsPerLook)) << "still going after 1.1 s";
+    EXPECT_TRUE(timed.overBudget());
+}
+
 // A part cut off is refused, wherever the cut is, also after all that a set needs of it.
 TEST(CutOffParts, AContentCutOffIsRefusedNotReadUpToTheCut)
 {
