@@ -7,21 +7,10 @@
 #include "phoneclient.h"
 #include "random.h"
 #include "roomfixture.h"
-#include <QFile>
+#include "peakmemory.h"
 #include <QTimer>
 
 namespace {
-
-int peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toInt() / 1024;
-    return -1;
-}
 
 std::string host(const Attacker& a) { return "Host: 127.0.0.1:" + std::to_string(a.port()) + "\r\n"; }
 
