@@ -46,6 +46,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     code_ = RoomCode::make(code_);
     roster_->clear();
     returns_.clear();
+    teams_.clear();
+    choosing_.clear();
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
@@ -269,8 +271,10 @@ void ClassRoom::endRound()
     v.answered = answeredCount();
     v.of = playingCount();
     v.topFive = topFive();
+    v.teams = teamRanking();
     verdict_ = v;
     sendVerdicts();
+    sendTeamStandings(false);
     emit playersChanged();
     emit roundEnded(verdict_);
 }
@@ -311,6 +315,7 @@ void ClassRoom::endGame()
             server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
                                                         roster_->find(e.id)->jokerBonus));
     }
+    sendTeamStandings(true);
     emit playersChanged();
     emit gameEnded(ranked);
 }
