@@ -71,8 +71,8 @@ public:
     enum class Removal { Remove, KeepOut };
     void removePlayer(int id, Removal how);
     // classroomteams.cpp: teams, chosen in the lobby (0: none, or 2 to 6 with these names; an
-    // unfit name takes its default). The players seated already are spread over them, each to
-    // the smallest. False outside the lobby.
+    // unfit name takes its default). A player seated already keeps a team that is still there;
+    // the others go each to the smallest. False outside the lobby.
     bool setTeams(int count, const QStringList& names = {});
     // Moves a player to another team in the lobby or between rounds; false at any other moment.
     bool moveToTeam(int id, int team);

@@ -14,10 +14,13 @@ bool ClassRoom::setTeams(int count, const QStringList& names)
     if (phase_ != Phase::Lobby)
         return false;
     teams_ = TeamChoice::teams(count, names);
+    // A player keeps a team that is still there (renamed, or more teams); the others are spread.
     for (RoomPlayer& p : roster_->players())
-        p.team = 0;
+        if (p.team > int(teams_.size()))
+            p.team = 0;
     for (RoomPlayer& p : roster_->players()) {
-        p.team = smallestTeam();
+        if (p.team == 0)
+            p.team = smallestTeam();
         if (const int connection = roster_->connectionOf(p.id); connection != -1)
             sendTeam(connection, p);
     }

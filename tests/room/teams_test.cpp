@@ -91,6 +91,16 @@ TEST_F(TeamsTest, TeamsChosenAfterPlayersJoinedSpreadThemAndTellEachPhone)
     EXPECT_EQ(teamOf("Ben"), 2);
     EXPECT_EQ(teamOf("Cem"), 1);
     EXPECT_EQ(anna.waitFor("yourTeam").value("name").toString(), "Team Rot");
+    // Renamed, or more of them: each keeps the team; fewer: those of a team gone are spread.
+    ASSERT_TRUE(room.moveToTeam(player("Cem").id, 2));
+    ASSERT_TRUE(room.setTeams(3, {"Adler", "Bären", "Chamäleons"}));
+    EXPECT_EQ(teamOf("Anna"), 1);
+    EXPECT_EQ(teamOf("Ben"), 2);
+    EXPECT_EQ(teamOf("Cem"), 2);
+    ASSERT_TRUE(room.moveToTeam(player("Anna").id, 3));
+    ASSERT_TRUE(room.setTeams(2));
+    EXPECT_EQ(teamOf("Anna"), 1);
+    EXPECT_EQ(teamOf("Ben"), 2);
     ASSERT_TRUE(room.setTeams(0));
     EXPECT_EQ(teamOf("Anna"), 0);
     EXPECT_TRUE(room.teamRanking().empty());

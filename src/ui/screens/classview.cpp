@@ -31,7 +31,8 @@ ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
 
 ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues,
                      ClassFileDialogs dialogs)
-    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs))
+    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs)),
+      teams_(std::make_unique<ClassTeamsView>(ui, room))
 {
     connect(&room_, &ClassRoom::playersChanged, this, &ClassView::showPlayers);
     connect(&room_, &ClassRoom::roundStarted, this, &ClassView::showRound);
@@ -69,6 +70,7 @@ void ClassView::open(QuestionSource& source)
     keepBoard();
     shownCount_ = -1;
     const bool opened = room_.open(source);
+    teams_->reset();
     ClassScreen& k = ui_.klass;
     k.qrCode->setText(room_.address());
     k.address->setCaption(opened ? room_.address()
@@ -93,8 +95,9 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, p.connected ? QString() : QStringLiteral(" (nicht verbunden)")});
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, teams_->suffixOf(p) + (p.connected ? QString() : QStringLiteral(" (nicht verbunden)"))});
         item->setData(Qt::UserRole, p.id);
+        item->setIcon(teams_->iconOf(p));
         if (p.id == chosenId)
             list->setCurrentItem(item);
     }
@@ -102,6 +105,7 @@ void ClassView::showPlayers()
     ui_.klass.playerCount->setCaption(playersText(n));
     ui_.klass.removeButton->setEnabled(n > 0);
     ui_.klass.goButton->setEnabled(n > 0);
+    ui_.teams.moveButton->setEnabled(n > 0);
     if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
         ui_.notice->announce(playersText(n));
     shownCount_ = n;

@@ -8,6 +8,7 @@
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
 #include "classroom.h"
+#include "classteamsview.h"
 #include "elements.h"
 #include "screen.h"
 #include "services.h"
@@ -47,6 +48,7 @@ public:
     void keepPlaying();  // "Nein"
     void saveResults();  // "Ergebnisse speichern…"
     void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    ClassTeamsView& teams() { return *teams_; }
 
     // From the lobby to the end, while the room is open.
     bool inClass() const;
@@ -82,4 +84,5 @@ private:
     int shownCount_ = -1;     // the number of players last told
     bool pausedToAsk_ = false; // Esc held the clock while it asks
     QStringList keptTexts_;   // the board's texts before the class game
+    std::unique_ptr<ClassTeamsView> teams_;
 };

@@ -12,6 +12,7 @@
 #include "reviewdetails.h"
 #include "reviewlist.h"
 #include "barchart.h"
+#include "classteamsscreen.h"
 #include "countbar.h"
 #include "qrcode.h"
 #include <QComboBox>
@@ -267,6 +268,7 @@ struct Elements {
     SetsScreen sets;
     PracticeScreen practice;
     ClassScreen klass;
+    ClassTeamsScreen teams; // the Klassenquiz's teams
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

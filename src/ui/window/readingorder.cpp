@@ -139,8 +139,12 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
-          << k.goButton << k.backButton;
+    const ClassTeamsScreen& t = ui.teams;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << t.heading
+          << t.count;
+    for (QLineEdit* name : t.names)
+        parts << name;
+    parts << k.removeButton << t.moveButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -166,6 +170,8 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
+    for (Label* line : ui.teams.verdictLines)
+        parts << line;
     parts << k.verdictRemoveButton << k.answered << k.nextButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
@@ -177,7 +183,10 @@ void classEnd(const Elements& ui, Parts& parts)
     parts << k.endHeading;
     for (Label* place : k.podium)
         parts << place;
-    parts << k.ranking << k.message << k.saveButton << k.endButton;
+    parts << k.ranking << ui.teams.endHeading;
+    for (Label* line : ui.teams.endLines)
+        parts << line;
+    parts << k.message << k.saveButton << k.endButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
