@@ -173,8 +173,32 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
+// Version 5: the Klassenquiz as a lesson. A class game played in teams keeps its teams (their
+// names, colours, places and points) and which team each player played for.
+QSqlError toVersion5(QSqlDatabase& db)
+{
+    return run(db, {
+        "CREATE TABLE class_teams ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " team INTEGER NOT NULL CHECK (team BETWEEN 1 AND 6),"
+        " name TEXT NOT NULL,"
+        " colour TEXT NOT NULL,"                 // #rrggbb
+        " place INTEGER NOT NULL,"               // equal points share a place
+        " points_tenths INTEGER NOT NULL,"       // the rounds' means summed, with the bonus
+        " PRIMARY KEY (class_game, team)) WITHOUT ROWID",
+        "CREATE TABLE class_team_players ("
+        " class_game INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"            // the player's, in class_players
+        " team INTEGER NOT NULL,"
+        " PRIMARY KEY (class_game, position),"
+        " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE,"
+        " FOREIGN KEY (class_game, team) REFERENCES class_teams (class_game, team) ON DELETE CASCADE)"
+        " WITHOUT ROWID",
+    });
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4, toVersion5};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "classresults.h"
 #include "nameitems.h"
 #include "screenstate.h"
+#include "teamresults.h"
 #include "tenths.h"
 #include <QDir>
 #include <QFileDialog>
@@ -151,7 +152,8 @@ void ClassView::saveResults()
     if (path.isEmpty())
         return;
     QString error;
-    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players()), &error);
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players())
+                                                    + TeamResults::csv(room_.teamRanking(), room_.players()), &error);
     const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
                                : QStringLiteral("Nicht gespeichert: %1").arg(error);
     ui_.klass.message->setCaption(said);

@@ -22,6 +22,7 @@ ClassPlayerResult resultOf(const RoomPlayer& p, int place)
     ClassPlayerResult result{p.name, place, p.points, p.rightAnswers(), p.jokersLeft(), p.jokerBonus, {}};
     for (const PlayerRound& r : p.rounds)
         result.answers.push_back({r.played, r.chosen, r.tenths, r.pointsWon, r.jokerUsed, r.removed});
+    result.team = p.team;
     return result;
 }
 
@@ -46,6 +47,8 @@ ClassGame of(const ClassRoom& room, const QDateTime& when)
         if (p != players.end())
             game.players.push_back(resultOf(*p, e.place));
     }
+    for (const TeamRankEntry& t : room.teamRanking())
+        game.teams.push_back({t.team, t.name, t.colour, t.place, t.points});
     return game;
 }
 
