@@ -16,6 +16,7 @@ RoomPlayer member(int id, int team, std::vector<int> won, int bonus = 0)
     p.id = id;
     p.name = QStringLiteral("Kind %1").arg(id);
     p.team = team;
+    p.rounds.resize(won.size());
     for (std::size_t r = 0; r < won.size(); ++r) {
         p.rounds[r].played = won[r] >= 0;
         p.rounds[r].pointsWon = std::max(0, won[r]);

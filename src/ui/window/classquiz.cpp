@@ -32,7 +32,7 @@ void Kolibrix::wireClass()
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         StageScaling::replace(ui.klass.ranking, {5280, 660, 3975, classRoom_->teams().empty() ? 3660.0 : 1740.0});
     });
-    // Kept when its twenty rounds are played; "Ja" to "Klassenquiz beenden?" keeps nothing.
+    // Kept when its last round is played; "Ja" to "Klassenquiz beenden?" keeps nothing.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
     });
