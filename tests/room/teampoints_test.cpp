@@ -2,6 +2,7 @@
 // left as the mean of the members'. Values in tenths of a point.
 #include "teamchoice.h"
 #include "teampoints.h"
+#include "teamresults.h"
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -134,6 +135,20 @@ TEST(TeamChoice, TeachersNamesAreKeptAnUnfitOrRepeatedOneTakesItsDefault)
     // The default of a team whose default another took.
     const std::vector<RoomTeam> clash = TeamChoice::teams(2, {"Team Blau", ""});
     EXPECT_EQ(clash[1].name, "Team 2");
+}
+
+TEST(TeamResults, TeamsFollowThePlayersWithTheirPointsPlaceAndEveryMemberInACellOfItsOwn)
+{
+    std::vector<RoomPlayer> players{member(1, 2, {600}), member(2, 1, {0}), member(3, 2, {0})};
+    players[0].name = QStringLiteral("Anna");
+    players[1].name = QStringLiteral("=Bo");
+    players[2].name = QStringLiteral("Cem \"C\"");
+    std::vector<TeamRankEntry> ranked = TeamPoints::ranking(TeamChoice::teams(2, {"Füchse;Eulen", ""}), players, 1);
+    EXPECT_EQ(TeamResults::csv(ranked, players),
+              QByteArray("\r\n\"Team\";\"Punkte\";\"Platz\";\"Mitspieler\"\r\n"
+                         "\"Team Blau\";\"30\";\"1\";\"Anna\";\"Cem \"\"C\"\"\"\r\n"
+                         "\"Füchse;Eulen\";\"0\";\"2\";\"'=Bo\"\r\n"));
+    EXPECT_TRUE(TeamResults::csv({}, players).isEmpty());
 }
 
 } // namespace
