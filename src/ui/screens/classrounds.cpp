@@ -82,10 +82,16 @@ void ClassView::keepPlaying()
     pausedToAsk_ = false;
 }
 
+// "Ja": the bell. The game ends after the rounds played so far, with their end screen; before
+// the first verdict there is nothing to keep and the room closes.
 void ClassView::quit()
 {
-    if (ui_.screens->isOpen(Screen::ClassQuit))
-        leave();
+    if (!ui_.screens->isOpen(Screen::ClassQuit))
+        return;
+    ui_.screens->close(Screen::ClassQuit);
+    pausedToAsk_ = false;
+    if (!room_.endEarly())
+        closeRoom();
 }
 
 void ClassView::showVerdict(const RoundVerdict& verdict)

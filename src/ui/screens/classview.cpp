@@ -1,4 +1,5 @@
 #include "classview.h"
+#include "classwords.h"
 #include "classresults.h"
 #include "nameitems.h"
 #include "screenstate.h"
@@ -129,14 +130,16 @@ void ClassView::showEnd(const std::vector<RankEntry>& ranking)
     for (const RankEntry& e : ranking)
         NameItems::add(k.ranking, rankLine(e));
     k.ranking->setCurrentRow(0);
-    k.message->setCaption(QString());
+    const QString early = room_.endedEarly() ? ClassWords::earlyEnd(int(room_.rounds().size())) + QLatin1Char('.') : QString();
+    k.message->setCaption(early);
     ui_.screens->show(Screen::ClassEnd);
     ui_.window->setFocus();
     playCue(Cue::Finish);
     QStringList best;
     for (std::size_t i = 0; i < ranking.size() && i < k.podium.size(); ++i)
         best << rankLine(ranking[i]).whole();
-    ui_.notice->announce(QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", "))));
+    const QString over = QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", ")));
+    ui_.notice->announce(early.isEmpty() ? over : early + QLatin1Char(' ') + over);
 }
 
 void ClassView::saveResults()
@@ -157,8 +160,12 @@ void ClassView::saveResults()
 void ClassView::leave()
 {
     const Screen s = ui_.screens->current();
-    if (s != Screen::ClassLobby && s != Screen::ClassEnd && s != Screen::ClassQuit)
-        return;
+    if (s == Screen::ClassLobby || s == Screen::ClassEnd || s == Screen::ClassQuit)
+        closeRoom();
+}
+
+void ClassView::closeRoom()
+{
     ui_.timers.classClock->stop();
     pausedToAsk_ = false;
     shownCount_ = -1; // the players go with the room, without a word of their number

@@ -58,6 +58,7 @@ private:
     // classview.cpp: the lobby, the end and leaving
     void showPlayers();
     void showEnd(const std::vector<RankEntry>& ranking);
+    void closeRoom();
     void keepBoard();
     void restoreBoard();
     // classrounds.cpp: a round and its verdict on the board
