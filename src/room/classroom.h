@@ -20,6 +20,7 @@
 // the round table at the tenth at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
 // has two 50/50 jokers (one a round); those left at the end count as in a won game.
 #include "classrules.h"
+#include "lessonrounds.h"
 #include "roomlimits.h"
 #include "roomtypes.h"
 #include <QObject>
@@ -69,6 +70,9 @@ public:
     // The lobby's choices, in the lobby only (false elsewhere): other rounds (1 to MaxRounds; the
     // players seated keep their seats), how points are won.
     bool setRounds(const std::vector<ClassQuestion>& rounds);
+    // The rounds of the teacher's choice drawn from `source` (LessonRounds), each with a layout
+    // from the room's random; false, and nothing changes, when the choice does not fit.
+    bool chooseLesson(QuestionSource& source, const LessonChoice& choice);
     bool setScoring(ClassRules::Scoring scoring);
     ClassRules::Scoring scoring() const { return scoring_; }
     bool clockRuns() const { return scoring_ != ClassRules::Scoring::NoClock; }

@@ -16,6 +16,11 @@ bool ClassRoom::setRounds(const std::vector<ClassQuestion>& rounds)
     return true;
 }
 
+bool ClassRoom::chooseLesson(QuestionSource& source, const LessonChoice& choice)
+{
+    return phase_ == Phase::Lobby && setRounds(LessonRounds::draw(source, choice, random_));
+}
+
 bool ClassRoom::setScoring(ClassRules::Scoring scoring)
 {
     if (phase_ != Phase::Lobby)

@@ -5,7 +5,6 @@
 #include "random.h"
 #include "roundtable.h"
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -48,9 +47,10 @@ namespace LessonRounds {
 std::vector<int> bandsOver(int rounds)
 {
     std::vector<int> bands;
-    for (int i = 0; i < rounds; ++i)
-        bands.push_back(rounds == 1 ? RoundTable::Rounds
-                                    : 1 + int(std::lround(double(i) * (RoundTable::Rounds - 1) / (rounds - 1))));
+    // Round i of n plays the band that ends the i-th n-th of the table: each step of its points
+    // comes as often, and the last round plays for the table's last, 1000 points.
+    for (int i = 1; i <= rounds; ++i)
+        bands.push_back((i * RoundTable::Rounds + rounds - 1) / rounds);
     return bands;
 }
 

@@ -17,13 +17,15 @@ struct LessonChoice {
     };
     Order order = Order::AsInSet;
     int rounds = 20; // a set: 1 to its questions (the first n); Kolibrix's own: 5, 10 or 20
+
+    bool operator==(const LessonChoice&) const = default;
 };
 
 namespace LessonRounds {
 // The choices of rounds Kolibrix's own questions offer.
 constexpr int BankChoices[] = {5, 10, 20};
-// The round table's bands over `rounds` rounds of Kolibrix's questions, from band 1 to band 20
-// evenly: 5 rounds play bands 1, 6, 11, 15, 20.
+// The round table's bands over `rounds` rounds of Kolibrix's questions, spread evenly up to
+// band 20: 5 rounds play bands 4, 8, 12, 16, 20 (60, 100, 200, 500 and 1000 points).
 std::vector<int> bandsOver(int rounds);
 // The most rounds a set's own questions can fill (its questions, at most the room's 400).
 int mostRounds(const QuestionSource& source);

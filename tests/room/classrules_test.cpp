@@ -128,8 +128,8 @@ std::vector<int> bandsOf(const std::vector<ClassQuestion>& rounds)
 TEST(LessonRoundsBank, KolibrixsOwnSpreadTheRoundTablesBandsOverFiveTenOrTwentyRounds)
 {
     const std::pair<int, std::vector<int>> rows[] = {
-        {5, {1, 6, 11, 15, 20}},
-        {10, {1, 3, 5, 7, 9, 12, 14, 16, 18, 20}},
+        {5, {4, 8, 12, 16, 20}},
+        {10, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20}},
         {20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
     };
     FakeSource bank({});

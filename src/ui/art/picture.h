@@ -26,6 +26,7 @@ enum class Picture {
     ButtonUeben, ButtonWeiter, ButtonBeenden, // "Üben" on the statistics panel and its practice
     ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
     ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
+    ButtonMehrZeit,   // the Klassenquiz's lobby: more time for the chosen player
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

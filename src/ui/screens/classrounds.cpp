@@ -20,6 +20,7 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     p.roundNumber->setCaption(QString::number(round));
     p.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.reset();
+    ui_.klass.lesson.endRoundButton->setVisible(!room_.clockRuns()); // "Ohne Uhr": the teacher ends it
     ui_.screens->show(Screen::ClassQuestion);
     ui_.window->setFocus();
     ui_.timers.classClock->start();
@@ -30,8 +31,11 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     ui_.notice->announce(words.join(QLatin1Char(' ')));
 }
 
+// The board shows the class's time; a player with Mehr Zeit plays on after it on the phone.
 void ClassView::showTick(int tenths)
 {
+    if (!room_.clockRuns() || tenths > ClassRoom::TimeOutTenths)
+        return;
     ui_.play.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.showTick(tenths);
     if (TimeBar::changesColourAt(tenths))
@@ -97,6 +101,7 @@ void ClassView::quit()
 void ClassView::showVerdict(const RoundVerdict& verdict)
 {
     ui_.timers.classClock->stop();
+    ui_.klass.lesson.endRoundButton->hide();
     board_.hold(false);
     board_.resetFields();
     board_.disableFields();

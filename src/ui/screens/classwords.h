@@ -1,5 +1,6 @@
 #pragma once
 // Words the Klassenquiz's screens share.
+#include "classrules.h"
 #include <QString>
 
 namespace ClassWords {
@@ -8,5 +9,14 @@ inline QString earlyEnd(int rounds)
 {
     return rounds == 1 ? QStringLiteral("Vorzeitig beendet nach 1 Runde")
                        : QStringLiteral("Vorzeitig beendet nach %1 Runden").arg(rounds);
+}
+// "Mehr Zeit 1,5×", "Mehr Zeit 2×", "normale Zeit": a player's own time.
+inline QString ownTime(int ownTime)
+{
+    switch (ownTime) {
+    case ClassRules::HalfAgainTime: return QStringLiteral("Mehr Zeit 1,5×");
+    case ClassRules::DoubleTime: return QStringLiteral("Mehr Zeit 2×");
+    default: return QStringLiteral("normale Zeit");
+    }
 }
 }

@@ -21,6 +21,8 @@ void Kolibrix::wireClass()
     onClick(ui.klass.letInButton, [view] { view->letBackIn(); });
     onClick(ui.klass.keepOutButton, [view] { view->keepOut(); });
     onClick(ui.klass.goButton, [view] { view->start(); });
+    onClick(ui.klass.lesson.extraTimeButton, [view] { view->giveMoreTime(); });
+    onClick(ui.klass.lesson.endRoundButton, [view] { view->endRoundNow(); });
     onClick(ui.klass.nextButton, [view] { view->next(); });
     onClick(ui.klass.confirmButton, [view] { view->quit(); });
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
@@ -47,5 +49,5 @@ void Kolibrix::openClassQuizNow()
     std::unique_ptr<QuestionSource> source = questionsChoice_->sourceForGame(history_.get());
     if (!source)
         source = std::make_unique<BankQuestions>(history_.get());
-    classView_->open(*source);
+    classView_->open(std::move(source));
 }
