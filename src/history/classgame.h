@@ -51,6 +51,7 @@ struct ClassGame {
     std::vector<RoundRecord> rounds;
     std::vector<ClassPlayerResult> players; // in the order of the ranking
     std::vector<ClassTeamResult> teams;     // in the order of the teams' ranking; none without teams
+    bool endedEarly = false;    // "vorzeitig beendet": the bell, after the rounds kept
 
     // A lesson asks as many questions as a set holds, at most this many.
     static constexpr std::size_t MaxRounds = 400;

@@ -43,6 +43,7 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonErgebnisseSpeichern, "Ergebnisse speichern…", QColor(40, 110, 220), Sign::None},
     {Picture::ButtonAussperren, "Aussperren", QColor(150, 20, 20), Sign::None},
     {Picture::ButtonTeamWechseln, "Team wechseln", QColor(20, 150, 140), Sign::None},
+    {Picture::ButtonMehrZeit, "Mehr Zeit", QColor(20, 150, 140), Sign::None},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

@@ -56,6 +56,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonErgebnisseSpeichern:
     case Picture::ButtonAussperren:
     case Picture::ButtonTeamWechseln:
+    case Picture::ButtonMehrZeit:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

@@ -1,5 +1,6 @@
 #include "classlayout.h"
 #include "classteamslayout.h"
+#include "lessonlayout.h"
 #include "nameitems.h"
 #include "namelabel.h"
 #include "panelparts.h"
@@ -51,7 +52,7 @@ void buildLobby(Elements& ui)
                         QStringLiteral("Raumcode: WWWWWW"));
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
-    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 2895, 2040}, 12); // the teams beside
+    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 2895, 1275}, 12); // the lesson's choices below, the teams beside
     k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
     k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
 }
@@ -172,6 +173,7 @@ void build(Elements& ui)
     // Left of "OK", in the row of "Eigene Fragen".
     ui.klass.startButton = button(ui.newGame.panel, "imgKlassenquiz", {1560, 4500, 2160, 495}, Picture::ButtonKlassenquiz);
     buildLobby(ui);
+    LessonLayout::build(ui);
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);

@@ -56,8 +56,9 @@ void buildLobbyTeams(Elements& ui)
     styleWhenShown(t.count, choiceStyle());
     StageScaling::place(t.count, {7440, 1860, 1815, 375});
     for (std::size_t i = 0; i < t.names.size(); ++i)
-        t.names[i] = nameField(lobby, int(i) + 1, {6420, 2280 + 345.0 * double(i), 2835, 315});
-    t.moveButton = button(lobby, "imgKlasseTeamWechseln", {4935, 4440, 2040, 495}, Picture::ButtonTeamWechseln);
+        t.names[i] = nameField(lobby, int(i) + 1, // two columns of three, beside the players
+                               {6420 + 1455.0 * double(i / 3), 2280 + 405.0 * double(i % 3), 1380, 375});
+    t.moveButton = button(lobby, "imgKlasseTeamWechseln", {7560, 4005, 1695, 405}, Picture::ButtonTeamWechseln);
     t.moveButton->setToolTip(QStringLiteral("Team wechseln (T)"));
     t.moveButton->hide();
 }

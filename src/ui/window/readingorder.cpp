@@ -139,12 +139,14 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
+    const LessonParts& l = k.lesson;
     const ClassTeamsScreen& t = ui.teams;
     parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << t.heading
           << t.count;
     for (QLineEdit* name : t.names)
         parts << name;
-    parts << k.removeButton << t.moveButton << k.goButton << k.backButton;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
+          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -172,7 +174,7 @@ void classRound(const Elements& ui, Parts& parts)
         parts << line;
     for (Label* line : ui.teams.verdictLines)
         parts << line;
-    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.confirmationText << k.confirmButton
+    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
 
