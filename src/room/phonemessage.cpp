@@ -43,7 +43,11 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
 {
     if (o.contains("code")) {
         m.code = o.value("code").toString();
-        if (!RoomCode::isCode(m.code)) // typed on the join screen, which shows why
+        // The join screen's question for the teams comes before anything is typed: a code that
+        // is none (another room's, an old address) has no teams and is told nothing.
+        if (m.kind == Kind::Hello && !RoomCode::isCode(m.code))
+            m.code.clear();
+        else if (!RoomCode::isCode(m.code)) // typed on the join screen, which shows why
             return QStringLiteral("Der Code stimmt nicht.");
     }
     if (o.contains("token")) {

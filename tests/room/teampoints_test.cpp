@@ -36,6 +36,8 @@ struct TeamCase {
     int total; // with the bonus
 };
 
+void PrintTo(const TeamCase& c, std::ostream* os) { *os << c.what; }
+
 class TeamPointsCases : public ::testing::TestWithParam<TeamCase> {};
 
 TEST_P(TeamPointsCases, EachRoundIsTheMeanOfThoseWhoPlayedItAndTheRoundsAreSummed)

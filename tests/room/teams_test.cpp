@@ -76,6 +76,10 @@ TEST_F(TeamsTest, BadTeamFieldsAreRefusedByTheParser)
                             R"({"v":1,"type":"hello","code":"ACE347","team":1})",
                             R"({"v":1,"type":"hello"})"})
         EXPECT_FALSE(PhoneMessage::parse(bad).message) << bad;
+    // A hello with a code that is none is taken with no code, and the room answers it nothing.
+    const auto otherRoom = PhoneMessage::parse(R"({"v":1,"type":"hello","code":"XYZ"})");
+    ASSERT_TRUE(otherRoom.message);
+    EXPECT_TRUE(otherRoom.message->code.isEmpty());
     const auto good = PhoneMessage::parse(R"({"v":1,"type":"join","code":"ACE347","name":"Anna","team":6})");
     ASSERT_TRUE(good.message);
     EXPECT_EQ(good.message->team, 6);

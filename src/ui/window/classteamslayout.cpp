@@ -53,6 +53,7 @@ void buildLobbyTeams(Elements& ui)
     for (int n = TeamChoice::MinTeams; n <= TeamChoice::MaxTeams; ++n)
         t.count->addItem(QStringLiteral("%1 Teams").arg(n), n);
     t.count->setAccessibleName(QStringLiteral("Teams"));
+    t.count->view()->setAccessibleName(QStringLiteral("Teams"));
     styleWhenShown(t.count, choiceStyle());
     StageScaling::place(t.count, {7440, 1860, 1815, 375});
     for (std::size_t i = 0; i < t.names.size(); ++i)

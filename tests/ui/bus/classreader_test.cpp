@@ -75,6 +75,16 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("list: Mitspieler"),
         QStringLiteral("list item: Anna"),
         QStringLiteral("list item: Bert"),
+        // The teams beside the players: none chosen.
+        QStringLiteral("label: Teams:"),
+        QStringLiteral("combo box: keine"),
+        QStringLiteral("list: Teams"),
+        QStringLiteral("list item: keine"),
+        QStringLiteral("list item: 2 Teams"),
+        QStringLiteral("list item: 3 Teams"),
+        QStringLiteral("list item: 4 Teams"),
+        QStringLiteral("list item: 5 Teams"),
+        QStringLiteral("list item: 6 Teams"),
         // The lesson's choices: Kolibrix's own in 20 rounds, as fast as right.
         QStringLiteral("label: Runden:"),
         QStringLiteral("combo box: 20"),
