@@ -25,6 +25,7 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
     ui_.review.ranking->hide();
     ui_.review.rounds->resizeTwips(ListWidth, ListHeight);
     ui_.review.rounds->showRounds(rounds_);
+    emit singleGameShown();
     showPanel();
 }
 
@@ -35,6 +36,7 @@ void ReviewPanel::showClassGame(const ClassGame& game)
     showRanking(game.players);
     ui_.review.rounds->resizeTwips(ClassListWidth, ListHeight);
     ui_.review.rounds->showClassRounds(tallies_);
+    emit classGameShown(game);
     showPanel();
 }
 
