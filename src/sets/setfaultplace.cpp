@@ -13,8 +13,6 @@ std::optional<SetHeader::Column> columnNamedIn(const QString& what)
             || what.startsWith(QStringLiteral("Die ") + name + u' '))
             return SetHeader::Column(c);
     }
-    if (what.startsWith(QLatin1String("Zwei Antworten")))
-        return SetHeader::Right;
     return std::nullopt;
 }
 
@@ -37,5 +35,8 @@ SetFaultPlace SetFaultPlace::of(const QString& fault)
         return {0, std::nullopt, fault};
     SetFaultPlace place{m.captured(1).toInt(), std::nullopt, m.captured(3)};
     place.column = m.capturedLength(2) > 0 ? columnCalled(m.captured(2)) : columnNamedIn(place.what);
+    place.answersAlike = place.what.startsWith(QLatin1String("Zwei Antworten sind gleich"));
+    if (place.answersAlike)
+        place.column = SetHeader::Right;
     return place;
 }

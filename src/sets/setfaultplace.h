@@ -10,6 +10,7 @@ struct SetFaultPlace {
     int line = 0;                                // 0: the file's, not a row's
     std::optional<SetHeader::Column> column;     // none: the whole row's
     QString what;                                // the fault without "Zeile 3: "
+    bool answersAlike = false;                   // two answers read the same: both are to be mended
 
     static SetFaultPlace of(const QString& fault);
 };

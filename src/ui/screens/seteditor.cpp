@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QShortcut>
 
 namespace {
 
@@ -48,7 +49,9 @@ void SetEditor::wire()
     connect(&model_, &SetTableModel::edited, this, &SetEditor::recheck);
     connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, &SetEditor::showCell);
     connect(table, &SetTableView::typing, this, &SetEditor::tellFit);
-    connect(table, &SetTableView::saveAsked, this, &SetEditor::save);
+    // Ctrl+S wherever the focus is in the editor, while a cell is typed in too.
+    auto* saving = new QShortcut(QKeySequence::Save, ui_.editor.panel, this, &SetEditor::save);
+    saving->setContext(Qt::WidgetWithChildrenShortcut);
     connect(ui_.editor.faults, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { goToFault(ui_.editor.faults->row(item)); });
     connect(ui_.editor.faults, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { goToFault(ui_.editor.faults->row(item)); });
 }
@@ -91,9 +94,22 @@ void SetEditor::start(const SetDocument& document, const QString& path)
     say(QString());
     ui_.editor.cellMessage->setCaption(QString());
     model_.setDocument(document);
-    ui_.editor.table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    showColumns();
     ui_.editor.table->setCurrentIndex(model_.index(0, 0));
     ui_.screens->show(Screen::SetEditor);
+}
+
+// Each column as wide as its texts want, the question's widest, in the table's width as shown.
+void SetEditor::showColumns()
+{
+    SetTableView* table = ui_.editor.table;
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const int width = std::max(table->viewport()->width(), 300);
+    for (int c = 0; c < model_.columnCount(); ++c) {
+        const double share = c == SetHeader::Round ? 0.1 : c == SetHeader::Question ? 0.3 : c == SetHeader::Category ? 0.12 : 0.12;
+        header->resizeSection(c, int(width * share));
+    }
 }
 
 bool SetEditor::isOpen() const { return ui_.screens->isOpen(Screen::SetEditor); }
@@ -157,7 +173,9 @@ void SetEditor::goToFault(int row)
     const int tableRow = SetDocument::rowOf(place.line);
     if (place.line == 0 || tableRow < 0 || tableRow >= model_.rowCount())
         return;
-    const QModelIndex cell = model_.index(tableRow, place.column ? int(*place.column) : 0);
+    // Of two answers alike, the later is the one to mend.
+    const int column = place.answersAlike ? model_.alikeAnswers(tableRow).last() : place.column ? int(*place.column) : 0;
+    const QModelIndex cell = model_.index(tableRow, column);
     ui_.editor.table->setCurrentIndex(cell);
     ui_.editor.table->scrollTo(cell);
     ui_.editor.table->setFocus();

@@ -41,6 +41,7 @@ signals:
 private:
     void start(const SetDocument& document, const QString& path);
     void wire();
+    void showColumns();
     void recheck();
     void showFaults(const QStringList& faults, const QList<SetFaultPlace>& places);
     void showCell(const QModelIndex& index);

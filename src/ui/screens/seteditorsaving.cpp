@@ -38,7 +38,11 @@ QString SetEditor::targetPath(QString* fault) const
     return QDir(folder_.path()).filePath(name + u'.' + SetDocument::suffixOf(NewKinds[kind]));
 }
 
-void SetEditor::save() { saveAfterAsking(0); }
+void SetEditor::save()
+{
+    ui_.editor.table->finishEditing();
+    saveAfterAsking(0);
+}
 
 // First a file changed outside since it was opened, then sheets the editor does not keep.
 void SetEditor::saveAfterAsking(int step)

@@ -1,5 +1,6 @@
 #include "settablemodel.h"
 #include "setedits.h"
+#include "setchecker.h"
 #include "settext.h"
 #include <QColor>
 #include <QIcon>
@@ -78,7 +79,7 @@ QVariant SetTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole: return text(row, column);
     case Qt::BackgroundRole: return faultAt(row, column).isEmpty() ? QVariant() : QVariant(QColor(255, 200, 205));
-    case Qt::ForegroundRole: return QColor(Qt::black);
+    case Qt::ForegroundRole: return faultAt(row, column).isEmpty() ? QVariant() : QVariant(QColor(Qt::black));
     case Qt::DecorationRole: return faultAt(row, column).isEmpty() ? QVariant() : QVariant(faultMark());
     case Qt::ToolTipRole: return faultAt(row, column).isEmpty() ? QVariant() : QVariant(faultAt(row, column));
     case Qt::AccessibleDescriptionRole: return spoken(row, column);
@@ -181,6 +182,21 @@ void SetTableModel::moveRowDirect(int from, int to)
     emit edited();
 }
 
+// The answers of the row that read the same as another of them, as the checker compares them.
+QList<int> SetTableModel::alikeAnswers(int row) const
+{
+    const int answers[] = {SetHeader::Right, SetHeader::Wrong1, SetHeader::Wrong2, SetHeader::Wrong3};
+    QList<int> alike;
+    for (int a : answers)
+        for (int b : answers)
+            if (a != b && !text(row, a).isEmpty() && text(row, a).size() <= SetChecker::MaxShortTextLength
+                && SetText::sameKey(SetText::stored(text(row, a))) == SetText::sameKey(SetText::stored(text(row, b)))) {
+                alike << a;
+                break;
+            }
+    return alike.isEmpty() ? QList<int>{SetHeader::Right} : alike;
+}
+
 void SetTableModel::setFaults(const QList<SetFaultPlace>& faults)
 {
     QHash<quint64, QString> marked;
@@ -188,8 +204,10 @@ void SetTableModel::setFaults(const QList<SetFaultPlace>& faults)
         const int row = SetDocument::rowOf(f.line);
         if (f.line == 0 || row < 0 || row >= rowCount())
             continue;
-        QString& cell = marked[keyOf(row, f.column ? int(*f.column) : 0)];
-        cell = cell.isEmpty() ? f.what : cell + u' ' + f.what;
+        for (int column : f.answersAlike ? alikeAnswers(row) : QList<int>{f.column ? int(*f.column) : 0}) {
+            QString& cell = marked[keyOf(row, column)];
+            cell = cell.isEmpty() ? f.what : cell + u' ' + f.what;
+        }
     }
     const QHash<quint64, QString> before = std::exchange(faults_, marked);
     for (const QHash<quint64, QString>* changed : {&before, const_cast<const QHash<quint64, QString>*>(&faults_)})

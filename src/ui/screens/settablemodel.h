@@ -48,6 +48,8 @@ public:
     // The checker's faults: each marks its cell, or its row's first cell.
     void setFaults(const QList<SetFaultPlace>& faults);
     QString faultAt(int row, int column) const;
+    // The answers of the row that read the same as another of them; "Richtig" when none does.
+    QList<int> alikeAnswers(int row) const;
 
     // Done by the undo stack's steps.
     void applyCells(const QList<CellChange>& changes, bool undo);

@@ -133,6 +133,16 @@ void SetTableView::clearChosen()
                          QStringLiteral("Leeren"));
 }
 
+void SetTableView::finishEditing()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 void SetTableView::addRowBelow()
 {
     const int row = currentIndex().isValid() ? currentIndex().row() + 1 : model_->rowCount();
@@ -175,8 +185,6 @@ bool SetTableView::editorKey(QKeyEvent* event)
         copyChosen(true);
     else if (event->matches(QKeySequence::Paste))
         paste();
-    else if (event->matches(QKeySequence::Save))
-        emit saveAsked();
     else if (mods == Qt::NoModifier && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
         clearChosen();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Plus)
@@ -240,6 +248,7 @@ void SetCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 {
     if (auto* rounds = qobject_cast<QComboBox*>(editor)) {
         rounds->setEditText(index.data(Qt::EditRole).toString());
+        rounds->lineEdit()->selectAll(); // a key typed replaces the round, as in any other cell
         return;
     }
     QStyledItemDelegate::setEditorData(editor, index);

@@ -2,7 +2,7 @@
 // The editor's table as a spreadsheet is used: arrows, Tab, Enter (down), Home/End, F2 or typing
 // to edit, Esc to take back the cell's edit; Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); Ctrl+C, Ctrl+X
 // and Ctrl+V of cells and blocks as tab-separated text, as LibreOffice and Excel put them on the
-// clipboard; Delete empties the cells chosen; Ctrl+Plus adds a row below, Ctrl+Minus removes the
+// clipboard (Ctrl+S, also while typing in a cell, is the editor's); Delete empties the cells chosen; Ctrl+Plus adds a row below, Ctrl+Minus removes the
 // rows chosen, Alt+Up and Alt+Down move a row. "Runde" is chosen from a list.
 #include "settablemodel.h"
 #include <QStyledItemDelegate>
@@ -21,6 +21,8 @@ public:
     void removeChosenRows();
     void moveCurrentRow(int by);
     void clearChosen();
+    // Keeps what is typed in a cell being edited, as Enter would, and closes its edit.
+    void finishEditing();
 
     // Tab-separated text as a spreadsheet puts it on the clipboard: a field with a tab, a line
     // break or a quote in quotes, quotes doubled; a last line break is no empty row.
@@ -30,8 +32,6 @@ public:
 signals:
     // The player types in a cell: what is typed so far, to tell whether it fits.
     void typing(const QModelIndex& index, const QString& text);
-    // Ctrl+S
-    void saveAsked();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

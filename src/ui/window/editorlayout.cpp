@@ -13,7 +13,9 @@ QString tableStyle()
 {
     return QStringLiteral("QTableView { background: black; color: white; gridline-color: #505050;"
                           " border: 1px solid #FF8000; selection-background-color: #FFFF00; selection-color: black; }"
+                          "QHeaderView { background: black; }"
                           "QHeaderView::section { background: #202020; color: #FF8000; border: 0px; padding: 1px 3px; }"
+                          "QTableCornerButton::section { background: #202020; border: 0px; }"
                           "QTableView QLineEdit, QTableView QComboBox { background: white; color: black; }");
 }
 
