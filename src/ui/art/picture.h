@@ -28,6 +28,11 @@ enum class Picture {
     ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
     ButtonNeu, ButtonInTabelle, ButtonSpeichern, ButtonZeileDazu, ButtonZeileWeg, // the editor of a set
     ButtonAlsFragenset, // a class game's Rückblick: what the class got wrong as a set
+    // The cards of a set's category that names a school subject or a common topic.
+    SubjectMathe, SubjectDeutsch, SubjectEnglisch, SubjectFranzoesisch, SubjectLatein,
+    SubjectErdkunde, SubjectBiologie, SubjectChemie, SubjectPhysik, SubjectGeschichte,
+    SubjectPolitik, SubjectKunst, SubjectMusik, SubjectSport, SubjectReligion, SubjectEthik,
+    SubjectInformatik, SubjectTiere, SubjectNatur, SubjectTechnik, SubjectSprache,
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8
