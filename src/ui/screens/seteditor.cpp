@@ -94,22 +94,9 @@ void SetEditor::start(const SetDocument& document, const QString& path)
     say(QString());
     ui_.editor.cellMessage->setCaption(QString());
     model_.setDocument(document);
-    showColumns();
+    ui_.editor.table->spreadColumns();
     ui_.editor.table->setCurrentIndex(model_.index(0, 0));
     ui_.screens->show(Screen::SetEditor);
-}
-
-// Each column as wide as its texts want, the question's widest, in the table's width as shown.
-void SetEditor::showColumns()
-{
-    SetTableView* table = ui_.editor.table;
-    QHeaderView* header = table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
-    const int width = std::max(table->viewport()->width(), 300);
-    for (int c = 0; c < model_.columnCount(); ++c) {
-        const double share = c == SetHeader::Round ? 0.1 : c == SetHeader::Question ? 0.3 : c == SetHeader::Category ? 0.12 : 0.12;
-        header->resizeSection(c, int(width * share));
-    }
 }
 
 bool SetEditor::isOpen() const { return ui_.screens->isOpen(Screen::SetEditor); }

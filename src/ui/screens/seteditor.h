@@ -41,7 +41,6 @@ signals:
 private:
     void start(const SetDocument& document, const QString& path);
     void wire();
-    void showColumns();
     void recheck();
     void showFaults(const QStringList& faults, const QList<SetFaultPlace>& places);
     void showCell(const QModelIndex& index);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -141,6 +142,33 @@ void SetTableView::finishEditing()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void SetTableView::spreadColumns()
+{
+    if (!model_)
+        return;
+    const int width = std::max(viewport()->width(), 300);
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const double share = c == SetHeader::Round ? 0.1 : c == SetHeader::Question ? 0.3 : 0.12;
+        horizontalHeader()->resizeSection(c, int(width * share));
+    }
+}
+
+void SetTableView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        horizontalHeader()->setFont(font());
+        verticalHeader()->setFont(font());
+        verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    }
+    QTableView::changeEvent(event);
+}
+
+void SetTableView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    spreadColumns();
 }
 
 void SetTableView::addRowBelow()

@@ -23,6 +23,8 @@ public:
     void clearChosen();
     // Keeps what is typed in a cell being edited, as Enter would, and closes its edit.
     void finishEditing();
+    // Each column as wide as its texts want, the question's widest, in the table's width.
+    void spreadColumns();
 
     // Tab-separated text as a spreadsheet puts it on the clipboard: a field with a tab, a line
     // break or a quote in quotes, quotes doubled; a last line break is no empty row.
@@ -35,6 +37,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // In full screen the table grows with the stage: its headers, rows and columns with it.
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

@@ -25,7 +25,6 @@ SetTableView* table(QWidget* parent, const QRectF& twips)
     view->setObjectName(QStringLiteral("tblFragenset"));
     view->setAccessibleName(QStringLiteral("Fragen"));
     view->setFont(arial(8.25));
-    view->verticalHeader()->setDefaultSectionSize(18);
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed); // 5,000 rows scroll without measuring
     view->horizontalHeader()->setDefaultSectionSize(80);
     styleWhenShown(view, tableStyle());
