@@ -63,7 +63,10 @@ int main(int argc, char** argv)
     SetEditor& editor = bench.window.editor();
     QElapsedTimer opening;
     opening.start();
+    ui.screens->show(Screen::Sets);
     editor.open(path);
+    while (editor.opening())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     waitForCheck(editor);
     std::printf("opened and checked %d questions: %.1f ms\n", questions, double(opening.nsecsElapsed()) / 1e6);
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QPointer>
 #include <QShortcut>
 
 namespace {
@@ -37,11 +38,12 @@ QString fieldName(SetField field)
 SetEditor::SetEditor(Elements& ui, const SetFolder& folder, std::function<FitTest()> fits)
     : ui_(ui), folder_(folder), makeFits_(std::move(fits))
 {
+    loader_.setMaxThreadCount(1);
     ui_.editor.table->setSetModel(&model_);
     wire();
 }
 
-SetEditor::~SetEditor() = default;
+SetEditor::~SetEditor() { loader_.waitForDone(); }
 
 void SetEditor::wire()
 {
@@ -71,13 +73,37 @@ void SetEditor::openNew()
 
 void SetEditor::open(const QString& path)
 {
-    const SetDocumentFile::Loaded loaded = SetDocumentFile::load(path);
+    const quint64 opening = ++opening_;
+    ui_.sets.message->setCaption(QStringLiteral("„%1“ wird geöffnet …").arg(QuestionSet::nameOf(path)));
+    QPointer<SetEditor> self(this);
+    loader_.start([self, opening, path] {
+        const SetDocumentFile::Loaded file = SetDocumentFile::load(path);
+        QMetaObject::invokeMethod(
+            self, [self, opening, path, file] {
+                if (self)
+                    self->loaded(opening, path, file);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// Only the last file asked for opens, and only while "Eigene Fragen" is still shown.
+void SetEditor::loaded(quint64 opening, const QString& path, const SetDocumentFile::Loaded& file)
+{
+    opened_ = std::max(opened_, opening);
+    if (opening != opening_ || ui_.screens->current() != Screen::Sets)
+        return;
+    const QString name = QuestionSet::nameOf(path);
+    if (!file.fault.isEmpty()) {
+        ui_.sets.message->setCaption(QStringLiteral("„%1“ lässt sich nicht bearbeiten: %2").arg(name, file.fault));
+        ui_.notice->announce(ui_.sets.message->shownText());
+        return;
+    }
+    ui_.sets.message->setCaption(QString());
     ui_.editor.heading->setCaption(QFileInfo(path).fileName());
     ui_.editor.nameBox->hide();
     ui_.editor.kindChoice->hide();
-    start(loaded.document, path);
-    if (!loaded.fault.isEmpty())
-        say(QStringLiteral("Die Datei lässt sich nicht als Tabelle öffnen: %1 Speichern schreibt eine neue.").arg(loaded.fault));
+    start(file.document, path);
     ui_.editor.table->setFocus();
 }
 

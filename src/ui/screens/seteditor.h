@@ -11,6 +11,7 @@
 #include "settablemodel.h"
 #include <QDateTime>
 #include <QObject>
+#include <QThreadPool>
 #include <functional>
 
 class SetLiveCheck;
@@ -23,7 +24,10 @@ public:
     ~SetEditor() override;
 
     void openNew();                       // "Neu"
-    void open(const QString& path);       // "Bearbeiten"
+    // "Bearbeiten": the file is read on a thread of its own, within the budget of any set's file,
+    // and the editor opens once it is in; a file that is no table is not opened, and says why.
+    void open(const QString& path);
+    bool opening() const { return opening_ > opened_; }
     void save();                          // "Speichern", Ctrl+S
     void leave();                         // "zurück", Esc
     void confirm();                       // "Ja"
@@ -40,6 +44,7 @@ signals:
 
 private:
     void start(const SetDocument& document, const QString& path);
+    void loaded(quint64 opening, const QString& path, const SetDocumentFile::Loaded& file);
     void wire();
     void recheck();
     void showFaults(const QStringList& faults, const QList<SetFaultPlace>& places);
@@ -65,5 +70,7 @@ private:
     qint64 fileSize_ = -1;  // the file as last read or written: changed outside when it differs
     QDateTime fileModified_;
     std::function<void()> onYes_;
+    QThreadPool loader_;
+    quint64 opening_ = 0, opened_ = 0;
     bool checkedNewest_ = true;
 };

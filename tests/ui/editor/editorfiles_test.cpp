@@ -84,6 +84,22 @@ TEST_F(EditorWindow, ASetSavedWithFaultsIsKeptButNotOfferedForPlay)
     EXPECT_EQ(ui.newGame.questionsChoice->findText(QStringLiteral("Tiere"), Qt::MatchStartsWith), -1);
 }
 
+// A file that is no table at all is not opened, and says why: there is nothing to mend in a table.
+TEST_F(EditorWindow, AFileThatIsNoTableIsNotOpenedAndSaysWhy)
+{
+    putSet(QStringLiteral("Kaputt.csv"), "nur ein Satz, keine Tabelle\n");
+    openSets();
+    ui.sets.sets->setCurrentItem(ui.sets.sets->findItems(QStringLiteral("Kaputt"), Qt::MatchStartsWith).value(0));
+    ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    EXPECT_EQ(ui.sets.message->shownText(), QStringLiteral("„Kaputt“ wird geöffnet …"));
+    while (editor().opening())
+        QTest::qWait(2);
+    EXPECT_FALSE(ui.editor.panel->isVisible());
+    EXPECT_EQ(ui.sets.message->shownText(),
+              QStringLiteral("„Kaputt“ lässt sich nicht bearbeiten: Die Datei ist keine Tabelle (CSV oder TSV)."));
+    EXPECT_EQ(fileBytes(QStringLiteral("Kaputt.csv")), QByteArray("nur ein Satz, keine Tabelle\n"));
+}
+
 // LibreOffice's file has a second sheet: saving names it, and "Nein" keeps the file as it was.
 TEST_F(EditorWindow, SheetsTheEditorDoesNotKeepAreNamedBeforeTheyAreLost)
 {

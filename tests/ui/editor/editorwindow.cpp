@@ -32,6 +32,10 @@ void EditorWindow::editSet(const QString& name)
     ASSERT_FALSE(items.isEmpty()) << name.toStdString();
     ui.sets.sets->setCurrentItem(items.first());
     ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    QElapsedTimer clock; // the file is read on a thread of its own
+    clock.start();
+    while (!ui.editor.panel->isVisible() && clock.elapsed() < 20000)
+        QTest::qWait(2);
     ASSERT_TRUE(ui.editor.panel->isVisible());
     waitForCheck();
 }
