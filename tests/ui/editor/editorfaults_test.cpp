@@ -2,6 +2,7 @@
 // its line, told to a screen reader with the cell's column and question; Enter on a fault goes to
 // its cell; a text too long says how much fits while it is typed.
 #include "editorwindow.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QIcon>
 #include <QListWidget>
@@ -51,6 +52,13 @@ TEST_P(MendingFaults, AFaultMadeIsMarkedListedAndToldAndGoesWhenMended)
                 || spoken.contains(QStringLiteral(", Zeile 2. Fehler: ") + what))
         << spoken.toStdString();
     EXPECT_TRUE(spoken.startsWith(SetHeader::name(SetHeader::Column(c.column)) + QStringLiteral(", Zeile 2"))) << spoken.toStdString();
+    // As a screen reader asks the table for the cell: its text and what it says of it.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(table);
+    ASSERT_TRUE(reader && reader->tableInterface());
+    QAccessibleInterface* readCell = reader->tableInterface()->cellAt(0, c.column);
+    ASSERT_NE(readCell, nullptr);
+    EXPECT_EQ(readCell->text(QAccessible::Description), spoken);
+    EXPECT_EQ(readCell->text(QAccessible::Name), QString::fromUtf8(c.typed));
 
     // Enter on the fault goes to its cell, which tells its fault beneath the table.
     table->setCurrentIndex(model().index(0, 3 - (c.column == 3)));

@@ -3,6 +3,7 @@
 #include "editorwindow.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -61,6 +62,29 @@ TEST_P(TypingASet, FromNothingToAPlayableSetByKeysAlone)
 INSTANTIATE_TEST_SUITE_P(EachKind, TypingASet,
                          ::testing::Values(KindCase{0, "xlsx"}, KindCase{1, "ods"}, KindCase{2, "csv"}, KindCase{3, "tsv"}),
                          [](const auto& info) { return std::string(info.param.suffix); });
+
+// A new set's name must be one a file can have, and not one the folder has already.
+TEST_F(EditorWindow, ANewSetIsSavedOnlyUnderAFreeName)
+{
+    QDir(w.dir.path()).mkpath(QStringLiteral("fragen"));
+    QFile taken(fragen.filePath(QStringLiteral("Tiere.csv")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    const std::pair<QString, QString> cases[] = {
+        {QString(), QStringLiteral("Gib dem Fragenset zuerst einen Namen.")},
+        {QStringLiteral("Tiere"), QStringLiteral("Ein Fragenset „Tiere“ gibt es schon: wähle einen anderen Namen.")},
+        {QStringLiteral("../Tiere"), QStringLiteral("„../Tiere“ taugt nicht als Name eines Fragensets.")},
+        {QStringLiteral(".versteckt"), QStringLiteral("„.versteckt“ taugt nicht als Name eines Fragensets.")},
+    };
+    for (const auto& [name, told] : cases) {
+        ui.editor.nameBox->setText(name);
+        ASSERT_TRUE(clickLikePlayer(ui.editor.saveButton));
+        EXPECT_EQ(ui.editor.message->shownText(), told) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(fragen.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tiere.csv")});
+}
 
 const QByteArray TwoPlaces = "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"
                                 "1;Städte;Wie heißt die Hauptstadt von Frankreich?;Paris;Lyon;Marseille;Nizza\r\n"
