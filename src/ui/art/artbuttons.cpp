@@ -48,6 +48,7 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonZeileDazu, "Zeile dazu", QColor(40, 180, 60), Sign::None},
     {Picture::ButtonZeileWeg, "Zeile weg", QColor(215, 35, 35), Sign::None},
     {Picture::ButtonAlsFragenset, "Als Fragenset speichern", QColor(140, 50, 200), Sign::None},
+    {Picture::ButtonMehrZeit, "Mehr Zeit", QColor(20, 150, 140), Sign::None},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

@@ -61,6 +61,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonZeileDazu:
     case Picture::ButtonZeileWeg:
     case Picture::ButtonAlsFragenset:
+    case Picture::ButtonMehrZeit:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);
