@@ -179,7 +179,6 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
-    round: showRound,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;
@@ -201,6 +200,8 @@
     teams: showTeams,
     yourTeam(m) { teamLine($("myTeam"), m.colour, m.name); },
     teamStanding: showTeamStanding,
+    // A new round: last round's team place is not shown again on the next verdict.
+    round(m) { $("teamStanding").hidden = true; showRound(m); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.
