@@ -20,6 +20,7 @@
 // at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
 // has two 50/50 jokers (one a round); those left at the end count as in a won game.
 #include "roomlimits.h"
+#include "roomrecord.h"
 #include "roomtypes.h"
 #include <QObject>
 #include <QString>
@@ -60,6 +61,15 @@ public:
     bool open(QuestionSource& source, int port = 0);
     // Tells every phone the room is closed and closes the port; the room forgets its players.
     void close();
+
+    // classroomrecord.cpp: the room as it is written down after every round (taken as a round
+    // opens or after its verdict; a round under way is left out, as it is played again).
+    RoomRecord record() const;
+    // Opens a written-down room again on `port` (that one only) with its code and seats, none of
+    // them connected until its phone comes back with its token: in the lobby when no round was
+    // judged, else on the last verdict, so next() plays the round that was open again. False when
+    // the room is open, its rounds are not playable or the port is taken.
+    bool reopen(const RoomRecord& record, int port);
 
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
@@ -120,8 +130,10 @@ signals:
 
 private:
     // classroom.cpp: the host's side and the clock
+    bool listen(int port, int tries);
     void openRound();
     void endRound();
+    RoundVerdict verdictOf() const;
     void endGame();
     void checkRoundComplete();
     int tenthAt(qint64 ms) const;

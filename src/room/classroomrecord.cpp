@@ -1,0 +1,47 @@
+// The class room written down and taken up again: after the game's computer went down, the same
+// code on the same port, every seat with its points, and the round that was open played again.
+#include "classroom.h"
+#include "roomserver.h"
+#include "roster.h"
+
+RoomRecord ClassRoom::record() const
+{
+    RoomRecord r;
+    r.code = code_;
+    r.port = port();
+    r.rounds = rounds_;
+    r.roundsJudged = phase_ == Phase::Asking ? round_ - 1 : round_;
+    r.seats = roster_->seats();
+    r.bannedKeys = roster_->bannedKeys();
+    r.lastSeat = roster_->lastId();
+    if (phase_ != Phase::Asking)
+        return r;
+    // What the open round has given so far is not kept: it is played again.
+    for (Roster::Seat& s : r.seats) {
+        PlayerRound& open = s.player.rounds[std::size_t(round_ - 1)];
+        s.player.points -= open.pointsWon;
+        if (open.jokerUsed)
+            s.player.jokerSpent[s.player.jokerSpent[1] ? 1 : 0] = false;
+        open = PlayerRound();
+    }
+    return r;
+}
+
+bool ClassRoom::reopen(const RoomRecord& record, int port)
+{
+    Roster seated;
+    if (isOpen() || record.rounds.size() != std::size_t(Rounds) || record.roundsJudged >= Rounds
+        || !seated.restore(record.seats, record.bannedKeys, record.lastSeat) || !listen(port, 1))
+        return false;
+    *roster_ = std::move(seated);
+    rounds_ = record.rounds;
+    code_ = record.code;
+    returns_.clear();
+    round_ = record.roundsJudged;
+    tenths_ = 0;
+    paused_ = false;
+    phase_ = round_ == 0 ? Phase::Lobby : Phase::Verdict;
+    verdict_ = round_ == 0 ? RoundVerdict() : verdictOf();
+    emit playersChanged();
+    return true;
+}
