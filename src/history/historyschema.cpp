@@ -173,8 +173,21 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
+// Version 5: the Klassenquiz as a lesson. An open class room is written down after every round
+// (one row, replaced each time, gone when the room closes), so a game whose computer went down
+// goes on where it was.
+QSqlError toVersion5(QSqlDatabase& db)
+{
+    return run(db, {
+        "CREATE TABLE class_room ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"  // one room at a time
+        " saved INTEGER NOT NULL,"                  // milliseconds since 1970 UTC
+        " record BLOB NOT NULL)",                   // the room as the room writes it down
+    });
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4, toVersion5};
 
 } // namespace
 

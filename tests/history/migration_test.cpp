@@ -46,7 +46,7 @@ TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(Version3Migration, KeepsEveryGameBoxTableAndChoice)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -198,6 +198,38 @@ TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
     EXPECT_TRUE(games[0].classGame); // 2027, after the games of 2026
     EXPECT_EQ(HistoryStatistics::compute(history).games, 3);
     EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
+}
+
+// A history of version 4, as the game wrote it after its first Klassenquiz, taken to version 5:
+// the class game kept as it was, and an open class room can be written down beside it. The file
+// is made from tests/history/version4-history.sql.
+struct Version4Migration : HistoryFolder {
+    void SetUp() override
+    {
+        loadDump(QStringLiteral(HISTORY_FIXTURES "/version4-history.sql"), path);
+        ASSERT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    }
+};
+
+TEST_F(Version4Migration, KeepsTheClassGameAndKeepsAnOpenRoomBesideIt)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 4u);
+    ASSERT_TRUE(games[0].classGame);
+    const std::optional<ClassGame> game = history.classGame(games[0].id);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->players.size(), 2u);
+    EXPECT_EQ(game->players[0].name, QStringLiteral("Mia"));
+    EXPECT_EQ(game->players[0].points, 10500);
+    EXPECT_EQ(game->rounds[19].question, QStringLiteral("Frage 20"));
+    EXPECT_EQ(history.classRoom(1000), std::nullopt);
+    ASSERT_TRUE(history.storeClassRoom("{\"kind\":\"kolibrix-klassenraum\"}"));
+    EXPECT_EQ(history.classRoom(1000), QByteArray("{\"kind\":\"kolibrix-klassenraum\"}"));
+    EXPECT_EQ(HistoryStatistics::compute(history).games, 3);
 }
 
 } // namespace
