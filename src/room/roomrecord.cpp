@@ -155,13 +155,7 @@ bool readSeat(Reader& r, const QJsonValue& v, int judged, Roster::Seat* s)
 } // namespace RecordJson
 
 
-QString RoomRecord::questionSet() const
-{
-    for (const ClassQuestion& q : rounds)
-        if (!q.question.set.isEmpty())
-            return q.question.set;
-    return QString();
-}
+QString RoomRecord::questionSet() const { return questionSetOf(rounds); }
 
 QByteArray RoomRecord::write() const
 {

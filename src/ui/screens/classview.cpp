@@ -17,14 +17,14 @@ NameLine rankLine(const RankEntry& e)
 }
 }
 
-ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
+ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QString()> suggestedName)
 {
-    return {[parent] {
+    return {[parent, suggestedName] {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty())
             folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Ergebnisse speichern"),
-                                            QDir(folder).filePath(QStringLiteral("Klassenquiz.csv")),
+                                            QDir(folder).filePath(suggestedName()),
                                             QStringLiteral("Tabellen (*.csv)"));
     }};
 }

@@ -21,7 +21,8 @@ class QuestionSource;
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
     std::function<QString()> resultsPlace; // empty: cancelled
-    static ClassFileDialogs desktop(QWidget* parent);
+    // The file dialog, offering the file `suggestedName` in the documents folder.
+    static ClassFileDialogs desktop(QWidget* parent, std::function<QString()> suggestedName);
 };
 
 class ClassView : public QObject {

@@ -34,6 +34,7 @@
 #include "setspanel.h"
 #include "setquestions.h"
 #include "practiceview.h"
+#include "classresults.h"
 #include "classroom.h"
 #include "classview.h"
 #include <QKeyEvent>
@@ -128,7 +129,9 @@ void Kolibrix::makeParts(const QString& scoreFile)
     practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
                                                [this] { return playableSets(); });
     classRoom_ = std::make_unique<ClassRoom>(random_);
-    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this));
+    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this, [this] {
+        return ClassResults::fileName(questionSetOf(classRoom_->rounds()), QDate::currentDate());
+    }));
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)
