@@ -30,8 +30,9 @@ RoomRecord ClassRoom::record() const
 bool ClassRoom::reopen(const RoomRecord& record, int port)
 {
     Roster seated;
-    if (isOpen() || record.rounds.size() != std::size_t(Rounds) || record.roundsJudged >= Rounds
-        || !seated.restore(record.seats, record.bannedKeys, record.lastSeat) || !listen(port, 1))
+    const int rounds = int(record.rounds.size());
+    if (isOpen() || rounds < 1 || rounds > MaxRounds || record.roundsJudged >= rounds
+        || !seated.restore(record.seats, record.bannedKeys, record.lastSeat, rounds) || !listen(port, 1))
         return false;
     *roster_ = std::move(seated);
     rounds_ = record.rounds;

@@ -11,7 +11,7 @@ namespace RecordJson {
 
 const QString Kind = QStringLiteral("kolibrix-klassenraum");
 constexpr int Format = 1;
-constexpr int MaxRounds = 400;
+constexpr int MaxRounds = RoomLimits::MaxRounds;
 constexpr int MaxText = 600;      // a question's text, as a set may hold it
 constexpr int MaxShortText = 120; // an answer, a category, a set's name
 constexpr int MaxPoints = 100000; // tenths of a point won in one round, far above any round's
@@ -128,8 +128,9 @@ bool agrees(Reader& r, const RoomPlayer& p, int judged)
     return true;
 }
 
-bool readSeat(Reader& r, const QJsonValue& v, int judged, Roster::Seat* s)
+bool readSeat(Reader& r, const QJsonValue& v, int judged, int roundCount, Roster::Seat* s)
 {
+    s->player.rounds.resize(std::size_t(roundCount));
     const QJsonObject o = v.toObject();
     const QJsonArray jokers = o.value("jokers").toArray();
     const QJsonArray rounds = o.value("rounds").toArray();
@@ -209,11 +210,11 @@ bool readSeats(Reader& r, const QJsonObject& o, RoomRecord* record)
     }
     record->seats.resize(std::size_t(players.size()));
     for (qsizetype i = 0; i < players.size(); ++i)
-        if (!readSeat(r, players[i], record->roundsJudged, &record->seats[std::size_t(i)]))
+        if (!readSeat(r, players[i], record->roundsJudged, int(record->rounds.size()), &record->seats[std::size_t(i)]))
             return false;
     // The seats themselves (one name, one token, one id each) are checked as the roster takes them.
     Roster check;
-    if (!check.restore(record->seats, record->bannedKeys, record->lastSeat))
+    if (!check.restore(record->seats, record->bannedKeys, record->lastSeat, int(record->rounds.size())))
         return r.failed(QStringLiteral("Zwei Plätze teilen sich einen Namen, Schlüssel oder eine Nummer."));
     return true;
 }

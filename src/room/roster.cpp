@@ -17,6 +17,7 @@ Roster::Joined Roster::join(const QString& name, int firstRound, int connection)
     player.id = ++lastId_;
     player.name = name;
     player.firstRound = firstRound;
+    player.rounds.resize(std::size_t(rounds_));
     QString token = RoomCode::token();
     seat(player, hashOf(token));
     idOfConnection_.insert(connection, player.id);
@@ -98,9 +99,10 @@ int Roster::remove(int id, bool keepOut)
     return connection;
 }
 
-void Roster::clear()
+void Roster::clear(int rounds)
 {
     *this = Roster();
+    rounds_ = std::max(0, rounds);
 }
 
 RoomPlayer* Roster::find(int id)
@@ -144,15 +146,17 @@ std::vector<Roster::Seat> Roster::seats() const
     return all;
 }
 
-bool Roster::restore(const std::vector<Seat>& seats, const QStringList& bannedKeys, int lastId)
+bool Roster::restore(const std::vector<Seat>& seats, const QStringList& bannedKeys, int lastId, int rounds)
 {
     Roster restored;
+    restored.clear(rounds);
     restored.lastId_ = lastId;
     restored.banned_ = QSet<QString>(bannedKeys.begin(), bannedKeys.end());
     for (Seat s : seats) {
         const QString key = folded(s.player.name);
         if (s.player.id < 1 || s.player.id > lastId || restored.find(s.player.id) || restored.names_.contains(key)
-            || restored.banned_.contains(key) || s.tokenHash.size() != 32 || restored.idOfToken_.contains(s.tokenHash))
+            || restored.banned_.contains(key) || s.tokenHash.size() != 32 || restored.idOfToken_.contains(s.tokenHash)
+            || s.player.rounds.size() != std::size_t(rounds))
             return false;
         s.player.connected = false;
         restored.seat(s.player, s.tokenHash);

@@ -37,7 +37,8 @@ public:
     // Binds a seat to another device's `connection` with a new token; the former token takes
     // the seat no more. The former connection is returned in `replaced` (-1 when none).
     QString handOver(int id, int connection, int* replaced);
-    void clear();
+    // Forgets everyone; the players who join next play a game of `rounds` rounds.
+    void clear(int rounds);
 
     // A seat as it is written down: its player and the hash of its token.
     struct Seat {
@@ -47,9 +48,10 @@ public:
     std::vector<Seat> seats() const;
     QStringList bannedKeys() const { return QStringList(banned_.begin(), banned_.end()); }
     int lastId() const { return lastId_; }
-    // Seats these players again, none of them connected, as they were written down; false (and
-    // nothing seated) when two share an id, a name or a token, or an id is beyond `lastId`.
-    bool restore(const std::vector<Seat>& seats, const QStringList& bannedKeys, int lastId);
+    // Seats these players of a game of `rounds` rounds again, none of them connected, as they were
+    // written down; false (and nothing seated) when two share an id, a name or a token, an id is
+    // beyond `lastId` or a player has not one result for each round.
+    bool restore(const std::vector<Seat>& seats, const QStringList& bannedKeys, int lastId, int rounds);
     static QByteArray hashOf(const QString& token);
 
     RoomPlayer* find(int id);
@@ -75,4 +77,5 @@ private:
     QSet<QString> names_;  // by RoomName::key: look-alikes are one name
     QSet<QString> banned_; // the same
     int lastId_ = 0;
+    int rounds_ = 0; // the game's: every player has a result for each
 };
