@@ -71,6 +71,8 @@ public:
     // judged, else on the last verdict, so next() plays the round that was open again. False when
     // the room is open, its rounds are not playable or the port is taken.
     bool reopen(const RoomRecord& record, int port);
+    // The first of the room's ports from `from` on that is free now, 0 when none is.
+    static int freePort(int from);
 
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)

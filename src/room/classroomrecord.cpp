@@ -3,6 +3,7 @@
 #include "classroom.h"
 #include "roomserver.h"
 #include "roster.h"
+#include <QTcpServer>
 
 RoomRecord ClassRoom::record() const
 {
@@ -31,7 +32,7 @@ bool ClassRoom::reopen(const RoomRecord& record, int port)
 {
     Roster seated;
     const int rounds = int(record.rounds.size());
-    if (isOpen() || rounds < 1 || rounds > MaxRounds || record.roundsJudged >= rounds
+    if (isOpen() || rounds < 1 || rounds > MaxRounds || record.roundsJudged > rounds
         || !seated.restore(record.seats, record.bannedKeys, record.lastSeat, rounds) || !listen(port, 1))
         return false;
     *roster_ = std::move(seated);
@@ -45,4 +46,14 @@ bool ClassRoom::reopen(const RoomRecord& record, int port)
     verdict_ = round_ == 0 ? RoundVerdict() : verdictOf();
     emit playersChanged();
     return true;
+}
+
+int ClassRoom::freePort(int from)
+{
+    for (int port = std::max(from, int(DefaultPort)); port < DefaultPort + PortTries; ++port) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::Any, quint16(port)))
+            return port;
+    }
+    return 0;
 }

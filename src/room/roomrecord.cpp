@@ -184,7 +184,7 @@ bool readHead(Reader& r, const QJsonObject& o, RoomRecord* record)
     if (rounds.isEmpty() || rounds.size() > MaxRounds)
         return r.failed(QStringLiteral("Die Zahl der Runden ist ungültig."));
     if (!r.number(o.value("port"), 1024, 65535, &record->port)
-        || !r.number(o.value("roundsJudged"), 0, int(rounds.size()) - 1, &record->roundsJudged)
+        || !r.number(o.value("roundsJudged"), 0, int(rounds.size()), &record->roundsJudged)
         || !r.number(o.value("lastSeat"), 0, 1 << 30, &record->lastSeat))
         return false;
     record->rounds.resize(std::size_t(rounds.size()));

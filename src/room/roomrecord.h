@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -22,14 +23,15 @@ struct RoomRecord {
 
     QString code;
     int port = 0;
-    int roundsJudged = 0;              // the rounds whose verdict was given, 0 to rounds - 1
+    int roundsJudged = 0;              // the rounds whose verdict was given, 0 to all of them
     std::vector<ClassQuestion> rounds; // every round drawn, round 1 first
     std::vector<Roster::Seat> seats;   // in the order they joined
     QStringList bannedKeys;            // names kept out of the room, by RoomName::key
     int lastSeat = 0;                  // the highest seat ever given
 
-    // The round the game goes on with (played again when it was open).
-    int nextRound() const { return roundsJudged + 1; }
+    // The round the game goes on with (played again when it was open); after the last verdict,
+    // the last round, from whose verdict the end comes.
+    int nextRound() const { return std::min(roundsJudged + 1, int(rounds.size())); }
     // The set the rounds came from; empty for Kolibrix's own.
     QString questionSet() const;
 

@@ -160,7 +160,7 @@ TEST_F(RoomRecordTest, AnEditedOrDamagedRecordIsRefusedWholeWithItsReason)
         {"a code with O", [](QJsonObject& o) { o["code"] = "OOOOOO"; }, "Der Raumcode ist ungültig."},
         {"the port a word", [](QJsonObject& o) { o["port"] = "8620"; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
         {"the port 80", [](QJsonObject& o) { o["port"] = 80; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
-        {"every round judged", [](QJsonObject& o) { o["roundsJudged"] = 20; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
+        {"a round judged beyond the last", [](QJsonObject& o) { o["roundsJudged"] = 21; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
         {"round 1.5", [](QJsonObject& o) { o["roundsJudged"] = 1.5; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
         {"no rounds", [](QJsonObject& o) { o["rounds"] = QJsonArray(); }, "Die Zahl der Runden ist ungültig."},
         {"no players", [](QJsonObject& o) { o["players"] = QJsonArray(); }, "Die Zahl der Mitspieler ist ungültig."},

@@ -69,6 +69,17 @@ void ClassView::open(QuestionSource& source)
     keepBoard();
     shownCount_ = -1;
     const bool opened = room_.open(source);
+    showAddress(opened);
+    showPlayers();
+    ui_.screens->show(Screen::ClassLobby);
+    ui_.window->setFocus(); // the hidden name box gives up the keys
+    ui_.notice->announce(opened ? QStringLiteral("Klassenquiz. Adresse: %1. Raumcode: %2. 0 Mitspieler.")
+                                      .arg(room_.address(), room_.roomCode())
+                                : ui_.klass.address->caption());
+}
+
+void ClassView::showAddress(bool opened)
+{
     ClassScreen& k = ui_.klass;
     k.qrCode->setText(room_.address());
     k.address->setCaption(opened ? room_.address()
@@ -76,12 +87,6 @@ void ClassView::open(QuestionSource& source)
                                         .arg(ClassRoom::DefaultPort));
     k.code->setCaption(opened ? QStringLiteral("Raumcode: %1").arg(room_.roomCode()) : QString());
     k.message->setCaption(QString());
-    showPlayers();
-    ui_.screens->show(Screen::ClassLobby);
-    ui_.window->setFocus(); // the hidden name box gives up the keys
-    ui_.notice->announce(opened ? QStringLiteral("Klassenquiz. Adresse: %1. Raumcode: %2. 0 Mitspieler.")
-                                      .arg(room_.address(), room_.roomCode())
-                                : k.address->caption());
 }
 
 // The names as typed, in the order they joined; a phone that lost its connection keeps its seat.

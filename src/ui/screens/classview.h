@@ -32,6 +32,10 @@ public:
 
     // "Klassenquiz" on the new-game panel: the room opens with the rounds drawn from `source`.
     void open(QuestionSource& source);
+    // classreopen.cpp: "Ja" to "Klassenquiz fortsetzen?": the room kept from before opens again on
+    // `port`, in its lobby or on its last verdict, its phones coming back by themselves. False
+    // when it could not open (the port is taken).
+    bool reopen(const RoomRecord& record, int port);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
     void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict
@@ -57,6 +61,7 @@ public:
 
 private:
     // classview.cpp: the lobby, the end and leaving
+    void showAddress(bool opened);
     void showPlayers();
     void showEnd(const std::vector<RankEntry>& ranking);
     void keepBoard();

@@ -54,6 +54,7 @@ enum class Part {
     ClassEnd,         // the end's panel
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
+    ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
 };
@@ -224,6 +225,7 @@ const Row Rows[] = {
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
     {Screen::ClassRemove, Part::ClassRemove},
+    {Screen::ClassResume, Part::ClassResume},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -301,6 +303,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

@@ -36,6 +36,7 @@
 #include "practiceview.h"
 #include "classresults.h"
 #include "classroom.h"
+#include "classresume.h"
 #include "classview.h"
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -63,6 +64,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireSets();
     wirePractice();
     wireClass();
+    wireClassResume();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },
@@ -76,7 +78,13 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     setFocus();
 }
 
-Kolibrix::~Kolibrix() = default;
+// A window closed in the middle of a class game (the desktop's session ending with it) keeps its
+// room, as a crash does: only the teacher's own way out forgets it.
+Kolibrix::~Kolibrix()
+{
+    if (classRoom_)
+        classRoom_->disconnect(this);
+}
 
 void Kolibrix::setUpLook()
 {
@@ -132,6 +140,7 @@ void Kolibrix::makeParts(const QString& scoreFile)
     classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this, [this] {
         return ClassResults::fileName(questionSetOf(classRoom_->rounds()), QDate::currentDate());
     }));
+    classResume_ = std::make_unique<ClassResume>(ui, *history_, *classView_);
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)

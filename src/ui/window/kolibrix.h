@@ -36,6 +36,7 @@ class QuestionChoice;
 class PracticeView;
 class ClassRoom;
 class ClassView;
+class ClassResume;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -67,6 +68,7 @@ public:
     SetChecks& setChecks() { return *setChecks_; }
     ClassRoom& classRoom() { return *classRoom_; }
     ClassView& classView() { return *classView_; }
+    ClassResume& classResume() { return *classResume_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -90,6 +92,8 @@ private:
     void wireSets();
     void wirePractice();
     void wireClass();
+    void wireClassResume();
+    void keepClassRoom();
     void openClassQuiz();
     void openClassQuizNow();
     void startGameWithChosenQuestions();
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<PracticeView> practice_;
     std::unique_ptr<ClassRoom> classRoom_;
     std::unique_ptr<ClassView> classView_;
+    std::unique_ptr<ClassResume> classResume_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };
