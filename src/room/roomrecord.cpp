@@ -56,7 +56,7 @@ QJsonObject questionJson(const ClassQuestion& q)
         answers.append(a);
     return {{"number", q.question.number}, {"set", q.question.set}, {"category", q.question.category},
             {"ownCategory", q.question.ownCategory}, {"text", q.question.text}, {"answers", answers},
-            {"layout", q.layout}};
+            {"layout", q.layout}, {"band", q.band}};
 }
 
 bool readQuestion(Reader& r, const QJsonValue& v, ClassQuestion* q)
@@ -71,7 +71,7 @@ bool readQuestion(Reader& r, const QJsonValue& v, ClassQuestion* q)
     return r.number(o.value("number"), 0, 400, &q->question.number) && r.text(o.value("set"), MaxShortText, &q->question.set)
         && r.text(o.value("category"), MaxShortText, &q->question.category)
         && r.flag(o.value("ownCategory"), &q->question.ownCategory) && r.text(o.value("text"), MaxText, &q->question.text)
-        && r.number(o.value("layout"), 1, AnswerOrders::Count, &q->layout);
+        && r.number(o.value("layout"), 1, AnswerOrders::Count, &q->layout) && r.number(o.value("band"), 1, 20, &q->band);
 }
 
 // A round of a player as a short array: played, chosen (-1: none), tenths, points, joker, removed.

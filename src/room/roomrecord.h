@@ -1,7 +1,7 @@
 #pragma once
 // The class room written down after every round, so that a game whose computer went down (a
 // crash, the laptop's lid, a power cut) goes on where it was: the room's code and port, the
-// rounds drawn with their layouts, how many were judged, and every seat with its player's name,
+// rounds drawn with their layouts and bands of points, how many were judged, and every seat with its player's name,
 // points, jokers and answers and the SHA-256 hash of its token (never the token itself, which
 // only the phone knows). What was under way in the round that was open is not kept: that round
 // is played again.

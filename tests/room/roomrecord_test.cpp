@@ -190,6 +190,13 @@ TEST_F(RoomRecordTest, AnEditedOrDamagedRecordIsRefusedWholeWithItsReason)
              rounds[3] = q;
              o["rounds"] = rounds;
          }, "Ein Text fehlt oder ist zu lang."},
+        {"band 21", [](QJsonObject& o) {
+             QJsonArray rounds = o["rounds"].toArray();
+             QJsonObject q = rounds[2].toObject();
+             q["band"] = 21;
+             rounds[2] = q;
+             o["rounds"] = rounds;
+         }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
         {"layout 25", [](QJsonObject& o) {
              QJsonArray rounds = o["rounds"].toArray();
              QJsonObject q = rounds[0].toObject();
