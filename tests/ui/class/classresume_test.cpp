@@ -189,6 +189,38 @@ TEST_F(ClassResumeTest, ADamagedOrForeignRoomIsNeverOfferedAndForgotten)
     }
 }
 
+// Written down as each round opens and after its verdict; the teacher's own ways out forget it.
+TEST_F(ClassResumeTest, TheRoomIsKeptWhileItPlaysAndForgottenWhenTheTeacherClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    GameHistory& history = w.window->history();
+    ClassRoom& room = w.window->classRoom();
+    for (const char* way : {"zurück in the lobby", "Ja to Klassenquiz beenden?"}) {
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton)) << way;
+        ASSERT_TRUE(clickLikePlayer(ui.klass.startButton)) << way;
+        ASSERT_TRUE(room.isOpen()) << way;
+        PhoneClient anna(room.port());
+        ASSERT_TRUE(anna.joinAs(room.roomCode(), QStringLiteral("Anna"))) << way;
+        EXPECT_EQ(history.classRoom(RoomRecord::MaxBytes), std::nullopt) << way; // nothing played yet
+        if (QLatin1String(way).startsWith(QLatin1String("zurück"))) {
+            press(Qt::Key_Escape);
+        } else {
+            press(Qt::Key_Return);
+            ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion) << way;
+            const std::optional<RoomRecord> kept = RoomRecord::read(history.classRoom(RoomRecord::MaxBytes).value_or(""));
+            ASSERT_TRUE(kept) << way;
+            EXPECT_EQ(kept->code, room.roomCode());
+            EXPECT_EQ(kept->nextRound(), 1);
+            press(Qt::Key_Escape);
+            ASSERT_EQ(ui.screens->current(), Screen::ClassQuit) << way;
+            ASSERT_TRUE(clickLikePlayer(ui.klass.confirmButton)) << way;
+        }
+        EXPECT_FALSE(room.isOpen()) << way;
+        EXPECT_EQ(history.classRoom(RoomRecord::MaxBytes), std::nullopt) << way;
+        ASSERT_EQ(ui.screens->current(), Screen::Welcome) << way;
+    }
+}
+
 TEST_F(ClassResumeTest, WithoutARoomKeptTheWelcomeScreenAsksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(welcome());
