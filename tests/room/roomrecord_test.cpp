@@ -212,9 +212,15 @@ TEST_F(RoomRecordTest, AnEditedOrDamagedRecordIsRefusedWholeWithItsReason)
         EXPECT_FALSE(RoomRecord::read(asBytes(edited), &why)) << what;
         EXPECT_EQ(why, reason) << what;
     }
-    for (const QByteArray& bytes : {QByteArray("{\"kind\":"), QByteArray("[1,2]"), QByteArray(), QByteArray(RoomRecord::MaxBytes + 1, ' ')}) {
+    const std::vector<std::pair<QByteArray, QString>> unreadable = {
+        {"{\"kind\":", "Der Klassenraum ist beschädigt."},
+        {"[1,2]", "Der Klassenraum ist beschädigt."},
+        {"", "Der Klassenraum ist beschädigt."},
+        {QByteArray(RoomRecord::MaxBytes + 1, ' '), "Der Klassenraum ist zu groß."},
+    };
+    for (const auto& [bytes, reason] : unreadable) {
         QString why;
-        EXPECT_FALSE(RoomRecord::read(bytes, &why));
-        EXPECT_FALSE(why.isEmpty());
+        EXPECT_FALSE(RoomRecord::read(bytes, &why)) << bytes.left(20).constData();
+        EXPECT_EQ(why, reason) << bytes.left(20).constData();
     }
 }

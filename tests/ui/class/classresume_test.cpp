@@ -221,6 +221,25 @@ TEST_F(ClassResumeTest, TheRoomIsKeptWhileItPlaysAndForgottenWhenTheTeacherClose
     }
 }
 
+// A window that goes in the middle of a round (the desktop's session ending with it) leaves the
+// room kept, as a crash does.
+TEST_F(ClassResumeTest, AWindowClosedInTheMiddleOfARoundKeepsTheRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+    PhoneClient anna(w.window->classRoom().port());
+    ASSERT_TRUE(anna.joinAs(w.window->classRoom().roomCode(), QStringLiteral("Anna")));
+    press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);
+    const QString path = GameHistory::besideScoreFile(w.scoreFile());
+    w.window.reset();
+    GameHistory history(path);
+    const std::optional<RoomRecord> kept = RoomRecord::read(history.classRoom(RoomRecord::MaxBytes).value_or(""));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->seats.size(), 1u);
+}
+
 TEST_F(ClassResumeTest, WithoutARoomKeptTheWelcomeScreenAsksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(welcome());
