@@ -235,6 +235,9 @@ const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
     {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
+    // The class room kept from before is answered first: no game starts over it.
+    {Screen::ClassResume, Part::Menu},
+    {Screen::ClassResume, Part::ReviewButton},
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }

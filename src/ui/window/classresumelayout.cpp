@@ -5,16 +5,18 @@ namespace ClassResumeLayout {
 
 using namespace PanelParts;
 
-// Over the welcome text, clear of the menu: two lines of the question, "Ja" and "Nein" below.
+// In place of the welcome text, which it covers whole, clear of the menu and the F8 hint: the
+// question centred on two lines, "Ja" and "Nein" below it.
 void build(Elements& ui)
 {
     ClassResumeScreen& r = ui.classResume;
-    r.panel = place(new Frame(ui.stage), "FrameKlasseFortsetzen", {240, 2880, 7695, 1815}, false);
+    r.panel = place(new Frame(ui.stage), "FrameKlasseFortsetzen", {240, 2040, 8895, 2760}, false);
     // The set's name is the player's own text: shown as written.
-    r.question = plainLabel(r.panel, "lblKlasseFortsetzen", {120, 120, 7455, 975}, Pink, arial(14.25, true),
-                       QStringLiteral("Klassenquiz fortsetzen? (Abcdefghijklmnopqrst, Runde 400, 100 Mitspieler)"));
-    r.yesButton = button(r.panel, "imgKlasseFortsetzenJa", {4440, 1200, 1080, 495}, Picture::ButtonJa);
-    r.noButton = button(r.panel, "imgKlasseFortsetzenNein", {5760, 1200, 1080, 495}, Picture::ButtonNein);
+    r.question = plainLabel(r.panel, "lblKlasseFortsetzen", {120, 240, 8655, 1200}, Pink, arial(15.75, true),
+                            QStringLiteral("Klassenquiz fortsetzen? (Abcdefghijklmnopqrst, Runde 400, 100 Mitspieler)"),
+                            Qt::AlignHCenter);
+    r.yesButton = button(r.panel, "imgKlasseFortsetzenJa", {3240, 1680, 1080, 495}, Picture::ButtonJa);
+    r.noButton = button(r.panel, "imgKlasseFortsetzenNein", {4560, 1680, 1080, 495}, Picture::ButtonNein);
     r.panel->stackUnder(ui.intro.panel);
 }
 

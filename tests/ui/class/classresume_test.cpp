@@ -84,6 +84,11 @@ TEST_F(ClassResumeTest, JaOpensTheSameRoomOnItsPortAndEveryTokenTakesItsSeatWith
     EXPECT_EQ(ui.classResume.question->caption(), QStringLiteral("Klassenquiz fortsetzen? (Kolibrix, Runde 2, 2 Mitspieler)"));
     EXPECT_EQ(ui.notice->text(), QStringLiteral("Klassenquiz fortsetzen? (Kolibrix, Runde 2, 2 Mitspieler)"));
     EXPECT_TRUE(ui.screens->shows(ui.classResume.yesButton));
+    // It is answered first: the menu waits, a click where "Start" stood starts nothing.
+    EXPECT_FALSE(ui.welcome.startButton->isVisible());
+    EXPECT_FALSE(ui.welcome.endButton->isVisible());
+    EXPECT_FALSE(clickLikePlayer(ui.welcome.startButton));
+    EXPECT_EQ(ui.screens->current(), Screen::ClassResume);
     press(Qt::Key_J);
 
     ClassRoom& room = w.window->classRoom();
@@ -128,6 +133,7 @@ TEST_F(ClassResumeTest, NeinKeepsTheRoundsPlayedAsAClassGameAndForgetsTheRoom)
     ASSERT_EQ(ui.screens->current(), Screen::ClassResume);
     press(Qt::Key_N);
     EXPECT_EQ(ui.screens->current(), Screen::Welcome);
+    EXPECT_TRUE(ui.welcome.startButton->isVisible());
     EXPECT_FALSE(w.window->classRoom().isOpen());
     GameHistory& history = w.window->history();
     EXPECT_EQ(history.classRoom(RoomRecord::MaxBytes), std::nullopt);
