@@ -15,14 +15,15 @@ RoomRecord ClassRoom::record() const
     r.seats = roster_->seats();
     r.bannedKeys = roster_->bannedKeys();
     r.lastSeat = roster_->lastId();
+    r.scoring = scoring_;
     if (phase_ != Phase::Asking)
         return r;
     // What the open round has given so far is not kept: it is played again.
     for (Roster::Seat& s : r.seats) {
         PlayerRound& open = s.player.rounds[std::size_t(round_ - 1)];
         s.player.points -= open.pointsWon;
-        if (open.jokerUsed)
-            s.player.jokerSpent[s.player.jokerSpent[1] ? 1 : 0] = false;
+        if (open.jokerUsed && open.jokerSide >= 0)
+            s.player.jokerSpent[std::size_t(open.jokerSide)] = false;
         open = PlayerRound();
     }
     return r;
@@ -38,6 +39,8 @@ bool ClassRoom::reopen(const RoomRecord& record, int port)
     *roster_ = std::move(seated);
     rounds_ = record.rounds;
     code_ = record.code;
+    scoring_ = record.scoring;
+    endedEarly_ = false;
     returns_.clear();
     round_ = record.roundsJudged;
     tenths_ = 0;

@@ -74,30 +74,33 @@ bool readQuestion(Reader& r, const QJsonValue& v, ClassQuestion* q)
         && r.number(o.value("layout"), 1, AnswerOrders::Count, &q->layout) && r.number(o.value("band"), 1, 20, &q->band);
 }
 
-// A round of a player as a short array: played, chosen (-1: none), tenths, points, joker, removed.
+// A round of a player as a short array: played, chosen (-1: none), tenths, points, joker, removed,
+// the joker's side (-1: none).
 QJsonArray roundJson(const PlayerRound& r)
 {
     int removed = 0;
     for (int i = 0; i < 4; ++i)
         removed |= r.removed[std::size_t(i)] ? 1 << i : 0;
-    return {r.played, r.chosen.value_or(-1), r.tenths, r.pointsWon, r.jokerUsed, removed};
+    return {r.played, r.chosen.value_or(-1), r.tenths, r.pointsWon, r.jokerUsed, removed, r.jokerSide};
 }
 
 bool readRound(Reader& r, const QJsonValue& v, PlayerRound* out)
 {
     const QJsonArray a = v.toArray();
     int chosen = -1, removed = 0;
-    if (!v.isArray() || a.size() != 6)
+    if (!v.isArray() || a.size() != 7)
         return r.failed(QStringLiteral("Eine Antwort ist unvollständig."));
     if (!r.flag(a[0], &out->played) || !r.number(a[1], -1, 3, &chosen) || !r.number(a[2], 0, 100000, &out->tenths)
-        || !r.number(a[3], 0, MaxPoints, &out->pointsWon) || !r.flag(a[4], &out->jokerUsed) || !r.number(a[5], 0, 15, &removed))
+        || !r.number(a[3], 0, MaxPoints, &out->pointsWon) || !r.flag(a[4], &out->jokerUsed) || !r.number(a[5], 0, 15, &removed)
+        || !r.number(a[6], -1, 1, &out->jokerSide))
         return false;
     if (chosen >= 0)
         out->chosen = chosen;
     for (int i = 0; i < 4; ++i)
         out->removed[std::size_t(i)] = (removed >> i) & 1;
     if ((!out->played && (out->chosen || out->jokerUsed || out->pointsWon)) || (out->pointsWon && !out->right())
-        || (removed != 0) != out->jokerUsed || (removed & 1) || (out->chosen && out->removed[std::size_t(*out->chosen)]))
+        || (removed != 0) != out->jokerUsed || (out->jokerSide >= 0) != out->jokerUsed || (removed & 1)
+        || (out->chosen && out->removed[std::size_t(*out->chosen)]))
         return r.failed(QStringLiteral("Eine Antwort passt nicht zu ihrer Runde."));
     return true;
 }
@@ -109,21 +112,25 @@ QJsonObject seatJson(const Roster::Seat& s, int judged)
     for (int i = 0; i < judged; ++i)
         rounds.append(roundJson(p.rounds[std::size_t(i)]));
     return {{"id", p.id}, {"name", p.name}, {"token", QString::fromLatin1(s.tokenHash.toHex())}, {"points", p.points},
-            {"jokers", QJsonArray{p.jokerSpent[0], p.jokerSpent[1]}}, {"firstRound", p.firstRound}, {"rounds", rounds}};
+            {"jokers", QJsonArray{p.jokerSpent[0], p.jokerSpent[1]}}, {"firstRound", p.firstRound}, {"ownTime", p.ownTime},
+            {"rounds", rounds}};
 }
 
 // A player's points and jokers must be those of the rounds: an edited file is found out here.
 bool agrees(Reader& r, const RoomPlayer& p, int judged)
 {
     int points = 0, jokers = 0;
+    std::array<bool, 2> spent{};
     for (int i = 0; i < judged; ++i) {
         const PlayerRound& round = p.rounds[std::size_t(i)];
         points += round.pointsWon;
         jokers += round.jokerUsed ? 1 : 0;
+        if (round.jokerUsed)
+            spent[std::size_t(round.jokerSide)] = true;
         if (round.played != (i + 1 >= p.firstRound))
             return r.failed(QStringLiteral("Ein Mitspieler hat Runden vor seinem Beitritt gespielt."));
     }
-    if (points != p.points || jokers != int(p.jokerSpent[0]) + int(p.jokerSpent[1]))
+    if (points != p.points || jokers != int(p.jokerSpent[0]) + int(p.jokerSpent[1]) || spent != p.jokerSpent)
         return r.failed(QStringLiteral("Die Punkte oder Joker eines Mitspielers passen nicht zu seinen Runden."));
     return true;
 }
@@ -139,8 +146,11 @@ bool readSeat(Reader& r, const QJsonValue& v, int judged, int roundCount, Roster
         return r.failed(QStringLiteral("Ein Mitspieler ist unvollständig."));
     if (!r.number(o.value("id"), 1, 1 << 30, &p.id) || !r.text(o.value("name"), 4 * RoomLimits::MaxNameLength, &p.name)
         || !r.number(o.value("points"), 0, 1 << 30, &p.points) || !r.flag(jokers[0], &p.jokerSpent[0])
-        || !r.flag(jokers[1], &p.jokerSpent[1]) || !r.number(o.value("firstRound"), 1, judged + 1, &p.firstRound))
+        || !r.flag(jokers[1], &p.jokerSpent[1]) || !r.number(o.value("firstRound"), 1, judged + 1, &p.firstRound)
+        || !r.number(o.value("ownTime"), ClassRules::NormalTime, ClassRules::DoubleTime, &p.ownTime))
         return false;
+    if (p.ownTime != ClassRules::NormalTime && p.ownTime != ClassRules::HalfAgainTime && p.ownTime != ClassRules::DoubleTime)
+        return r.failed(QStringLiteral("Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."));
     if (!RoomName::refusal(p.name).isEmpty() || p.name != p.name.trimmed())
         return r.failed(QStringLiteral("Ein Name ist kein Name, den der Raum nimmt."));
     const QString token = o.value("token").toString();
@@ -168,7 +178,8 @@ QByteArray RoomRecord::write() const
         players.append(seatJson(s, roundsJudged));
     return QJsonDocument(QJsonObject{{"kind", Kind}, {"format", Format}, {"code", code}, {"port", port},
                                      {"roundsJudged", roundsJudged}, {"rounds", questions}, {"players", players},
-                                     {"banned", QJsonArray::fromStringList(bannedKeys)}, {"lastSeat", lastSeat}})
+                                     {"banned", QJsonArray::fromStringList(bannedKeys)}, {"lastSeat", lastSeat},
+                                     {"scoring", int(scoring)}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -177,6 +188,7 @@ namespace RecordJson {
 bool readHead(Reader& r, const QJsonObject& o, RoomRecord* record)
 {
     const QJsonArray rounds = o.value("rounds").toArray();
+    int scoring = 0;
     if (o.value("kind").toString() != Kind || o.value("format").toInt(-1) != Format)
         return r.failed(QStringLiteral("Das ist kein Klassenraum dieses Spiels."));
     if (!r.text(o.value("code"), RoomCode::Length, &record->code) || !RoomCode::isCode(record->code))
@@ -185,8 +197,9 @@ bool readHead(Reader& r, const QJsonObject& o, RoomRecord* record)
         return r.failed(QStringLiteral("Die Zahl der Runden ist ungültig."));
     if (!r.number(o.value("port"), 1024, 65535, &record->port)
         || !r.number(o.value("roundsJudged"), 0, int(rounds.size()), &record->roundsJudged)
-        || !r.number(o.value("lastSeat"), 0, 1 << 30, &record->lastSeat))
+        || !r.number(o.value("lastSeat"), 0, 1 << 30, &record->lastSeat) || !r.number(o.value("scoring"), 0, 2, &scoring))
         return false;
+    record->scoring = ClassRules::Scoring(scoring);
     record->rounds.resize(std::size_t(rounds.size()));
     for (qsizetype i = 0; i < rounds.size(); ++i)
         if (!readQuestion(r, rounds[i], &record->rounds[std::size_t(i)]))

@@ -8,6 +8,7 @@
 //
 // The record comes back from a file anybody may have edited: read() takes it whole or not at
 // all, with a reason, and its size bounds what reading it costs.
+#include "classrules.h"
 #include "roomtypes.h"
 #include "roster.h"
 #include <QByteArray>
@@ -28,6 +29,7 @@ struct RoomRecord {
     std::vector<Roster::Seat> seats;   // in the order they joined
     QStringList bannedKeys;            // names kept out of the room, by RoomName::key
     int lastSeat = 0;                  // the highest seat ever given
+    ClassRules::Scoring scoring = ClassRules::Scoring::FastAndRight; // the lobby's choice
 
     // The round the game goes on with (played again when it was open); after the last verdict,
     // the last round, from whose verdict the end comes.

@@ -39,6 +39,8 @@ public:
     QString handOver(int id, int connection, int* replaced);
     // Forgets everyone; the players who join next play a game of `rounds` rounds.
     void clear(int rounds);
+    // The game has `rounds` rounds now: every seat's results are cut or made up to them.
+    void setRounds(int rounds);
 
     // A seat as it is written down: its player and the hash of its token.
     struct Seat {

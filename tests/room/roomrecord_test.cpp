@@ -130,6 +130,26 @@ TEST_F(RoomRecordTest, ARecordTakenBeforeTheFirstVerdictReopensTheLobbyWithItsSe
     EXPECT_EQ(again.players()[0].name, "Anna");
 }
 
+TEST_F(RoomRecordTest, TheLobbysChoicesComeBackWithTheRoom)
+{
+    phone("Anna");
+    PhoneClient& ben = phone("Ben");
+    (void)ben;
+    ASSERT_TRUE(room.setScoring(ClassRules::Scoring::RightCounts));
+    ASSERT_TRUE(room.setOwnTime(player("Ben").id, 15));
+    ASSERT_TRUE(room.start());
+    const QByteArray written = room.record().write();
+    const int port = room.port();
+    room.close();
+    Random other(7);
+    ClassRoom again(other);
+    ASSERT_TRUE(again.reopen(*RoomRecord::read(written), port));
+    EXPECT_EQ(again.scoring(), ClassRules::Scoring::RightCounts);
+    ASSERT_EQ(again.players().size(), 2u);
+    EXPECT_EQ(again.players()[0].ownTime, 10);
+    EXPECT_EQ(again.players()[1].ownTime, 15);
+}
+
 // Every damage refused whole, with its reason; the record as written is taken.
 TEST_F(RoomRecordTest, AnEditedOrDamagedRecordIsRefusedWholeWithItsReason)
 {
@@ -197,6 +217,10 @@ TEST_F(RoomRecordTest, AnEditedOrDamagedRecordIsRefusedWholeWithItsReason)
              rounds[2] = q;
              o["rounds"] = rounds;
          }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
+        {"scoring 3", [](QJsonObject& o) { o["scoring"] = 3; }, "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
+        {"a time of 1.2 times", player(1, [](QJsonObject& p) { p["ownTime"] = 12; }),
+         "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."},
+        {"a joker without its side", answerOf(0, 6, 1), "Eine Antwort passt nicht zu ihrer Runde."},
         {"layout 25", [](QJsonObject& o) {
              QJsonArray rounds = o["rounds"].toArray();
              QJsonObject q = rounds[0].toObject();

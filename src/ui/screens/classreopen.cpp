@@ -12,7 +12,12 @@ bool ClassView::reopen(const RoomRecord& record, int port)
     shownCount_ = -1;
     if (!room_.reopen(record, port))
         return false;
-    showAddress(true);
+    source_.reset(); // its rounds were drawn before: the lobby's choices draw none
+    ClassScreen& k = ui_.klass;
+    k.qrCode->setText(room_.address());
+    k.address->setCaption(room_.address());
+    k.code->setCaption(QStringLiteral("Raumcode: %1").arg(room_.roomCode()));
+    k.message->setCaption(QString());
     showPlayers();
     if (room_.phase() == ClassRoom::Phase::Lobby) {
         ui_.screens->show(Screen::ClassLobby);

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class QuestionSource;
+#include "questionsource.h"
 
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
@@ -30,8 +30,9 @@ class ClassView : public QObject {
 public:
     ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues, ClassFileDialogs dialogs);
 
-    // "Klassenquiz" on the new-game panel: the room opens with the rounds drawn from `source`.
-    void open(QuestionSource& source);
+    // "Klassenquiz" on the new-game panel: the room opens with the questions of `source`; the
+    // lobby's choices draw its rounds from them at "Los geht's".
+    void open(std::unique_ptr<QuestionSource> source);
     // classreopen.cpp: "Ja" to "Klassenquiz fortsetzen?": the room kept from before opens again on
     // `port`, in its lobby or on its last verdict, its phones coming back by themselves. False
     // when it could not open (the port is taken).
@@ -43,7 +44,10 @@ public:
     void closeRemoval();    // "zurück" on it
     void letBackIn();       // "Ja" (J) to "Anna kommt zurück?"
     void keepOut();         // "Nein" (N)
-    void start();        // "Los geht's"
+    void start();        // "Los geht's", with the lobby's choices
+    // classlesson.cpp: the lesson's choices in the lobby
+    void giveMoreTime(); // "Mehr Zeit" (M): the chosen player's time 1,5 times, twice, the class's again
+    void endRoundNow();  // "Ohne Uhr": Enter ends the open round
     void clockTick();    // the window's 100 ms clock
     void togglePause();  // P
     void next();         // "Weiter"
@@ -61,9 +65,14 @@ public:
 
 private:
     // classview.cpp: the lobby, the end and leaving
-    void showAddress(bool opened);
     void showPlayers();
     void showEnd(const std::vector<RankEntry>& ranking);
+    void closeRoom();
+    // classlesson.cpp
+    void showLessonChoices();
+    void showOrder();
+    LessonChoice lessonChoice() const;
+    ClassRules::Scoring scoringChoice() const;
     void keepBoard();
     void restoreBoard();
     // classrounds.cpp: a round and its verdict on the board
@@ -88,4 +97,6 @@ private:
     int shownCount_ = -1;     // the number of players last told
     bool pausedToAsk_ = false; // Esc held the clock while it asks
     QStringList keptTexts_;   // the board's texts before the class game
+    std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
+    LessonChoice drawn_;                     // the choice the room's rounds were drawn for
 };

@@ -14,6 +14,7 @@
 #include "barchart.h"
 #include "countbar.h"
 #include "qrcode.h"
+#include "lessonparts.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -192,6 +193,7 @@ struct ClassScreen {
     QListWidget* players = nullptr;         // the names as they join, plain text
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
+    LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet"
     Label* paused = nullptr;                // "Pause" while P holds the clock

@@ -50,7 +50,9 @@ namespace ClassGameRecord {
 
 ClassGame of(const ClassRoom& room, const QDateTime& when)
 {
-    return gameOf(room.rounds(), room.players(), room.ranking(), when);
+    ClassGame game = gameOf(room.rounds(), room.players(), room.ranking(), when);
+    game.endedEarly = room.endedEarly();
+    return game;
 }
 
 ClassGame of(const RoomRecord& record, const QDateTime& when)
@@ -62,7 +64,9 @@ ClassGame of(const RoomRecord& record, const QDateTime& when)
         players.push_back(s.player);
         players.back().rounds.resize(judged);
     }
-    return gameOf(rounds, players, ClassRules::ranking(players, record.roundsJudged), when);
+    ClassGame game = gameOf(rounds, players, ClassRules::ranking(players, record.roundsJudged, record.scoring), when);
+    game.endedEarly = judged < record.rounds.size(); // ended where the computer went down
+    return game;
 }
 
 } // namespace ClassGameRecord

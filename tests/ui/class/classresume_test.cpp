@@ -63,6 +63,13 @@ struct ClassResumeTest : ::testing::Test {
         ui.screens->close(Screen::Intro);
         ASSERT_TRUE(!looked.isEmpty() || looked.wait(5000));
     }
+    QStringList listedNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < ui.klass.players->count(); ++i)
+            names << ui.klass.players->item(i)->text();
+        return names;
+    }
     void press(Qt::Key key)
     {
         QWidget* focused = ui.window->focusWidget();
@@ -126,6 +133,29 @@ TEST_F(ClassResumeTest, JaOpensTheSameRoomOnItsPortAndEveryTokenTakesItsSeatWith
     EXPECT_EQ(now->seats[0].player.points, 1185);
 }
 
+// Gone down in round 1: the lobby again, with its seats, and "Los geht's" plays round 1.
+TEST_F(ClassResumeTest, ARoomGoneDownInItsFirstRoundOpensInTheLobbyAndStartsAgain)
+{
+    {
+        Random random(3);
+        ClassRoom before(random);
+        ASSERT_TRUE(before.open(fixedRounds()));
+        PhoneClient anna(before.port());
+        ASSERT_TRUE(anna.joinAs(before.roomCode(), QStringLiteral("Anna")));
+        ASSERT_TRUE(before.start());
+        ASSERT_TRUE(w.window->history().storeClassRoom(before.record().write()));
+        before.close();
+    }
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    EXPECT_EQ(ui.classResume.question->caption(), QStringLiteral("Klassenquiz fortsetzen? (Kolibrix, Runde 1, 1 Mitspieler)"));
+    press(Qt::Key_J);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    EXPECT_EQ(listedNames(), QStringList{QStringLiteral("Anna (nicht verbunden)")});
+    press(Qt::Key_Return); // "Los geht's"
+    EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion);
+    EXPECT_EQ(w.window->classRoom().round(), 1);
+}
+
 TEST_F(ClassResumeTest, NeinKeepsTheRoundsPlayedAsAClassGameAndForgetsTheRoom)
 {
     ASSERT_NO_FATAL_FAILURE(playRoundOne());
@@ -143,6 +173,7 @@ TEST_F(ClassResumeTest, NeinKeepsTheRoundsPlayedAsAClassGameAndForgetsTheRoom)
     const std::optional<ClassGame> game = history.classGame(games[0].id);
     ASSERT_TRUE(game);
     ASSERT_EQ(game->rounds.size(), 1u);
+    EXPECT_TRUE(game->endedEarly); // "vorzeitig beendet", where the computer went down
     EXPECT_EQ(game->rounds[0].question, QStringLiteral("Frage 1"));
     ASSERT_EQ(game->players.size(), 2u);
     EXPECT_EQ(game->players[0].name, QStringLiteral("Anna"));
