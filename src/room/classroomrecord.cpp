@@ -18,8 +18,10 @@ RoomRecord ClassRoom::record() const
     r.scoring = scoring_;
     if (phase_ != Phase::Asking)
         return r;
-    // What the open round has given so far is not kept: it is played again.
+    // What the open round has given so far is not kept: it is played again, also by those who
+    // joined while it was open.
     for (Roster::Seat& s : r.seats) {
+        s.player.firstRound = std::min(s.player.firstRound, round_);
         PlayerRound& open = s.player.rounds[std::size_t(round_ - 1)];
         s.player.points -= open.pointsWon;
         if (open.jokerUsed && open.jokerSide >= 0)

@@ -75,6 +75,21 @@ TEST_F(RoomRecordTest, ARoomTakenUpAgainHasItsCodeSeatsAndPointsAndPlaysTheOpenR
     EXPECT_FALSE(back.waitFor("taken").isEmpty());
 }
 
+// Cleo joins while round 2 is open, to play from round 3; written down then, she plays the
+// round played again.
+TEST_F(RoomRecordTest, APlayerWhoJoinedInTheOpenRoundPlaysItWhenItIsPlayedAgain)
+{
+    const QByteArray before = playIntoRoundTwo();
+    (void)before;
+    phone("Cleo");
+    ASSERT_EQ(player("Cleo").firstRound, 3);
+    QString why;
+    const std::optional<RoomRecord> record = RoomRecord::read(room.record().write(), &why);
+    ASSERT_TRUE(record) << why.toStdString();
+    ASSERT_EQ(record->seats.size(), 3u);
+    EXPECT_EQ(record->seats[2].player.firstRound, 2);
+}
+
 TEST_F(RoomRecordTest, ARecordKeepsTheTokensHashNeverTheToken)
 {
     const QByteArray written = playIntoRoundTwo();
