@@ -37,6 +37,8 @@ class PracticeView;
 class ClassRoom;
 class ClassView;
 class ClassResume;
+class SetEditor;
+class RepeatSaving;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -69,6 +71,8 @@ public:
     ClassRoom& classRoom() { return *classRoom_; }
     ClassView& classView() { return *classView_; }
     ClassResume& classResume() { return *classResume_; }
+    SetEditor& editor() { return *setEditor_; }
+    RepeatSaving& repeatSaving() { return *repeatSaving_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -94,6 +98,7 @@ private:
     void wireClass();
     void wireClassResume();
     void keepClassRoom();
+    void wireEditor();
     void openClassQuiz();
     void openClassQuizNow();
     void startGameWithChosenQuestions();
@@ -133,6 +138,8 @@ private:
     std::unique_ptr<ClassRoom> classRoom_;
     std::unique_ptr<ClassView> classView_;
     std::unique_ptr<ClassResume> classResume_;
+    std::unique_ptr<SetEditor> setEditor_;
+    std::unique_ptr<RepeatSaving> repeatSaving_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };
