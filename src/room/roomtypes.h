@@ -92,3 +92,12 @@ struct RoundVerdict {
     std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
     std::vector<TeamRankEntry> teams; // every team by points; empty in a room without teams
 };
+
+// The set a class game's rounds came from; empty for Kolibrix's own (which may fill its rounds).
+inline QString questionSetOf(const std::vector<ClassQuestion>& rounds)
+{
+    for (const ClassQuestion& q : rounds)
+        if (!q.question.set.isEmpty())
+            return q.question.set;
+    return QString();
+}

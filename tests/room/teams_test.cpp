@@ -1,6 +1,8 @@
 // Teams in the class room, played by real phones on a real port: the join screen's choice,
 // checked as any phone's word, the host's moves, and each phone told its team's place.
 #include "roomfixture.h"
+#include "roomrecord.h"
+#include <QJsonDocument>
 
 namespace {
 
@@ -204,6 +206,60 @@ TEST_F(TeamsTest, RemovedMemberCountsForNoRoundOfTheTeam)
     room.removePlayer(player("Ben").id, ClassRoom::Removal::Remove);
     EXPECT_EQ(room.lastVerdict().teams[0].points, 600);
     EXPECT_EQ(room.lastVerdict().teams[0].members, 1);
+}
+
+// The room written down after a round keeps its teams and each seat's team: taken up again after
+// a crash, the teams and their points are as they were; an edited record's teams are refused.
+TEST_F(TeamsTest, TeamsComeBackWithTheRoomTakenUpAgainAndEditedTeamsAreRefused)
+{
+    ASSERT_TRUE(room.setTeams(3, {"Adler", "", "Chamäleons"}));
+    PhoneClient& anna = teamPhone("Anna", 3);
+    teamPhone("Ben", 1);
+    ASSERT_TRUE(room.start());
+    ticks(10);
+    tap(anna, "Richtig 1"); // 590
+    ticks(300);
+    const QByteArray written = room.record().write();
+    const int port = room.port();
+    room.close();
+    Random other(7);
+    ClassRoom again(other);
+    const std::optional<RoomRecord> record = RoomRecord::read(written);
+    ASSERT_TRUE(record);
+    ASSERT_TRUE(again.reopen(*record, port));
+    ASSERT_EQ(again.teams().size(), 3u);
+    EXPECT_EQ(again.teams()[1].name, "Team Blau");
+    EXPECT_EQ(again.teams()[2].name, "Chamäleons");
+    EXPECT_EQ(again.teams()[2].colour, "#4cd964");
+    const std::vector<TeamRankEntry> ranked = again.teamRanking();
+    EXPECT_EQ(ranked[0].name, "Chamäleons");
+    EXPECT_EQ(ranked[0].points, 590);
+    EXPECT_EQ(ranked[0].members, 1);
+
+    const auto edited = [&written](const std::function<void(QJsonObject&)>& edit) {
+        QJsonObject o = QJsonDocument::fromJson(written).object();
+        edit(o);
+        QString why;
+        EXPECT_FALSE(RoomRecord::read(QJsonDocument(o).toJson(QJsonDocument::Compact), &why));
+        return why;
+    };
+    const auto seatTeam = [](int team) {
+        return [team](QJsonObject& o) {
+            QJsonArray players = o["players"].toArray();
+            QJsonObject p = players[0].toObject();
+            p["team"] = team;
+            players[0] = p;
+            o["players"] = players;
+        };
+    };
+    EXPECT_EQ(edited([](QJsonObject& o) { o["teams"] = QJsonArray{"Adler"}; }), "Die Teams sind ungültig.");
+    EXPECT_EQ(edited([](QJsonObject& o) { o["teams"] = QJsonArray{"Adler", "ADLER", "Chamäleons"}; }), "Die Teams sind ungültig.");
+    EXPECT_EQ(edited([](QJsonObject& o) { o["teams"] = QJsonArray{"Adler", 7, "C"}; }), "Ein Text fehlt oder ist zu lang.");
+    EXPECT_EQ(edited([](QJsonObject& o) { o.remove("teams"); }), "Die Teams sind ungültig.");
+    EXPECT_EQ(edited(seatTeam(0)), "Ein Mitspieler spielt in keinem Team des Raums.");
+    EXPECT_EQ(edited([](QJsonObject& o) { o["teams"] = QJsonArray{"Adler", "Bären"}; }),
+              "Ein Mitspieler spielt in keinem Team des Raums.");
+    EXPECT_EQ(edited(seatTeam(7)), "Eine Zahl fehlt oder liegt außerhalb ihres Bereichs.");
 }
 
 } // namespace
