@@ -13,6 +13,7 @@
 #include "reviewlist.h"
 #include "barchart.h"
 #include "countbar.h"
+#include "photo.h"
 #include "qrcode.h"
 #include <QComboBox>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <array>
 
 class ScreenState;
+class QuestionPhotos;
 
 // The menu on the stage and the welcome texts on the panel that later shows the categories.
 struct WelcomeScreen {
@@ -47,6 +49,10 @@ struct PlayScreen {
     // A round whose category comes from a player's set: a neutral card with the set's name for it.
     Image* neutralCategoryPicture = nullptr;
     Label* neutralCategoryName = nullptr;
+    // A question's own picture: between rounds in the card's place, during the question under it.
+    Photo* roundPhoto = nullptr;
+    Photo* questionPhoto = nullptr;
+    QuestionPhotos* photos = nullptr; // decodes and places them
     Label* maxPointsCaption = nullptr;  // "Maximale Punktzahl:"
     Label* maxPoints = nullptr;         // "60 Punkte" ...
     Label* roundCaption = nullptr;      // "Runde"

@@ -1,4 +1,5 @@
 #include "kolibrix.h"
+#include "questionphotos.h"
 #include "artwork.h"
 #include "centring.h"
 #include "farewell.h"
@@ -214,6 +215,7 @@ ScreenFacts Kolibrix::screenFacts() const
     f.title = title_;
     f.round = game_->round();
     f.ownCategory = game_->question().ownCategory;
+    f.questionPicture = ui.play.photos && ui.play.photos->hasPicture();
     const std::vector<RoundRecord>& record = game_->record();
     f.gameKept = !record.empty();
     f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;

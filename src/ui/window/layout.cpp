@@ -11,6 +11,7 @@
 #include "practicelayout.h"
 #include "classlayout.h"
 #include "setslayout.h"
+#include "photolayout.h"
 #include "statisticslayout.h"
 #include "units.h"
 #include <cstdint>
@@ -401,6 +402,7 @@ void build(QWidget* window, Elements& ui)
     stack(ui);
     StatisticsLayout::build(ui);
     SetsLayout::build(ui);
+    PhotoLayout::build(ui);
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
     buildTimers(window, ui.timers);

@@ -46,7 +46,7 @@ void betweenRounds(const Elements& ui, Parts& parts)
     parts << ui.welcome.greeting;
     for (Image* picture : ui.play.categoryPictures)
         parts << picture;
-    parts << ui.play.neutralCategoryName;
+    parts << ui.play.neutralCategoryName << ui.play.roundPhoto;
     parts << ui.play.maxPoints;
     jokersAndScore(ui, parts);
 }
@@ -55,7 +55,7 @@ void question(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
     const PlayScreen& p = ui.play;
-    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.rightVerdict
+    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << p.rightVerdict
           << p.wrongVerdict;
     answersWithMarks(ui, parts);
     jokersAndScore(ui, parts);
@@ -107,7 +107,7 @@ void practice(const Elements& ui, Parts& parts)
 {
     const PracticeScreen& p = ui.practice;
     title(ui, parts);
-    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.rightVerdict << ui.play.wrongVerdict;
+    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.questionPhoto << ui.play.rightVerdict << ui.play.wrongVerdict;
     answersWithMarks(ui, parts);
     parts << p.rightAnswer << p.nextButton << p.quitButton << p.summary << p.againButton << p.endButton;
 }
@@ -157,7 +157,7 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];

@@ -1,0 +1,25 @@
+#include "photolayout.h"
+#include "panelparts.h"
+#include "questionphotos.h"
+#include "screenstate.h"
+
+namespace PhotoLayout {
+
+void build(Elements& ui)
+{
+    using PanelParts::place;
+    PlayScreen& p = ui.play;
+    // From under "Kategorie:" down to "Maximale Punktzahl:", nearly the panel's width: the card
+    // is 5715 x 2535.
+    p.roundPhoto = place(new Photo(p.categoryPanel), "imgFrageBild", {240, 900, 8895, 2760}, false);
+    // Placed under the question's text as each question is loaded.
+    p.questionPhoto = place(new Photo(ui.stage), "imgFrageBildFrage", {240, 2900, 7695, 1200}, false);
+    p.questionPhoto->stackUnder(p.categoryPanel); // beneath the panels, as the stage's other parts
+    p.photos = new QuestionPhotos(p, ui.window);
+    QObject::connect(p.photos, &QuestionPhotos::pictureChanged, p.photos, [&ui] {
+        if (ui.screens)
+            ui.screens->refresh();
+    });
+}
+
+}

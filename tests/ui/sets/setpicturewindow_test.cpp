@@ -1,0 +1,135 @@
+// A set's pictures on the board of the real window: between rounds in the category card's place
+// and larger than it, during the question between its text and the answers, decoded before the
+// question opens, painted as stored at every scale, and heard by a screen reader as its Bildtext.
+#include "gameplay.h"
+#include "questionphotos.h"
+#include <QAccessible>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QColor Orange(0xF0, 0xA0, 0x20);
+const QColor Blue(0x20, 0x60, 0xC0);
+
+// 300 x 200: the upper half orange, the lower blue, stored with a palette of two colours.
+QByteArray twoColourPng()
+{
+    QImage image(300, 200, QImage::Format_Indexed8);
+    image.setColorTable({Orange.rgb(), Blue.rgb()});
+    for (int y = 0; y < image.height(); ++y)
+        std::fill_n(image.scanLine(y), image.width(), uchar(y < 100 ? 0 : 1));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool near(QColor a, QColor b) { return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24; }
+
+struct SetPictureWindow : GamePlay {
+    QDir fragen{w.dir.filePath(QStringLiteral("fragen"))};
+
+    void SetUp() override
+    {
+        GamePlay::SetUp();
+        QDir(w.dir.path()).mkpath(QStringLiteral("fragen/Flaggen"));
+        QFile picture(fragen.filePath(QStringLiteral("Flaggen/zwei.png")));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(twoColourPng());
+        picture.close();
+        QFile set(fragen.filePath(QStringLiteral("Flaggen.csv")));
+        ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+        set.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Bild;Bildtext\n"
+                  "1;Welche Farben hat diese Flagge?;Orange und Blau;Rot und Weiß;Grün;Schwarz;zwei.png;"
+                  "Oben orange, unten blau\n"
+                  "2;Wie viele Beine hat eine Spinne?;Acht;Sechs;Vier;Zehn;;\n");
+    }
+    void startWithSet()
+    {
+        ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+        w.settleSetChecks();
+        QComboBox* box = ui.newGame.questionsChoice;
+        const int index = box->findText(QStringLiteral("Flaggen"), Qt::MatchExactly);
+        ASSERT_GT(index, 0) << "the set is offered";
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+        ASSERT_TRUE(clickLikePlayer(ui.newGame.okButton));
+    }
+    void waitForThePicture()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!ui.play.questionPhoto->image().isNull(), 5000);
+    }
+    QRect shownOnStage(QWidget* part) const { return QRect(part->mapTo(ui.stage, QPoint(0, 0)), part->size()); }
+};
+
+TEST_F(SetPictureWindow, BetweenRoundsThePictureTakesTheCardsPlaceLarger)
+{
+    startWithSet();
+    EXPECT_TRUE(ui.play.roundPhoto->isVisible());
+    EXPECT_FALSE(ui.play.neutralCategoryPicture->isVisible());
+    for (Image* picture : ui.play.categoryPictures)
+        EXPECT_FALSE(picture->isVisible());
+    waitForThePicture();
+    EXPECT_GT(ui.play.roundPhoto->imageRect().height(), ui.play.neutralCategoryPicture->height());
+}
+
+TEST_F(SetPictureWindow, DuringTheQuestionItStandsBetweenTextAndAnswersAsStored)
+{
+    startWithSet();
+    waitForThePicture();
+    showQuestion();
+    Photo* photo = ui.play.questionPhoto;
+    ASSERT_TRUE(photo->isVisible());
+    EXPECT_TRUE(ui.play.questionText->isVisible());
+    const QRect picture = shownOnStage(photo).adjusted(0, 0, 0, 0);
+    const QRect drawn = photo->imageRect().translated(picture.topLeft());
+    const QFontMetrics metrics(ui.play.questionText->fittedFont());
+    const int textBottom = shownOnStage(ui.play.questionText).top()
+                         + metrics.boundingRect(ui.play.questionText->textBox(), ui.play.questionText->textFlags(),
+                                                ui.play.questionText->shownText()).height();
+    EXPECT_GE(drawn.top(), textBottom);
+    for (Label* answer : ui.play.answerFields)
+        EXPECT_FALSE(drawn.intersects(shownOnStage(answer))) << answer->shownText().toStdString();
+    EXPECT_GT(drawn.height(), 40);
+    // As stored: the orange half above, the blue below, no dithering of the palette.
+    const QImage shot = photo->grab().toImage();
+    const QRect r = photo->imageRect();
+    for (int x : {r.left() + 3, r.center().x(), r.right() - 3}) {
+        EXPECT_TRUE(near(shot.pixelColor(x, r.top() + r.height() / 4), Orange)) << x;
+        EXPECT_TRUE(near(shot.pixelColor(x, r.top() + r.height() * 3 / 4), Blue)) << x;
+    }
+}
+
+TEST_F(SetPictureWindow, AScreenReaderHearsTheBildtext)
+{
+    startWithSet();
+    waitForThePicture();
+    showQuestion();
+    QAccessibleInterface* photo = QAccessible::queryAccessibleInterface(ui.play.questionPhoto);
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->role(), QAccessible::Graphic);
+    EXPECT_EQ(photo->text(QAccessible::Name), QStringLiteral("Oben orange, unten blau"));
+}
+
+TEST_F(SetPictureWindow, ARoundWithoutAPictureShowsItsCategoryAsBefore)
+{
+    startWithSet();
+    waitForThePicture();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    while (!ui.screens->isOpen(Screen::BetweenRounds))
+        game.transitionTick();
+    ASSERT_EQ(game.round(), 2);
+    EXPECT_FALSE(ui.play.roundPhoto->isVisible());
+    EXPECT_TRUE(ui.play.categoryPictures[1]->isVisible());
+    showQuestion();
+    EXPECT_FALSE(ui.play.questionPhoto->isVisible());
+}
+
+} // namespace
