@@ -9,6 +9,7 @@ struct QuestionPicture {
     QByteArray bytes; // empty: the question has no picture
     QString text;     // "Bildtext": what the picture shows, for those who cannot see it
     QString name;     // the file's name as the set gives it, for a fault or a title
+    QByteArray kind;  // "png", "jpeg" or "webp", as its own bytes say
 
     bool isEmpty() const { return bytes.isEmpty(); }
 };

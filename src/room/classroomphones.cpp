@@ -104,9 +104,10 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
         server_->send(connection, PhoneReplies::lobby(int(roster_->players().size())));
         return;
     case Phase::Asking:
-        if (plays(player))
+        if (plays(player)) {
             server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, currentRound(), tenthsLeft(), paused_, player));
-        else
+            sendPicture(connection);
+        } else
             server_->send(connection, PhoneReplies::wait());
         return;
     case Phase::Verdict:

@@ -97,6 +97,16 @@
     show("round");
   }
 
+  // The round's picture, when the teacher shows pictures on the phones; its words for a screen
+  // reader. An empty address: this round has none.
+  function showPicture(m) {
+    const picture = $("picture");
+    picture.alt = m.src ? m.text : "";
+    if (m.src) picture.src = m.src;
+    else picture.removeAttribute("src");
+    picture.hidden = !m.src;
+  }
+
   function showVerdict(m) {
     const title = $("verdictTitle");
     title.textContent = m.right ? "Richtig" : "Falsch";
@@ -126,6 +136,7 @@
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
     round: showRound,
+    picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;

@@ -198,6 +198,7 @@ struct ClassScreen {
     QListWidget* players = nullptr;         // the names as they join, plain text
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
+    QCheckBox* picturesOnPhones = nullptr;  // "Bilder auf den Handys": a question's picture there too
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet"
     Label* paused = nullptr;                // "Pause" while P holds the clock

@@ -405,6 +405,7 @@ void build(QWidget* window, Elements& ui)
     PhotoLayout::build(ui);
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
+    PhotoLayout::buildPhonesChoice(ui);
     buildTimers(window, ui.timers);
 }
 

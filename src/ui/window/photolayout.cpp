@@ -2,8 +2,21 @@
 #include "panelparts.h"
 #include "questionphotos.h"
 #include "screenstate.h"
+#include "soundbox.h"
+#include "stagescaling.h"
 
 namespace PhotoLayout {
+
+// Under how a phone gets in, beside "Entfernen": whether the phones show a question's picture too.
+void buildPhonesChoice(Elements& ui)
+{
+    ClassScreen& k = ui.klass;
+    k.picturesOnPhones = new SoundBox(QStringLiteral("Bilder auf den Handys"), k.lobby);
+    k.picturesOnPhones->setObjectName(QStringLiteral("chkKlasseBilder"));
+    k.picturesOnPhones->setFont(PanelParts::arial(9.75));
+    k.picturesOnPhones->setStyleSheet(QStringLiteral("color: white;"));
+    StageScaling::place(k.picturesOnPhones, {120, 4440, 3120, 495});
+}
 
 void build(Elements& ui)
 {

@@ -6,4 +6,6 @@
 
 namespace PhotoLayout {
 void build(Elements& ui);
+// The lobby's "Bilder auf den Handys", once the lobby is built.
+void buildPhonesChoice(Elements& ui);
 }

@@ -139,8 +139,8 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
-          << k.goButton << k.backButton;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.picturesOnPhones << k.playerCount << k.players
+          << k.removeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
