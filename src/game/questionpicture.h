@@ -10,6 +10,7 @@ struct QuestionPicture {
     QString text;     // "Bildtext": what the picture shows, for those who cannot see it
     QString name;     // the file's name as the set gives it, for a fault or a title
     QByteArray kind;  // "png", "jpeg" or "webp", as its own bytes say
+    QString file;     // where it lies in the folder beside the set; empty when the spreadsheet holds it
 
     bool isEmpty() const { return bytes.isEmpty(); }
 };

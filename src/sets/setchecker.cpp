@@ -168,7 +168,7 @@ struct Checking {
         else if (words.size() > SetChecker::MaxTextLength)
             faults.add(line, QStringLiteral("Der „Bildtext“ ist zu lang (höchstens 600 Zeichen)."));
         else
-            return {checked.bytes, words, name, PictureFile::kindOf(checked.bytes)};
+            return {checked.bytes, words, name, PictureFile::kindOf(checked.bytes), named};
         return {};
     }
 

@@ -4,6 +4,7 @@
 #include "printing.h"
 #include "questionset.h"
 #include "setbudget.h"
+#include "setfolder.h"
 #include "testpictures.h"
 #include <QDir>
 #include <QFile>
@@ -175,6 +176,26 @@ TEST_F(PictureSet, TheSetsPicturesTogetherStayWithinTwentyMegabytes)
     EXPECT_EQ(set.faults, QStringList{QStringLiteral("Zeile %1: Mit dem Bild „gross.png“ sind die Bilder des Fragensets "
                                                      "zusammen größer als 20 MB.").arg(fit + 2)});
     EXPECT_FALSE(budget.exceeded());
+}
+
+TEST_F(PictureSet, AnImportedSetTakesTheNamedPicturesAlongAndNothingElse)
+{
+    put(QStringLiteral("flagge.png"), TestPictures::sound("png"));
+    put(QStringLiteral("karten/peru.png"), TestPictures::sound("png", 80, 60));
+    put(QStringLiteral("privat.txt"), "nicht mitnehmen");
+    SetBudget budget;
+    const QuestionSet source = read(row(1, "flagge.png", "Rot, weiß, rot") + row(2, "karten/peru.png", "Die Karte"), budget);
+    ASSERT_EQ(source.faults, QStringList{});
+    const QString fragen = dir_.filePath(QStringLiteral("fragen"));
+    const SetFolder folder(fragen);
+    const SetFolder::Imported imported = folder.importFile(source.path, {});
+    ASSERT_EQ(imported.outcome, SetFolder::Outcome::Copied);
+    EXPECT_FALSE(QFile::exists(fragen + QStringLiteral("/Klasse7b/privat.txt")));
+    const QuestionSet copy = QuestionSet::read(fragen + QStringLiteral("/Klasse7b.csv"), {});
+    ASSERT_EQ(copy.faults, QStringList{});
+    ASSERT_EQ(copy.questions.size(), 2);
+    EXPECT_EQ(copy.questions[0].picture.bytes, TestPictures::sound("png"));
+    EXPECT_EQ(copy.questions[1].picture.bytes, TestPictures::sound("png", 80, 60));
 }
 
 } // namespace
