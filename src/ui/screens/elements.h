@@ -121,6 +121,7 @@ struct ReviewScreen {
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
+    Photo* photo = nullptr;             // the chosen round's picture, beside its answers, when it has one
 };
 
 // The statistics of every stored game: key figures, two charts, the list of past games, each

@@ -29,6 +29,8 @@ void build(Elements& ui)
     p.questionPhoto = place(new Photo(ui.stage), "imgFrageBildFrage", {240, 2900, 7695, 1200}, false);
     p.questionPhoto->stackUnder(p.categoryPanel); // beneath the panels, as the stage's other parts
     p.photos = new QuestionPhotos(p, ui.window);
+    // Placed beside the chosen round's answers when it has a picture.
+    ui.review.photo = place(new Photo(ui.review.panel), "imgRueckblickBild", {7980, 4140, 1275, 855}, false);
     QObject::connect(p.photos, &QuestionPhotos::pictureChanged, p.photos, [&ui] {
         if (ui.screens)
             ui.screens->refresh();

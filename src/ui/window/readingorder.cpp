@@ -199,7 +199,8 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.heading << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.backButton;
+    parts << ui.review.heading << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.photo
+          << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)

@@ -3,6 +3,8 @@
 // question opens, painted as stored at every scale, and heard by a screen reader as its Bildtext.
 #include "gameplay.h"
 #include "questionphotos.h"
+#include "reviewlist.h"
+#include "reviewpanel.h"
 #include <QAccessible>
 #include <QBuffer>
 #include <QDir>
@@ -130,6 +132,33 @@ TEST_F(SetPictureWindow, ARoundWithoutAPictureShowsItsCategoryAsBefore)
     EXPECT_TRUE(ui.play.categoryPictures[1]->isVisible());
     showQuestion();
     EXPECT_FALSE(ui.play.questionPhoto->isVisible());
+}
+
+TEST_F(SetPictureWindow, TheRueckblickShowsTheChosenRoundsPictureBesideItsAnswers)
+{
+    startWithSet();
+    waitForThePicture();
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[0]));
+    showQuestion();
+    ASSERT_TRUE(clickLikePlayer(ui.play.answerFields[1])); // wrong: the game is over
+    runWaitingEvents();
+    w.window->review().open();
+    const double fullWidth = ui.review.details->twipsWidth();
+    EXPECT_FALSE(ui.review.photo->isVisible()); // no round chosen yet
+    ui.review.rounds->choose(0);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.review.photo->isVisible(), 5000);
+    EXPECT_FALSE(ui.review.photo->image().isNull());
+    EXPECT_EQ(ui.review.photo->description(), QStringLiteral("Oben orange, unten blau"));
+    const QRect details(ui.review.details->mapTo(ui.review.panel, QPoint()), ui.review.details->size());
+    const QRect photo(ui.review.photo->mapTo(ui.review.panel, QPoint()), ui.review.photo->size());
+    EXPECT_FALSE(details.intersects(photo));
+    EXPECT_LT(ui.review.details->twipsWidth(), fullWidth);
+    if (const QString shots = qEnvironmentVariable("KOLIBRIX_SHOTS"); !shots.isEmpty())
+        ui.window->grab().save(shots + QStringLiteral("/review.png"));
+    ui.review.rounds->choose(1); // Kolibrix's own question: no picture
+    QTRY_VERIFY_WITH_TIMEOUT(!ui.review.photo->isVisible(), 5000);
+    EXPECT_EQ(ui.review.details->twipsWidth(), fullWidth);
 }
 
 } // namespace
