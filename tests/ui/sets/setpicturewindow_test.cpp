@@ -45,6 +45,19 @@ struct SetPictureWindow : GamePlay {
         ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
         picture.write(twoColourPng());
         picture.close();
+        // Another set asks the same with a picture of its own: the Rückblick never takes that one.
+        QDir(w.dir.path()).mkpath(QStringLiteral("fragen/Andere"));
+        QFile other(fragen.filePath(QStringLiteral("Andere/blau.png")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        QImage blue(30, 20, QImage::Format_RGB32);
+        blue.fill(Blue);
+        blue.save(&other, "PNG");
+        other.close();
+        QFile otherSet(fragen.filePath(QStringLiteral("Andere.csv")));
+        ASSERT_TRUE(otherSet.open(QIODevice::WriteOnly));
+        otherSet.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Bild;Bildtext\n"
+                       "1;Welche Farben hat diese Flagge?;Blau;Rot;Grün;Gelb;blau.png;Ganz blau\n");
+        otherSet.close();
         QFile set(fragen.filePath(QStringLiteral("Flaggen.csv")));
         ASSERT_TRUE(set.open(QIODevice::WriteOnly));
         set.write("Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Bild;Bildtext\n"
@@ -150,6 +163,7 @@ TEST_F(SetPictureWindow, TheRueckblickShowsTheChosenRoundsPictureBesideItsAnswer
     QTRY_VERIFY_WITH_TIMEOUT(ui.review.photo->isVisible(), 5000);
     EXPECT_FALSE(ui.review.photo->image().isNull());
     EXPECT_EQ(ui.review.photo->description(), QStringLiteral("Oben orange, unten blau"));
+    EXPECT_TRUE(near(ui.review.photo->image().pixelColor(150, 20), Orange));
     const QRect details(ui.review.details->mapTo(ui.review.panel, QPoint()), ui.review.details->size());
     const QRect photo(ui.review.photo->mapTo(ui.review.panel, QPoint()), ui.review.photo->size());
     EXPECT_FALSE(details.intersects(photo));
