@@ -55,6 +55,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:
     case Picture::ButtonAussperren:
+    case Picture::ButtonMehrZeit:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

@@ -15,6 +15,7 @@
 #include "countbar.h"
 #include "photo.h"
 #include "qrcode.h"
+#include "lessonparts.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -200,6 +201,7 @@ struct ClassScreen {
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
     QCheckBox* picturesOnPhones = nullptr;  // "Bilder auf den Handys": a question's picture there too
+    LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet"
     Label* paused = nullptr;                // "Pause" while P holds the clock

@@ -79,6 +79,10 @@ const KeyRow Keys[] = {
     {Screen::ClassLobby, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.backButton; }},
+    {Screen::ClassLobby, Qt::Key_M, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.extraTimeButton; }},
+    // "Ohne Uhr": Enter ends the round; with the clock its button is not shown and Enter does nothing.
+    {Screen::ClassQuestion, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.endRoundButton; }},
+    {Screen::ClassQuestion, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.endRoundButton; }},
     {Screen::ClassVerdict, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
     {Screen::ClassVerdict, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
     // Esc answers "Nein" while "Klassenquiz beenden?" asks.

@@ -139,8 +139,10 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
+    const LessonParts& l = k.lesson;
     parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.picturesOnPhones << k.playerCount << k.players
-          << k.removeButton << k.goButton << k.backButton;
+          << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << k.removeButton
+          << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -166,7 +168,7 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
-    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.confirmationText << k.confirmButton
+    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
 
