@@ -23,8 +23,9 @@ void ClassRoom::hideRoundPicture()
         server_->picture().clear();
 }
 
+// Only a round with a picture on the phones says so: the page takes every round as one without.
 void ClassRoom::sendPicture(int connection)
 {
-    server_->send(connection, PhoneReplies::picture(QString::fromLatin1(picturePath_),
-                                                    picturePath_.isEmpty() ? QString() : currentRound().question.picture.text));
+    if (!picturePath_.isEmpty())
+        server_->send(connection, PhoneReplies::picture(QString::fromLatin1(picturePath_), currentRound().question.picture.text));
 }

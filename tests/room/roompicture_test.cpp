@@ -52,6 +52,13 @@ protected:
         ASSERT_FALSE(phone->waitForRound(1).isEmpty());
     }
     QJsonObject pictureMessage(std::size_t after = 0) { return phone->waitFor(QStringLiteral("picture"), after); }
+    bool toldAPicture(std::size_t after = 0) const
+    {
+        for (std::size_t i = after; i < phone->received.size(); ++i)
+            if (phone->received[i].value("type").toString() == QStringLiteral("picture"))
+                return true;
+        return false;
+    }
 
     const QByteArray picture = largePicture();
     Random random{31};
@@ -61,15 +68,15 @@ protected:
 
 TEST_P(RoomPictures, TheRunningRoundsPictureIsServedUnderItsOwnPathOnly)
 {
-    const QJsonObject told = pictureMessage();
-    ASSERT_FALSE(told.isEmpty());
-    const QByteArray src = told.value("src").toString().toLatin1();
     if (!GetParam()) {
-        EXPECT_EQ(src, QByteArray());
-        EXPECT_EQ(told.value("text").toString(), QString());
+        QTest::qWait(300); // the picture's message would come right behind the round's
+        EXPECT_FALSE(toldAPicture());
         EXPECT_TRUE(fetch(room.port(), "/bild/1-0000000000000000.png").startsWith("HTTP/1.1 404"));
         return;
     }
+    const QJsonObject told = pictureMessage();
+    ASSERT_FALSE(told.isEmpty());
+    const QByteArray src = told.value("src").toString().toLatin1();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^/bild/1-[0-9a-f]{16}\\.png$")).match(QString::fromLatin1(src)).hasMatch()) << src.data();
     EXPECT_EQ(told.value("text").toString(), QStringLiteral("Oben orange, unten blau"));
     const QByteArray reply = fetch(room.port(), src);
@@ -92,11 +99,11 @@ TEST_P(RoomPictures, ARoundsPictureIsGoneWithItsRound)
     ASSERT_FALSE(phone->waitFor(QStringLiteral("verdict"), before).isEmpty());
     if (!src.isEmpty())
         EXPECT_TRUE(fetch(room.port(), src).startsWith("HTTP/1.1 404"));
+    const std::size_t beforeSecond = phone->received.size();
     room.next();
     ASSERT_FALSE(phone->waitForRound(2).isEmpty());
-    const QJsonObject second = pictureMessage(before);
-    ASSERT_FALSE(second.isEmpty());
-    EXPECT_EQ(second.value("src").toString(), QString()); // round 2 has no picture
+    QTest::qWait(300);
+    EXPECT_FALSE(toldAPicture(beforeSecond)); // round 2 has no picture
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, RoomPictures, ::testing::Bool(),

@@ -101,7 +101,7 @@
   }
 
   // The round's picture, when the teacher shows pictures on the phones; its words for a screen
-  // reader. An empty address: this round has none.
+  // reader. Without an address: the round has none.
   function showPicture(m) {
     const picture = $("picture");
     picture.alt = m.src ? m.text : "";
@@ -138,7 +138,7 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
-    round: showRound,
+    round(m) { showRound(m); showPicture({}); }, // a picture of the round, if any, is told next
     picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {

@@ -68,10 +68,15 @@ TEST_P(ClassPictures, TheBoardShowsThePictureAndThePhonesWhenTheTeacherSaysSo)
     ASSERT_EQ(room.round(), 1);
     const QJsonObject round = anna.waitForRound(1);
     ASSERT_EQ(round.value("question").toString(), QStringLiteral("Welches Land hat diese Flagge?"));
-    const QJsonObject picture = anna.waitFor(QStringLiteral("picture"));
-    ASSERT_FALSE(picture.isEmpty());
-    EXPECT_EQ(picture.value("src").toString().startsWith(QStringLiteral("/bild/1-")), onPhones);
-    EXPECT_EQ(picture.value("text").toString(), onPhones ? QStringLiteral("Rot, weiß, rot") : QString());
+    if (onPhones) {
+        const QJsonObject picture = anna.waitFor(QStringLiteral("picture"));
+        EXPECT_TRUE(picture.value("src").toString().startsWith(QStringLiteral("/bild/1-")));
+        EXPECT_EQ(picture.value("text").toString(), QStringLiteral("Rot, weiß, rot"));
+    } else {
+        QTest::qWait(300); // the picture's message would come right behind the round's
+        for (const QJsonObject& message : anna.received)
+            EXPECT_NE(message.value("type").toString(), QStringLiteral("picture"));
+    }
 
     QTRY_VERIFY_WITH_TIMEOUT(!ui.play.questionPhoto->image().isNull(), 5000);
     EXPECT_TRUE(ui.play.questionPhoto->isVisible());
