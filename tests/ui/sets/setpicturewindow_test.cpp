@@ -18,13 +18,15 @@ namespace {
 const QColor Orange(0xF0, 0xA0, 0x20);
 const QColor Blue(0x20, 0x60, 0xC0);
 
-// 300 x 200: the upper half orange, the lower blue, stored with a palette of two colours.
+// 300 x 200: the upper half orange, the lower blue, stored with a palette of two colours at one
+// bit a pixel, as image programs save a flag.
 QByteArray twoColourPng()
 {
-    QImage image(300, 200, QImage::Format_Indexed8);
+    QImage image(300, 200, QImage::Format_Mono);
     image.setColorTable({Orange.rgb(), Blue.rgb()});
     for (int y = 0; y < image.height(); ++y)
-        std::fill_n(image.scanLine(y), image.width(), uchar(y < 100 ? 0 : 1));
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, y < 100 ? 0 : 1);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
