@@ -205,4 +205,9 @@ std::optional<QList<CsvRow>> read(const QByteArray& bytes)
     return std::move(table->rows);
 }
 
+std::optional<char> separatorOfFile(const QByteArray& file)
+{
+    return separatorOf(withLineFeeds(SetEncoding::fromFile(file).bytes));
+}
+
 } // namespace CsvRows

@@ -15,6 +15,7 @@
 #include "countbar.h"
 #include "photo.h"
 #include "qrcode.h"
+#include "seteditorscreen.h"
 #include "lessonparts.h"
 #include <QComboBox>
 #include <QListWidget>
@@ -123,6 +124,8 @@ struct ReviewScreen {
     QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
     Photo* photo = nullptr;             // the chosen round's picture, beside its answers, when it has one
+    Image* saveAsSetButton = nullptr;   // a class game's "Als Fragenset speichern"
+    Label* savedAsSet = nullptr;        // what it saved, in its place
 };
 
 // The statistics of every stored game: key figures, two charts, the list of past games, each
@@ -159,6 +162,8 @@ struct SetsScreen {
     Image* editButton = nullptr;            // "Bearbeiten"
     Image* rereadButton = nullptr;          // "Neu einlesen"
     Image* removeButton = nullptr;          // "Entfernen"
+    Image* newButton = nullptr;             // "Neu": an empty set in the editor
+    Image* openInSheetButton = nullptr;     // "In Tabelle öffnen": the desktop's program for the file
     Image* backButton = nullptr;
     Frame* confirmation = nullptr;          // "Entfernen" and replacing a set ask here first
     Label* confirmationText = nullptr;
@@ -275,6 +280,7 @@ struct Elements {
     ReviewScreen review;
     StatisticsScreen statistics;
     SetsScreen sets;
+    SetEditorScreen editor;
     PracticeScreen practice;
     ClassScreen klass;
     IntroScreen intro;

@@ -26,6 +26,7 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
     ui_.review.ranking->hide();
     ui_.review.rounds->resizeTwips(ListWidth, ListHeight);
     ui_.review.rounds->showRounds(rounds_);
+    emit singleGameShown();
     showPanel();
 }
 
@@ -39,6 +40,7 @@ void ReviewPanel::showClassGame(const ClassGame& game)
         ui_.review.ranking->insertItem(0, ClassWords::earlyEnd(int(game.rounds.size())));
     ui_.review.rounds->resizeTwips(ClassListWidth, ListHeight);
     ui_.review.rounds->showClassRounds(tallies_);
+    emit classGameShown(game);
     showPanel();
 }
 

@@ -24,6 +24,11 @@ public:
     // The rounds shown, in the list's order.
     const std::vector<RoundRecord>& shownRounds() const { return rounds_; }
 
+signals:
+    // The panel shows a class game's rounds, or a single game's.
+    void classGameShown(const ClassGame& game);
+    void singleGameShown();
+
 private:
     void showChosenRound(int index);
     void showRanking(const std::vector<ClassPlayerResult>& players);

@@ -10,6 +10,7 @@
 #include "stagescaling.h"
 #include "practicelayout.h"
 #include "classlayout.h"
+#include "editorlayout.h"
 #include "setslayout.h"
 #include "photolayout.h"
 #include "statisticslayout.h"
@@ -406,6 +407,7 @@ void build(QWidget* window, Elements& ui)
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
     PhotoLayout::buildPhonesChoice(ui);
+    EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

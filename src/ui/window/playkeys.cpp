@@ -71,6 +71,8 @@ const KeyRow Keys[] = {
     // Esc answers "Nein" while "Entfernen" or replacing a set asks.
     {Screen::SetQuestion, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.sets.cancelButton; }},
     {Screen::Review, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.review.backButton; }},
+    // Esc answers "Nein" while the editor asks (in the editor itself Esc first takes back a cell's edit).
+    {Screen::SetEditorQuestion, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.editor.cancelButton; }},
     // R over the open Rückblick is taken and does nothing, like a click on its covered button.
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},
     {Screen::EndOfGame, Qt::Key_R, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.reviewButton; }},
