@@ -4,6 +4,7 @@
 #include "printing.h"
 #include "questionset.h"
 #include "setbudget.h"
+#include "setdocumentfile.h"
 #include "setfolder.h"
 #include "testpictures.h"
 #include <QDir>
@@ -196,6 +197,26 @@ TEST_F(PictureSet, AnImportedSetTakesTheNamedPicturesAlongAndNothingElse)
     ASSERT_EQ(copy.questions.size(), 2);
     EXPECT_EQ(copy.questions[0].picture.bytes, TestPictures::sound("png"));
     EXPECT_EQ(copy.questions[1].picture.bytes, TestPictures::sound("png", 80, 60));
+}
+
+TEST_F(PictureSet, SavedByTheEditorASetKeepsItsPicturesColumns)
+{
+    put(QStringLiteral("flagge.png"), TestPictures::sound("png"));
+    SetBudget budget;
+    const QuestionSet before = read(row(1, "flagge.png", "Rot, weiß, rot") + row(2, "", ""), budget);
+    ASSERT_EQ(before.faults, QStringList{});
+    SetDocumentFile::Loaded loaded = SetDocumentFile::load(before.path);
+    ASSERT_EQ(loaded.fault, QString());
+    loaded.document.addMissingColumns(); // as the editor's table takes it
+    loaded.document.rows[1][1] = QStringLiteral("Wie viele Beine hat eine Spinne?");
+    ASSERT_EQ(SetDocumentFile::save(loaded.document, before.path), QString());
+    const QuestionSet after = QuestionSet::read(before.path, {});
+    ASSERT_EQ(after.faults, QStringList{});
+    ASSERT_EQ(after.questions.size(), 2);
+    EXPECT_EQ(after.questions[0].picture.bytes, TestPictures::sound("png"));
+    EXPECT_EQ(after.questions[0].picture.text, QStringLiteral("Rot, weiß, rot"));
+    EXPECT_EQ(after.questions[1].text, QStringLiteral("Wie viele Beine hat eine Spinne?"));
+    EXPECT_TRUE(after.questions[1].picture.isEmpty());
 }
 
 } // namespace
