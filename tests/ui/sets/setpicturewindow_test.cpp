@@ -5,6 +5,7 @@
 #include "questionphotos.h"
 #include "reviewlist.h"
 #include "reviewpanel.h"
+#include "practiceview.h"
 #include <QAccessible>
 #include <QBuffer>
 #include <QDir>
@@ -175,6 +176,34 @@ TEST_F(SetPictureWindow, TheRueckblickShowsTheChosenRoundsPictureBesideItsAnswer
     ui.review.rounds->choose(1); // Kolibrix's own question: no picture
     QTRY_VERIFY_WITH_TIMEOUT(!ui.review.photo->isVisible(), 5000);
     EXPECT_EQ(ui.review.details->twipsWidth(), fullWidth);
+}
+
+TEST_F(SetPictureWindow, UebenShowsThePictureBetweenTheQuestionAndItsAnswers)
+{
+    w.settleSetChecks();
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.highscoreButton));
+    ASSERT_TRUE(clickLikePlayer(ui.highscore.statisticsButton));
+    ASSERT_TRUE(clickLikePlayer(ui.practice.startButton));
+    const QList<QListWidgetItem*> rows = ui.practice.choices->findItems(QStringLiteral("Fragenset: Flaggen"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    ui.practice.choices->setCurrentItem(rows[0]);
+    ASSERT_TRUE(clickLikePlayer(ui.practice.goButton));
+    ASSERT_EQ(ui.screens->current(), Screen::Practice);
+    bool seen = false;
+    for (int asked = 0; asked < 2 && ui.screens->current() == Screen::Practice; ++asked) {
+        const bool withPicture = ui.play.questionText->shownText() == QStringLiteral("Welche Farben hat diese Flagge?");
+        if (withPicture) {
+            QTRY_VERIFY_WITH_TIMEOUT(!ui.play.questionPhoto->image().isNull(), 5000);
+            EXPECT_TRUE(ui.play.questionPhoto->isVisible());
+            EXPECT_EQ(ui.play.questionPhoto->description(), QStringLiteral("Oben orange, unten blau"));
+            seen = true;
+        } else {
+            EXPECT_FALSE(ui.play.questionPhoto->isVisible());
+        }
+        ASSERT_TRUE(clickLikePlayer(w.window->board().fieldAt(0)));
+        ASSERT_TRUE(clickLikePlayer(ui.practice.nextButton));
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace
