@@ -4,7 +4,11 @@
 #include "printing.h"
 #include "picturefile.h"
 #include "questionset.h"
+#include "sheetarchive.h"
+#include "testpictures.h"
+#include "testzip.h"
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -76,6 +80,58 @@ TEST(SheetPictures, LibreOfficeMakesTheFilesAfreshAsTheyAreKept)
         ASSERT_TRUE(soffice.waitForFinished(120000));
         SCOPED_TRACE(kind.toStdString());
         expectThePicturesOfTheirRows(dir.filePath(QStringLiteral("out/bilder.") + kind));
+    }
+}
+
+// LibreOffice's .xlsx with its first picture's part or relation swapped for a hostile one.
+QByteArray bilderXlsxWith(const QString& part, const QByteArray& bytes)
+{
+    QFile file(Sheets + QStringLiteral("/bilder.xlsx"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray original = file.readAll();
+    SheetArchive archive(original);
+    QList<ZipPart> parts;
+    for (const char* name : {"_rels/.rels", "xl/workbook.xml", "xl/styles.xml", "xl/worksheets/_rels/sheet1.xml.rels",
+                             "xl/worksheets/sheet1.xml", "xl/_rels/workbook.xml.rels", "xl/sharedStrings.xml",
+                             "xl/media/image1.png", "xl/media/image2.png", "xl/drawings/_rels/drawing1.xml.rels",
+                             "xl/drawings/drawing1.xml", "[Content_Types].xml"}) {
+        const QString n = QString::fromLatin1(name);
+        parts.append({n, n == part ? bytes : archive.wholePart(n)});
+    }
+    return TestZip::of(parts);
+}
+
+struct HostilePlaced {
+    const char* what;
+    QString part;
+    QByteArray bytes;
+    QString fault;
+};
+
+TEST(SheetPictures, AHostilePicturePlacedInARowIsRefusedWithItsRow)
+{
+    const QByteArray outside =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" "
+        "Target=\"../../../../etc/passwd\"/><Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/image\" Target=\"../media/image2.png\"/>"
+        "</Relationships>";
+    const std::vector<HostilePlaced> cases = {
+        {"a GIF as the picture", QStringLiteral("xl/media/image1.png"), TestPictures::gif(),
+         QStringLiteral("Zeile 2: Das Bild „Flagge“ ist kein PNG-, JPEG- oder WebP-Bild.")},
+        {"a PNG declaring 100,000 x 100,000 pixels", QStringLiteral("xl/media/image1.png"),
+         TestPictures::declaredPng(100'000, 100'000, false),
+         QStringLiteral("Zeile 2: Das Bild „Flagge“ ist zu groß: höchstens 4096 × 4096 Pixel, es hat 100.000 × 100.000.")},
+        {"a relation to a file outside the zip", QStringLiteral("xl/drawings/_rels/drawing1.xml.rels"), outside,
+         QStringLiteral("Zeile 2: Das Bild „Flagge“ ist kein PNG-, JPEG- oder WebP-Bild.")},
+    };
+    for (const HostilePlaced& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = bilderXlsxWith(c.part, c.bytes);
+        ASSERT_FALSE(bytes.isEmpty());
+        const QuestionSet set = QuestionSet::fromBytes(QStringLiteral("bilder"), QStringLiteral("/nirgends/bilder.xlsx"), bytes, {});
+        EXPECT_EQ(set.faults, QStringList{c.fault});
     }
 }
 
