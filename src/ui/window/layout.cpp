@@ -10,6 +10,7 @@
 #include "stagescaling.h"
 #include "practicelayout.h"
 #include "classlayout.h"
+#include "classresumelayout.h"
 #include "editorlayout.h"
 #include "setslayout.h"
 #include "photolayout.h"
@@ -407,6 +408,7 @@ void build(QWidget* window, Elements& ui)
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
     PhotoLayout::buildPhonesChoice(ui);
+    ClassResumeLayout::build(ui);
     EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }
