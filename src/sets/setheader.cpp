@@ -4,7 +4,8 @@ QString SetHeader::name(Column column)
 {
     static const std::array<QString, ColumnCount> names = {
         QStringLiteral("Runde"), QStringLiteral("Kategorie"), QStringLiteral("Frage"), QStringLiteral("Richtig"),
-        QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3")};
+        QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3"),
+        QStringLiteral("Art"), QStringLiteral("Einheit"), QStringLiteral("Toleranz")};
     return names[std::size_t(column)];
 }
 
@@ -25,7 +26,7 @@ SetHeader SetHeader::read(const QStringList& header)
         }
     }
     for (int c = 0; c < ColumnCount; ++c)
-        if (c != Category && h.field[std::size_t(c)] < 0)
+        if (!optional(Column(c)) && h.field[std::size_t(c)] < 0)
             h.faults << QStringLiteral("Spalte „%1“ fehlt.").arg(name(Column(c)));
     return h;
 }

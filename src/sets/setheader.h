@@ -5,7 +5,9 @@
 #include <array>
 
 struct SetHeader {
-    enum Column { Round, Category, Question, Right, Wrong1, Wrong2, Wrong3, ColumnCount };
+    enum Column { Round, Category, Question, Right, Wrong1, Wrong2, Wrong3, Kind, Unit, Tolerance, ColumnCount };
+    // Whether a set may leave the column out: the category and what only some kinds use.
+    static bool optional(Column column) { return column == Category || column >= Kind; }
 
     // The field of each column, -1 where the header lacks it.
     std::array<int, ColumnCount> field;
