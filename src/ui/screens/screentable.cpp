@@ -19,6 +19,8 @@ enum class Part {
     TimeBar,          // the banner and its coloured back
     AnswersLeft,      // the answers no joker has taken away
     AnswerFrames,     // the frames round the four places, with their keys
+    EstimateBox,      // a Schätzfrage's box for the number, its unit and the line under it
+    JokerNote,        // why the jokers are blocked on a Wahr/Falsch or a Schätzfrage
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
@@ -73,6 +75,8 @@ bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
+bool estimating(const ScreenFacts& f) { return f.estimating; }
+bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
 
 struct Row {
     Screen screen;
@@ -110,6 +114,8 @@ const Row Rows[] = {
     {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
     {Screen::Question, Part::AnswersLeft},
     {Screen::Question, Part::AnswerFrames},
+    {Screen::Question, Part::EstimateBox, estimating},
+    {Screen::Question, Part::JokerNote, jokersBlocked},
     {Screen::Question, Part::VerdictMarks},
     {Screen::Question, Part::JokersLeft},
     {Screen::Question, Part::PlayerAndScore},
@@ -165,6 +171,7 @@ const Row Rows[] = {
     {Screen::Practice, Part::QuestionText},
     {Screen::Practice, Part::AnswersLeft},
     {Screen::Practice, Part::AnswerFrames},
+    {Screen::Practice, Part::EstimateBox, estimating},
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
@@ -301,6 +308,8 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::EstimateBox: return {ui.estimate.box, ui.estimate.unit, ui.estimate.note};
+    case Part::JokerNote: return {ui.estimate.jokerNote};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);
@@ -316,6 +325,8 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     case Part::Title: return index == f.title;
     case Part::RoundPicture: return f.ownCategory && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
+    // Four lines round each place, then the places' keys.
+    case Part::AnswerFrames: return index < 16 ? f.placeUsed[std::size_t(index / 4)] : f.placeKeys && f.placeUsed[std::size_t(index - 16)];
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);
     default: return true;

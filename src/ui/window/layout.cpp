@@ -9,6 +9,7 @@
 #include "soundboxstyle.h"
 #include "stagescaling.h"
 #include "practicelayout.h"
+#include "estimatelayout.h"
 #include "classlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
@@ -402,6 +403,7 @@ void build(QWidget* window, Elements& ui)
     StatisticsLayout::build(ui);
     SetsLayout::build(ui);
     PracticeLayout::build(ui);
+    EstimateLayout::build(ui);
     ClassLayout::build(ui);
     buildTimers(window, ui.timers);
 }
