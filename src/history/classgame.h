@@ -17,6 +17,7 @@ struct ClassAnswer {
     int pointsWon = 0;          // tenths of a point
     bool jokerUsed = false;
     std::array<bool, 4> removed{}; // the answers the joker took away on this player's phone
+    std::optional<double> guess; // a Schätzfrage's number; chosen is then 0 within the tolerance, else 1
 
     bool right() const { return chosen == 0; }
 };

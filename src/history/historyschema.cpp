@@ -173,8 +173,24 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
+// Version 5: the kinds of question. A question as shown keeps its kind (0 four answers, 1
+// Wahr/Falsch, 2 Schätzen) and a Schätzfrage its right number, unit and tolerance in per cent; a
+// round and a class answer keep the number guessed. The rows kept before are questions of four
+// answers.
+QSqlError toVersion5(QSqlDatabase& db)
+{
+    return run(db, {
+        "ALTER TABLE shown ADD COLUMN kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2)",
+        "ALTER TABLE shown ADD COLUMN right_number REAL",    // NULL but for a Schätzfrage
+        "ALTER TABLE shown ADD COLUMN unit TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE shown ADD COLUMN tolerance REAL",       // NULL but for a Schätzfrage
+        "ALTER TABLE rounds ADD COLUMN guess REAL",          // NULL but for a Schätzfrage answered
+        "ALTER TABLE class_answers ADD COLUMN guess REAL",
+    });
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4, toVersion5};
 
 } // namespace
 

@@ -46,7 +46,7 @@ TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(Version3Migration, KeepsEveryGameBoxTableAndChoice)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -198,6 +198,81 @@ TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
     EXPECT_TRUE(games[0].classGame); // 2027, after the games of 2026
     EXPECT_EQ(HistoryStatistics::compute(history).games, 3);
     EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
+}
+
+// A history of version 4, as the game wrote it before the kinds of question, taken to version 5:
+// every game and class game kept, each a question of four answers, and games with a Wahr/Falsch
+// question and a Schätzfrage go in beside them with the kind, the right number and the guess.
+// The file is made from tests/history/version4-history.sql (how it was made stands in it).
+struct Version4Migration : HistoryFolder {
+    void SetUp() override
+    {
+        loadDump(QStringLiteral(HISTORY_FIXTURES "/version4-history.sql"), path);
+        ASSERT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    }
+};
+
+TEST_F(Version4Migration, KeepsEveryGameAndClassGameAsQuestionsOfFourAnswers)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 4u);
+    ASSERT_TRUE(games[0].classGame);
+    const std::vector<RoundRecord> rounds = history.rounds(games[2].id);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0].question, QStringLiteral("Wer war Goethe?"));
+    for (const RoundRecord& r : rounds) {
+        EXPECT_EQ(r.kind, QuestionKind::Choice);
+        EXPECT_FALSE(r.guess.has_value());
+    }
+    const std::optional<ClassGame> klass = history.classGame(games[0].id);
+    ASSERT_TRUE(klass.has_value());
+    ASSERT_EQ(klass->players.size(), 2u);
+    EXPECT_EQ(klass->players[1].name, QStringLiteral("Leo"));
+    EXPECT_EQ(klass->players[1].answers[1].chosen, 2);
+    EXPECT_EQ(klass->rounds[0].kind, QuestionKind::Choice);
+}
+
+TEST_F(Version4Migration, AGameKeepsEachKindTheGuessAndTheRightNumber)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    PlayedGame game = setGame(QStringLiteral("Ida"), 10, QStringLiteral("Klasse 7b"),
+                              {QStringLiteral("Die Erde ist rund."), QStringLiteral("Wie hoch ist der Kölner Dom?"),
+                               QStringLiteral("Wie lang ist der Rhein?")},
+                              "RRW");
+    RoundRecord& trueFalse = game.rounds[0];
+    trueFalse.kind = QuestionKind::TrueFalse;
+    trueFalse.answers = {QStringLiteral("Wahr"), QStringLiteral("Falsch"), QString(), QString()};
+    RoundRecord& close = game.rounds[1];
+    close.kind = QuestionKind::Estimate;
+    close.estimate = {157, QStringLiteral("Meter"), 5};
+    close.answers = {QStringLiteral("157 Meter"), QString(), QString(), QString()};
+    close.guess = 150.5;
+    RoundRecord& far = game.rounds[2];
+    far.kind = QuestionKind::Estimate;
+    far.estimate = {1233, QStringLiteral("km"), 10};
+    far.answers = {QStringLiteral("1233 km"), QString(), QString(), QString()};
+    far.guess = -3;
+    ASSERT_TRUE(history.store(game));
+
+    const std::vector<GameSummary> games = history.games(QStringLiteral("Ida"));
+    ASSERT_EQ(games.size(), 1u);
+    const std::vector<RoundRecord> rounds = history.rounds(games[0].id);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(rounds[0].answers[1], QStringLiteral("Falsch"));
+    EXPECT_FALSE(rounds[0].guess.has_value());
+    EXPECT_EQ(rounds[1].kind, QuestionKind::Estimate);
+    EXPECT_DOUBLE_EQ(rounds[1].estimate.right, 157);
+    EXPECT_EQ(rounds[1].estimate.unit, QStringLiteral("Meter"));
+    EXPECT_DOUBLE_EQ(rounds[1].estimate.tolerance, 5);
+    EXPECT_EQ(rounds[1].guess, 150.5);
+    EXPECT_EQ(rounds[2].guess, -3.0);
+    EXPECT_EQ(rounds[2].estimate.unit, QStringLiteral("km"));
 }
 
 } // namespace
