@@ -148,10 +148,10 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
     }
 }
 
-// Version 6 is the first this game does not know; 7 one from far ahead.
+// Version 6 is the first this game does not know; 9 one from far ahead.
 TEST(NewerHistoryFile, IsReadAndNeverWritten)
 {
-    for (const char* version : {"6", "7"}) {
+    for (const char* version : {"6", "9"}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
         historyOfTwoGames(path);

@@ -200,10 +200,12 @@ TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
     EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
 }
 
-// A history of version 4, as the game wrote it before the kinds of question, taken to version 5:
-// every game and class game kept, each a question of four answers, and games with a Wahr/Falsch
-// question and a Schätzfrage go in beside them with the kind, the right number and the guess.
-// The file is made from tests/history/version4-history.sql (how it was made stands in it).
+// A history of version 4, as the game wrote it when every class game had twenty rounds, taken to
+// version 5: the games and the class game kept row for row, and a class game of any length goes
+// in beside them. The file is made from tests/history/version4-history.sql, a dump of one the
+// game of version 4 wrote, its class game added as that game stored one. Every question kept
+// is one of four answers; games with a Wahr/Falsch question and a Schätzfrage go in beside them
+// with the kind, the right number and the guess.
 struct Version4Migration : HistoryFolder {
     void SetUp() override
     {
@@ -212,28 +214,68 @@ struct Version4Migration : HistoryFolder {
     }
 };
 
-TEST_F(Version4Migration, KeepsEveryGameAndClassGameAsQuestionsOfFourAnswers)
+TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
 {
+    const QString everyAnswer = QStringLiteral("SELECT class_game || '|' || position || '|' || round || '|' || played || "
+                                               "'|' || IFNULL(chosen, '-') || '|' || clock_tenths || '|' || "
+                                               "points_tenths || '|' || joker || '|' || removed FROM class_answers ORDER BY 1");
+    const QString everyRound = QStringLiteral("SELECT class_game || '|' || round || '|' || category || '|' || shown || '|' || "
+                                              "layout FROM class_rounds ORDER BY 1");
+    const QStringList answersBefore = inspect(path, everyAnswer), roundsBefore = inspect(path, everyRound);
+    ASSERT_EQ(answersBefore.size(), 40);
+    ASSERT_EQ(roundsBefore.size(), 20);
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
     EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
+    EXPECT_EQ(inspect(path, everyAnswer), answersBefore);
+    EXPECT_EQ(inspect(path, everyRound), roundsBefore);
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+
     const std::vector<GameSummary> games = history.games();
-    ASSERT_EQ(games.size(), 4u);
-    ASSERT_TRUE(games[0].classGame);
-    const std::vector<RoundRecord> rounds = history.rounds(games[2].id);
-    ASSERT_EQ(rounds.size(), 3u);
-    EXPECT_EQ(rounds[0].question, QStringLiteral("Wer war Goethe?"));
-    for (const RoundRecord& r : rounds) {
-        EXPECT_EQ(r.kind, QuestionKind::Choice);
-        EXPECT_FALSE(r.guess.has_value());
+    ASSERT_EQ(games.size(), 3u);
+    const auto classGame = std::find_if(games.begin(), games.end(), [](const GameSummary& g) { return g.classGame; });
+    ASSERT_NE(classGame, games.end());
+    EXPECT_EQ(classGame->roundReached, 20);
+    EXPECT_EQ(classGame->players, 2);
+    EXPECT_EQ(classGame->questionSet, QStringLiteral("Klasse 7b"));
+    const std::optional<ClassGame> kept = history.classGame(classGame->id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rounds[11].question, QStringLiteral("Frage 12 der 7b?"));
+    ASSERT_EQ(kept->players.size(), 2u);
+    EXPECT_EQ(kept->players[1].name, QStringLiteral("Ben"));
+    EXPECT_EQ(kept->players[1].points, 660);
+    EXPECT_FALSE(kept->players[1].answers[4].played);
+    EXPECT_EQ(kept->players[1].answers[6].chosen, std::optional<int>(3));
+
+    // The bounds of twenty are gone: a lesson of 23 rounds goes in, and out again with "Verlauf löschen".
+    ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Mia"), 1, 500, "A"}}, QString(), 0, 23)));
+    const std::vector<GameSummary> after = history.games();
+    const auto lesson = std::find_if(after.begin(), after.end(), [](const GameSummary& g) { return g.players == 1; });
+    ASSERT_NE(lesson, after.end());
+    EXPECT_EQ(lesson->roundReached, 23);
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT MAX(round) FROM class_answers")), QStringList{"23"});
+    ASSERT_TRUE(history.clear());
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_answers")), QStringList{"0"});
+}
+
+TEST_F(Version4Migration, EveryQuestionKeptIsOneOfFourAnswers)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    for (const GameSummary& game : history.games()) {
+        SCOPED_TRACE(game.id);
+        std::vector<RoundRecord> rounds = game.classGame ? history.classGame(game.id)->rounds : history.rounds(game.id);
+        ASSERT_FALSE(rounds.empty());
+        for (const RoundRecord& r : rounds) {
+            EXPECT_EQ(r.kind, QuestionKind::Choice);
+            EXPECT_FALSE(r.guess.has_value());
+        }
+        if (game.classGame)
+            for (const ClassPlayerResult& p : history.classGame(game.id)->players)
+                for (const ClassAnswer& a : p.answers)
+                    EXPECT_FALSE(a.guess.has_value());
     }
-    const std::optional<ClassGame> klass = history.classGame(games[0].id);
-    ASSERT_TRUE(klass.has_value());
-    ASSERT_EQ(klass->players.size(), 2u);
-    EXPECT_EQ(klass->players[1].name, QStringLiteral("Leo"));
-    EXPECT_EQ(klass->players[1].answers[1].chosen, 2);
-    EXPECT_EQ(klass->rounds[0].kind, QuestionKind::Choice);
 }
 
 TEST_F(Version4Migration, AGameKeepsEachKindTheGuessAndTheRightNumber)

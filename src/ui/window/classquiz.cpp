@@ -26,7 +26,7 @@ void Kolibrix::wireClass()
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
-    // Kept when its twenty rounds are played; "Ja" to "Klassenquiz beenden?" keeps nothing.
+    // Kept when its last round is played; "Ja" to "Klassenquiz beenden?" keeps nothing.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
     });
