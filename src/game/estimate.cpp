@@ -55,8 +55,8 @@ QString plainNumber(QStringView text)
         group = decimal == u',' ? u'.' : u',';
     } else if (commas == 1) {
         decimal = u',';
-    } else if (dots == 1) {
-        decimal = u'.';
+    } else if (dots == 1 && !(kept.size() - kept.indexOf(u'.') == 4 && kept.indexOf(u'.') <= 3 && !kept.startsWith(u'0'))) {
+        decimal = u'.'; // "3.5"; but "1.000" is a thousand, as a German writes it
     } else {
         group = commas > 1 ? u',' : u'.';
     }

@@ -34,7 +34,8 @@ struct Estimate {
 
 namespace EstimateNumber {
 // A number as a player or a set writes it: "157", "3,5" and "3.5", "1.234,5", "1 234", with the
-// unit behind it or not ("157 m" when the unit is "m", "157 Meter"). Either the number or the
+// unit behind it or not. A single dot before three digits groups them, as in German: "1.000" is a
+// thousand, "0.125" and "1.25" are decimals ("157 m" when the unit is "m", "157 Meter"). Either the number or the
 // reason it was refused, in the player's words.
 std::variant<double, QString> read(QStringView typed, const QString& unit = {});
 }

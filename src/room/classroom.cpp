@@ -1,4 +1,5 @@
 #include "classroom.h"
+#include "classkinds.h"
 #include "answerorders.h"
 #include "classrules.h"
 #include "lanaddress.h"
@@ -45,6 +46,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
     connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     rounds_ = rounds;
+    for (ClassQuestion& round : rounds_)
+        round.layout = ClassKinds::layoutFor(round);
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
     returns_.clear();
@@ -259,6 +262,8 @@ void ClassRoom::endRound()
     RoundVerdict v;
     v.round = round_;
     v.question = currentRound();
+    if (v.question.question.kind == QuestionKind::Estimate)
+        v.guesses = ClassKinds::scoreGuesses(roster_->players(), round_, v.question, [this](const RoomPlayer& p) { return plays(p); });
     for (RoomPlayer& p : roster_->players()) {
         if (!plays(p))
             continue;

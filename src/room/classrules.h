@@ -11,6 +11,10 @@ namespace ClassRules {
 // Tenths of a point a right answer wins in the round table's band `band` (1 to 20) at the
 // clock's `tenths`.
 int pointsAt(int band, int tenths);
+// What a Schätzfrage's guess wins: the points a right answer wins at its tenth (`rightPoints`,
+// as pointsAt gives them) times its closeness (Estimate::closeness: the closest guess of the
+// round wins all, one within the tolerance too, one farther less), rounded to a tenth.
+int closenessPoints(int rightPoints, const Estimate& estimate, double guess, double closest);
 // The bonus for `jokersLeft` unused jokers at the end, as for a won game.
 int jokerBonus(int jokersLeft);
 // The two wrong answers a 50/50 joker takes away (by answer, A is never among them).

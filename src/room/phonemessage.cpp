@@ -1,4 +1,5 @@
 #include "phonemessage.h"
+#include "estimate.h"
 #include "roomcode.h"
 #include "roomname.h"
 #include <QJsonDocument>
@@ -15,13 +16,14 @@ struct KindRow {
     QSet<QString> fields; // exactly these, besides "v" and "type"
 };
 
-const std::array<KindRow, 4>& kinds()
+const std::array<KindRow, 5>& kinds()
 {
-    static const std::array<KindRow, 4> rows = {{
+    static const std::array<KindRow, 5> rows = {{
         {"join", Kind::Join, {"code", "name"}},
         {"rejoin", Kind::Rejoin, {"code", "token"}},
         {"answer", Kind::Answer, {"token", "round", "slot"}},
         {"joker", Kind::Joker, {"token", "round", "side"}},
+        {"guess", Kind::Guess, {"token", "round", "text"}},
     }};
     return rows;
 }
@@ -61,6 +63,11 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
         if (!round)
             return QStringLiteral("bad round");
         m.round = *round;
+    }
+    if (o.contains("text")) {
+        if (!o.value("text").isString() || o.value("text").toString().size() > Estimate::MaxTypedLength)
+            return QStringLiteral("bad guess");
+        m.text = o.value("text").toString();
     }
     const char* choiceField = m.kind == Kind::Answer ? "slot" : "side";
     if (o.contains(choiceField)) {

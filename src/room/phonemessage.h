@@ -7,6 +7,7 @@
 //   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
 //   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
 //   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
+//   {"v":1,"type":"guess","token":"…","round":3,"text":"157,5 m"}  a Schätzfrage's number as typed
 #include "roomlimits.h"
 #include <QByteArray>
 #include <QString>
@@ -15,13 +16,14 @@
 struct ParsedPhoneMessage;
 
 struct PhoneMessage {
-    enum class Kind { Join, Rejoin, Answer, Joker };
+    enum class Kind { Join, Rejoin, Answer, Joker, Guess };
     Kind kind = Kind::Join;
     QString code;  // Join, Rejoin
     QString name;  // Join: trimmed, and kept the rules of RoomName
     QString token; // Rejoin, Answer, Joker
     int round = 0; // Answer, Joker: 1 to 20
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
+    QString text;   // Guess: as typed, at most Estimate::MaxTypedLength characters; the room reads the number
 
     // The one door of every phone message.
     static ParsedPhoneMessage parse(const QByteArray& bytes);

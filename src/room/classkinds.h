@@ -1,0 +1,20 @@
+#pragma once
+// The kinds of question in a class round: a Wahr/Falsch question on the board's top two places,
+// "Wahr" left, a Schätzfrage answered with a number typed on the phone, neither with a joker.
+// At a Schätzfrage's end every guess wins its share of the round's points by its closeness.
+#include "roomtypes.h"
+#include <functional>
+
+namespace ClassKinds {
+// The order of the board's places for the round's kind; a question of four answers keeps its own.
+int layoutFor(const ClassQuestion& round);
+// Why a tap on `slot`, or a joker, does not fit the round's kind; empty when it does.
+QString answerRefusal(const Question& question, int slot);
+QString jokerRefusal(const Question& question);
+QString guessRefusal(const Question& question);
+// Gives every guess of round `round` (1 on) its points: those a right answer wins at the guess's
+// tenth in the round's band, times its closeness (ClassRules::closenessPoints), added to the
+// player's points. The guesses as the verdict shows them, the closest first.
+std::vector<RoundGuess> scoreGuesses(std::vector<RoomPlayer>& players, int round, const ClassQuestion& question,
+                                     const std::function<bool(const RoomPlayer&)>& plays);
+}
