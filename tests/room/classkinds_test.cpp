@@ -1,28 +1,9 @@
 // Wahr/Falsch and Schätzfragen in a class game, played by real WebSocket clients against the real
 // server: the places, the jokers refused, the numbers typed and the points by closeness.
-#include "roomfixture.h"
+#include "kindrounds.h"
 #include <QSignalSpy>
 
 namespace {
-
-// Round 1 a Schätzfrage (200 Meter, 10 %), round 2 a Wahr/Falsch question whose right answer is
-// "Falsch", round 3 a question of four answers; all in band 1 (60 points, 0,1 a tenth).
-std::vector<ClassQuestion> kindRounds()
-{
-    std::vector<ClassQuestion> rounds = fixedRounds(3);
-    Question& estimate = rounds[0].question;
-    estimate.kind = QuestionKind::Estimate;
-    estimate.estimate = {200, QStringLiteral("Meter"), 10};
-    estimate.answers = {QStringLiteral("200 Meter"), {}, {}, {}};
-    Question& trueFalse = rounds[1].question;
-    trueFalse.kind = QuestionKind::TrueFalse;
-    trueFalse.answers = {QStringLiteral("Falsch"), QStringLiteral("Wahr"), {}, {}};
-    for (ClassQuestion& r : rounds) {
-        r.band = 1;
-        r.layout = 17; // the kinds take their own places whatever the draw
-    }
-    return rounds;
-}
 
 struct KindsRoom : RoomTest {
     void SetUp() override

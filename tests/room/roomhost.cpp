@@ -1,11 +1,12 @@
-// A host without a window for the browser test: opens a room with the fixed rounds and takes
+// A host without a window for the browser test: opens a room with the fixed rounds (with
+// "--kinds" the rounds of kindrounds.h) and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", "returning": the name waiting to come back, "letin", "keepout"); answers each
 // with one line on stdout.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
-#include "roomfixture.h"
+#include "kindrounds.h"
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -19,8 +20,11 @@ namespace {
 QByteArray playersLine(const ClassRoom& room)
 {
     QJsonArray list;
-    for (const RoomPlayer& p : room.players())
-        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected}});
+    for (const RoomPlayer& p : room.players()) {
+        const PlayerRound* mine = room.round() > 0 ? &p.rounds[std::size_t(room.round() - 1)] : nullptr;
+        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
+                                {"guess", mine && mine->guess ? QJsonValue(*mine->guess) : QJsonValue()}});
+    }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
         .toJson(QJsonDocument::Compact);
@@ -66,7 +70,7 @@ int main(int argc, char** argv)
     Random random(5);
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
-    if (!room.open(fixedRounds()))
+    if (!room.open(app.arguments().contains(QStringLiteral("--kinds")) ? kindRounds() : fixedRounds()))
         return 1;
     std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
