@@ -20,6 +20,7 @@
 #include <QTreeView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include "numberline.h"
 #include <QTimer>
 #include <array>
 
@@ -185,6 +186,8 @@ struct EstimateScreen {
     Label* note = nullptr;                  // "Zahl eingeben, dann Enter." or "„abc“ ist keine Zahl."
     // Where the bottom answers stand: why the jokers are blocked on a Wahr/Falsch or a Schätzfrage.
     Label* jokerNote = nullptr;
+    // A class round's Schätzfrage after its end: every guess on a line beside the right number.
+    NumberLine* classGuesses = nullptr;
 };
 
 // The Klassenquiz: the lobby the phones join, the round on the game's board with how many have

@@ -22,3 +22,20 @@ void apply(ScreenFacts& f, QuestionKind kind, bool answered)
 }
 
 }
+
+namespace KindFacts {
+
+void applyClass(ScreenFacts& f, QuestionKind kind, bool judged)
+{
+    apply(f, kind, judged);
+    f.jokersBlocked = false;
+    if (kind != QuestionKind::Estimate)
+        return;
+    f.estimating = false;
+    f.classGuesses = judged;
+    // The right number alone: no guess of the board's own beside it.
+    f.answerLeft[1] = false;
+    f.placeUsed[1] = false;
+}
+
+}

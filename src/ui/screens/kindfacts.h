@@ -7,4 +7,7 @@
 
 namespace KindFacts {
 void apply(ScreenFacts& facts, QuestionKind kind, bool answered);
+// The same for a class round on the board, where only the phones answer: a Schätzfrage shows no
+// box, and after the round its right number with the guesses on their line.
+void applyClass(ScreenFacts& facts, QuestionKind kind, bool judged);
 }

@@ -15,7 +15,8 @@ struct ScreenFacts {
     std::array<bool, 4> placeUsed{true, true, true, true};  // by place: its frame (Wahr/Falsch uses the top two)
     bool placeKeys = true;               // the keys "1" to "4" beside the places used
     bool jokersBlocked = false;          // the round's kind takes no joker: the board says why
-    bool estimating = false;             // a Schätzfrage is open: its number's box instead of the answers
+    bool estimating = false;
+    bool classGuesses = false;           // a class Schätzfrage's verdict: its number line instead of counts             // a Schätzfrage is open: its number's box instead of the answers
     std::array<bool, 4> verdictMark{};   // by place: a tick or cross beside the answer
     bool historyProblem = false;         // the statistics tell that the history cannot be kept
     bool practiceRight = false;          // the practice's last answer was right

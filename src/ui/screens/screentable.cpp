@@ -21,6 +21,7 @@ enum class Part {
     AnswerFrames,     // the frames round the four places, with their keys
     EstimateBox,      // a Schätzfrage's box for the number, its unit and the line under it
     JokerNote,        // why the jokers are blocked on a Wahr/Falsch or a Schätzfrage
+    ClassGuesses,     // a class Schätzfrage's guesses on a number line
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
@@ -77,6 +78,7 @@ bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 bool estimating(const ScreenFacts& f) { return f.estimating; }
 bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
+bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
 
 struct Row {
     Screen screen;
@@ -212,6 +214,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::VerdictMarks},
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
+    {Screen::ClassVerdict, Part::ClassGuesses, classGuesses},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
 
@@ -310,6 +313,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassRemove: return {ui.klass.removal};
     case Part::EstimateBox: return {ui.estimate.box, ui.estimate.unit, ui.estimate.note};
     case Part::JokerNote: return {ui.estimate.jokerNote};
+    case Part::ClassGuesses: return {ui.estimate.classGuesses};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);
@@ -325,6 +329,7 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     case Part::Title: return index == f.title;
     case Part::RoundPicture: return f.ownCategory && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
+    case Part::ClassCounts: return !f.classGuesses && at(f.answerLeft);
     // Four lines round each place, then the places' keys.
     case Part::AnswerFrames: return index < 16 ? f.placeUsed[std::size_t(index / 4)] : f.placeKeys && f.placeUsed[std::size_t(index - 16)];
     case Part::JokersLeft: return at(f.jokerLeft);

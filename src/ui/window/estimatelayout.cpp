@@ -27,7 +27,9 @@ void build(Elements& ui)
                    QStringLiteral("Zahl eingeben, dann Enter."));
     e.jokerNote = label(ui.stage, "lblJokerHinweis", {600, 5280, 6960, 375}, Grey, arial(12),
                         QStringLiteral("Bei einer Schätzfrage gibt es keinen 50/50-Joker."), Qt::AlignHCenter);
-    for (QWidget* part : std::initializer_list<QWidget*>{e.box, e.unit, e.note, e.jokerNote}) {
+    // Under the right number, where the bottom answers and the class's counts stand.
+    e.classGuesses = place(new NumberLine(ui.stage), "nlKlasseSchaetzungen", {240, 4800, 7440, 1260}, false);
+    for (QWidget* part : std::initializer_list<QWidget*>{e.box, e.unit, e.note, e.jokerNote, e.classGuesses}) {
         part->hide();
         part->stackUnder(ui.play.categoryPanel); // beneath the panels, as the stage's other parts
     }

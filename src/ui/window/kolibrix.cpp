@@ -243,6 +243,8 @@ ScreenFacts Kolibrix::screenFacts() const
         KindFacts::apply(f, p.question().kind, p.phase() != Practice::Phase::Asking);
     } else if (!(classView_ && classView_->inClass())) {
         KindFacts::apply(f, game_->question().kind, game_->answerLocked());
+    } else if (classRoom_->round() > 0) {
+        KindFacts::applyClass(f, classRoom_->currentRound().question.kind, classRoom_->phase() != ClassRoom::Phase::Asking);
     }
     return f;
 }
