@@ -1,6 +1,7 @@
 // The kinds of question in a set: the column "Art" and what each kind asks of its row.
 #include "printing.h"
 #include "setchecker.h"
+#include "settemplate.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,6 +86,24 @@ TEST(SetKinds, ASetWithoutTheNewColumnsIsReadAsBefore)
     ASSERT_EQ(result.faults, QStringList());
     ASSERT_EQ(result.questions.size(), 1);
     EXPECT_EQ(result.questions[0].kind, QuestionKind::Choice);
+}
+
+}
+
+namespace {
+
+// "Vorlage speichern…" as CSV: one question of each kind, every one without a fault.
+TEST(SetKinds, TheCsvTemplateHasAQuestionOfEachKind)
+{
+    const SetChecker::Result result = SetChecker::check(SetTemplate::bytes(), {});
+    ASSERT_EQ(result.faults, QStringList());
+    ASSERT_EQ(result.questions.size(), 4);
+    EXPECT_EQ(result.questions[1].kind, QuestionKind::Choice);
+    EXPECT_EQ(result.questions[2].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(result.questions[2].answers[0], "Wahr");
+    EXPECT_EQ(result.questions[3].kind, QuestionKind::Estimate);
+    EXPECT_EQ(result.questions[3].answers[0], "157 Meter");
+    EXPECT_DOUBLE_EQ(result.questions[3].estimate.tolerance, 10);
 }
 
 }
