@@ -30,6 +30,14 @@ QByteArray line(const QList<QString>& cells)
 
 QString seconds(int tenths) { return QLocale(QLocale::German).toString(tenths / 10.0, 'f', 1); }
 
+// The answer chosen as the board showed it; a Schätzfrage's guess as its number, German ("215,5").
+QString answerCell(const ClassQuestion& round, const PlayerRound& played)
+{
+    if (played.guess)
+        return Estimate::numberText(*played.guess);
+    return played.chosen ? round.question.answers[std::size_t(*played.chosen)] : QString();
+}
+
 } // namespace
 
 QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomPlayer>& players)
@@ -43,8 +51,7 @@ QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomP
         QList<QString> cells = {p.name, Tenths::display(p.points), QString::number(p.rightAnswers())};
         for (std::size_t r = 0; r < rounds.size() && r < p.rounds.size(); ++r) {
             const PlayerRound& pr = p.rounds[r];
-            cells << (pr.chosen ? rounds[r].question.answers[std::size_t(*pr.chosen)] : QString())
-                  << (pr.chosen ? seconds(pr.tenths) : QString());
+            cells << answerCell(rounds[r], pr) << (pr.chosen ? seconds(pr.tenths) : QString());
         }
         out += line(cells);
     }

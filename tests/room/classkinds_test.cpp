@@ -1,5 +1,6 @@
 // Wahr/Falsch and Schätzfragen in a class game, played by real WebSocket clients against the real
 // server: the places, the jokers refused, the numbers typed and the points by closeness.
+#include "classresults.h"
 #include "kindrounds.h"
 #include <QSignalSpy>
 
@@ -129,6 +130,23 @@ TEST_F(KindsRoom, WahrFalschStandsOnTheTopTwoPlacesWithoutAJoker)
     EXPECT_EQ(player("Anna").points, 600 + 600);
     room.next();
     EXPECT_EQ(anna.waitForRound(3).value("kind").toString(), "choice");
+}
+
+// The teacher's CSV has each guess as its number, and its seconds, in the round's answer column.
+TEST_F(KindsRoom, TheResultsHoldEachGuess)
+{
+    PhoneClient& anna = phone("Anna");
+    PhoneClient& ben = phone("Ben");
+    ASSERT_TRUE(room.start());
+    ASSERT_FALSE(anna.waitForRound(1).isEmpty());
+    ticks(25);
+    guess(anna, "-12,75 Meter");
+    guess(ben, "1.000");
+    const QList<QByteArray> lines = ClassResults::csv(room.rounds(), room.players()).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    // Anna is the closest, far as she is: all 57,5 points; not within the tolerance: no right answer.
+    EXPECT_TRUE(lines[1].startsWith(R"x("Anna";"57,5";"0";"'-12,75";"2,5")x")) << lines[1].constData();
+    EXPECT_TRUE(lines[2].startsWith(R"x("Ben";"0";"0";"1000";"2,5")x")) << lines[2].constData();
 }
 
 }
