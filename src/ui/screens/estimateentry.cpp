@@ -1,12 +1,26 @@
 #include "estimateentry.h"
 #include "colours.h"
 #include "notice.h"
+#include <QKeyEvent>
 
 const QString EstimateEntry::HowTo = QStringLiteral("Zahl eingeben, dann Enter.");
 
 EstimateEntry::EstimateEntry(EstimateScreen& parts, Notice& notice) : parts_(parts), notice_(notice)
 {
-    connect(parts_.box, &QLineEdit::returnPressed, this, &EstimateEntry::read);
+    parts_.box->installEventFilter(this);
+}
+
+// Enter reads the box and is taken there: passed on, it would also press what the verdict
+// shows next ("Weiter" in Üben).
+bool EstimateEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != parts_.box || event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    read();
+    return true;
 }
 
 void EstimateEntry::prepare(const Estimate& estimate)

@@ -24,6 +24,9 @@ public:
 signals:
     void guessed(double guess);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void read();
 
