@@ -173,15 +173,17 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
-// Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400. SQLite cannot drop a
-// CHECK, so the two tables that held the round to 1 to 20 are built anew and their rows copied
-// over; the games, players and questions they refer to stay as they are.
+// Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400, and may end at the
+// bell after the rounds played so far ("vorzeitig beendet"). SQLite cannot drop a CHECK, so the
+// two tables that held the round to 1 to 20 are built anew and their rows copied over; the
+// games, players and questions they refer to stay as they are.
 // And the kinds of question: a question as shown keeps its kind (0 four answers, 1 Wahr/Falsch,
 // 2 Schätzen) and a Schätzfrage its right number, unit and tolerance in per cent; a round and a
 // class answer keep the number guessed. The rows kept before are questions of four answers.
 QSqlError toVersion5(QSqlDatabase& db)
 {
     return run(db, {
+        "ALTER TABLE class_games ADD COLUMN ended_early INTEGER NOT NULL DEFAULT 0", // 1: the bell
         "CREATE TABLE class_rounds_5 ("
         " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
         " round INTEGER NOT NULL CHECK (round >= 1),"

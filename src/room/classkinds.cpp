@@ -37,7 +37,7 @@ QString guessRefusal(const Question& question)
 }
 
 std::vector<RoundGuess> scoreGuesses(std::vector<RoomPlayer>& players, int round, const ClassQuestion& question,
-                                     const std::function<bool(const RoomPlayer&)>& plays)
+                                     const std::function<bool(const RoomPlayer&)>& plays, const RightPoints& rightPoints)
 {
     const Estimate& estimate = question.question.estimate;
     const std::size_t index = std::size_t(round - 1);
@@ -50,7 +50,7 @@ std::vector<RoundGuess> scoreGuesses(std::vector<RoomPlayer>& players, int round
         PlayerRound& r = p.rounds[index];
         if (!plays(p) || !r.guess)
             continue;
-        r.pointsWon = ClassRules::closenessPoints(ClassRules::pointsAt(question.band, r.tenths), estimate, *r.guess, closest);
+        r.pointsWon = ClassRules::closenessPoints(rightPoints(p, r.tenths), estimate, *r.guess, closest);
         p.points += r.pointsWon;
         const bool isClosest = std::abs(*r.guess - estimate.right) <= closest + 1e-9 * std::max(1.0, std::abs(estimate.right));
         guesses.push_back({p.id, p.name, *r.guess, r.pointsWon, isClosest, r.right()});

@@ -12,9 +12,11 @@ int layoutFor(const ClassQuestion& round);
 QString answerRefusal(const Question& question, int slot);
 QString jokerRefusal(const Question& question);
 QString guessRefusal(const Question& question);
+// What a right answer of the player wins at the room's tenth, as the chosen scoring computes it.
+using RightPoints = std::function<int(const RoomPlayer& player, int tenth)>;
 // Gives every guess of round `round` (1 on) its points: those a right answer wins at the guess's
-// tenth in the round's band, times its closeness (ClassRules::closenessPoints), added to the
-// player's points. The guesses as the verdict shows them, the closest first.
+// tenth, times its closeness (ClassRules::closenessPoints), added to the player's points. The
+// guesses as the verdict shows them, the closest first.
 std::vector<RoundGuess> scoreGuesses(std::vector<RoomPlayer>& players, int round, const ClassQuestion& question,
-                                     const std::function<bool(const RoomPlayer&)>& plays);
+                                     const std::function<bool(const RoomPlayer&)>& plays, const RightPoints& rightPoints);
 }

@@ -117,7 +117,9 @@ void fillQuestions(lxw_workbook* book)
     guard(sheet);
 }
 
-void fillRules(lxw_workbook* book)
+} // namespace
+
+void XlsxTemplate::addRules(lxw_workbook* book)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "So geht's");
     lxw_format* bold = workbook_add_format(book);
@@ -132,6 +134,8 @@ void fillRules(lxw_workbook* book)
         worksheet_write_string(sheet, r, 0, rule.constData(), r == 0 ? bold : nullptr);
     }
 }
+
+namespace {
 
 // The process's umask, read without changing it (as umask() would, for every thread).
 mode_t currentUmask()
@@ -175,7 +179,7 @@ bool write(const QString& path)
     if (!book)
         return false;
     fillQuestions(book);
-    fillRules(book);
+    addRules(book);
     if (workbook_close(book) != LXW_NO_ERROR)
         return false;
     const QByteArray target = QFile::encodeName(path);

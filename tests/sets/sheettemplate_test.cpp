@@ -19,8 +19,8 @@ namespace {
 const QStringList Header = {"Runde", "Kategorie", "Frage", "Richtig", "Falsch 1", "Falsch 2", "Falsch 3", "Art", "Einheit", "Toleranz"};
 const QStringList First = {"1", "Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza", "", "", ""};
 const QStringList Second = {"9", "", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main", "", "", ""};
-const QStringList TrueFalse = {"9", "", "Die Donau fließt ins Schwarze Meer.", "Wahr", "", "", "", "Wahr/Falsch", "", ""};
-const QStringList Estimate = {"9", "", "Wie hoch ist der Kölner Dom?", "157", "", "", "", "Schätzen", "Meter", "10"};
+const QStringList TrueFalseExample = {"9", "", "Die Donau fließt ins Schwarze Meer.", "Wahr", "", "", "", "Wahr/Falsch", "", ""};
+const QStringList EstimateExample = {"9", "", "Wie hoch ist der Kölner Dom?", "157", "", "", "", "Schätzen", "Meter", "10"};
 
 QStringList fieldsOf(const QList<CsvRow>& rows, int i) { return i < rows.size() ? rows[i].fields : QStringList(); }
 
@@ -40,8 +40,8 @@ TEST_F(XlsxTemplate, ReadsBackAsTheHeaderAndAQuestionOfEachKind)
     EXPECT_EQ(read.rows[0].fields, Header);
     EXPECT_EQ(read.rows[1].fields, First);
     EXPECT_EQ(read.rows[2].fields, Second);
-    EXPECT_EQ(read.rows[3].fields, TrueFalse);
-    EXPECT_EQ(read.rows[4].fields, Estimate);
+    EXPECT_EQ(read.rows[3].fields, TrueFalseExample);
+    EXPECT_EQ(read.rows[4].fields, EstimateExample);
     const QuestionSet set = QuestionSet::read(path, {});
     EXPECT_EQ(set.faults, QStringList());
     EXPECT_EQ(set.rounds(), QList<int>({1, 9}));
@@ -111,8 +111,8 @@ TEST_F(XlsxTemplate, OpensInLibreOfficeAsTheSameRows)
     EXPECT_EQ(fieldsOf(*rows, 0), Header);
     EXPECT_EQ(fieldsOf(*rows, 1), First);
     EXPECT_EQ(fieldsOf(*rows, 2), Second);
-    EXPECT_EQ(fieldsOf(*rows, 3), TrueFalse);
-    EXPECT_EQ(fieldsOf(*rows, 4), Estimate);
+    EXPECT_EQ(fieldsOf(*rows, 3), TrueFalseExample);
+    EXPECT_EQ(fieldsOf(*rows, 4), EstimateExample);
 }
 
 // LibreOffice keeps the rule on Runde as its own: whole numbers from 1 to 20, anything else

@@ -11,6 +11,7 @@
 #include "practicelayout.h"
 #include "estimatelayout.h"
 #include "classlayout.h"
+#include "editorlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
 #include "units.h"
@@ -405,6 +406,7 @@ void build(QWidget* window, Elements& ui)
     PracticeLayout::build(ui);
     EstimateLayout::build(ui);
     ClassLayout::build(ui);
+    EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 
