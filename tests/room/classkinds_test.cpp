@@ -61,6 +61,8 @@ TEST_F(KindsRoom, TheClosestWinsAllWithinTheToleranceAllFartherLessAndNonsenseIs
     anna.joker(1, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return anna.received.back().value("reason").toString() == "Bei dieser Frage gibt es keinen 50/50-Joker."; }, 5000));
 
+    // Longer than any number is refused at the door, before the room reads it.
+    EXPECT_EQ(guess(anna, QString(41, QLatin1Char('1'))).value("reason").toString(), "bad guess");
     ticks(10);
     EXPECT_EQ(guess(anna, "215,5 Meter").value("guess").toString(), "215,5 Meter"); // within 10 %: all of 59,0
     ticks(10);

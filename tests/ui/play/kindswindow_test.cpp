@@ -3,6 +3,7 @@
 #include "answerplaces.h"
 #include "gameplay.h"
 #include "practiceview.h"
+#include "classestimates.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -186,6 +187,24 @@ TEST_P(KindsWindow, UebenAsksEachKindAsTheGameDoes)
     }
     ASSERT_EQ(ui.screens->current(), Screen::PracticeDone);
     EXPECT_EQ(ui.practice.summary->shownText().left(14), QStringLiteral("2 von 3 richti"));
+}
+
+// A class Schätzfrage's verdict: the guesses on the board's line, the closest told to a screen reader.
+TEST(ClassEstimatesLine, TellsTheClosestAndEveryGuessWithItsPoints)
+{
+    TestWindow w;
+    RoundVerdict verdict;
+    Question& q = verdict.question.question;
+    q.kind = QuestionKind::Estimate;
+    q.estimate = {200, QStringLiteral("Meter"), 10};
+    q.answers = {QStringLiteral("200 Meter"), {}, {}, {}};
+    verdict.guesses = {{1, QStringLiteral("Anna"), 205, 600, true, true}, {2, QStringLiteral("Ben"), 260, 464, false, false}};
+    NumberLine& line = *w.ui.estimate.classGuesses;
+    EXPECT_EQ(ClassEstimates::show(line, verdict), QStringLiteral("Am nächsten: Anna mit 205 Meter."));
+    EXPECT_EQ(line.accessibleDescription(),
+              QStringLiteral("Richtig ist 200 Meter. Anna: 205 Meter, 60 Punkte, am nächsten. Ben: 260 Meter, 46,4 Punkte."));
+    q.kind = QuestionKind::Choice;
+    EXPECT_EQ(ClassEstimates::show(line, verdict), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysAndByClicks, KindsWindow, ::testing::Bool(),
