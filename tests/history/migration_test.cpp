@@ -317,4 +317,31 @@ TEST_F(Version4Migration, AGameKeepsEachKindTheGuessAndTheRightNumber)
     EXPECT_EQ(rounds[2].estimate.unit, QStringLiteral("km"));
 }
 
+// A class Schätzfrage keeps each player's guess, and its question its right number and tolerance.
+TEST_F(Version4Migration, AClassGameKeepsEachGuess)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    ClassGame game = classFixture({{QStringLiteral("Mia"), 1, 500, "ABAAAAAAAAAAAAAAAAAA"}, {QStringLiteral("Leo"), 2, 0, "-BBBBBBBBBBBBBBBBBBB"}});
+    RoundRecord& round = game.rounds[0];
+    round.kind = QuestionKind::Estimate;
+    round.estimate = {157, QStringLiteral("Meter"), 2.5};
+    round.answers = {QStringLiteral("157 Meter"), QString(), QString(), QString()};
+    game.players[0].answers[0].guess = 150.25;
+    game.players[1].answers[0].chosen.reset(); // no guess at all
+    ASSERT_TRUE(history.storeClassGame(game));
+    const std::vector<GameSummary> games = history.games();
+    const auto stored = std::find_if(games.begin(), games.end(), [](const GameSummary& g) { return g.classGame && g.players == 2 && g.id > 1; });
+    ASSERT_NE(stored, games.end());
+    const std::optional<ClassGame> kept = history.classGame(stored->id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rounds[0].kind, QuestionKind::Estimate);
+    EXPECT_DOUBLE_EQ(kept->rounds[0].estimate.tolerance, 2.5);
+    EXPECT_EQ(kept->players[0].answers[0].guess, 150.25);
+    EXPECT_FALSE(kept->players[1].answers[0].guess.has_value());
+    EXPECT_FALSE(kept->players[0].answers[1].guess.has_value());
+    const std::vector<ClassRoundTally> tallies = ClassRoundTally::of(*kept);
+    EXPECT_EQ(tallies[0].guesses, std::vector<double>{150.25});
+}
+
 } // namespace

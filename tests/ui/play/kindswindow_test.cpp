@@ -4,6 +4,7 @@
 #include "gameplay.h"
 #include "practiceview.h"
 #include "classestimates.h"
+#include "reviewwords.h"
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -205,6 +206,27 @@ TEST(ClassEstimatesLine, TellsTheClosestAndEveryGuessWithItsPoints)
               QStringLiteral("Richtig ist 200 Meter. Anna: 205 Meter, 60 Punkte, am nächsten. Ben: 260 Meter, 46,4 Punkte."));
     q.kind = QuestionKind::Choice;
     EXPECT_EQ(ClassEstimates::show(line, verdict), QString());
+}
+
+// The Rückblick's words of a Schätzfrage: the guess with its unit, and a class's guesses.
+TEST(ReviewWordsOfKinds, TheGuessAsPlayedAndTheClassesGuessesClosestFirst)
+{
+    RoundRecord r;
+    r.kind = QuestionKind::Estimate;
+    r.estimate = {157, QStringLiteral("Meter"), 10};
+    r.answers = {QStringLiteral("157 Meter"), {}, {}, {}};
+    r.chosen = 1;
+    r.guess = 1234.5;
+    EXPECT_EQ(ReviewWords::chosen(r), QStringLiteral("1234,5 Meter"));
+    EXPECT_EQ(ReviewWords::guesses(r, {160, 150}), QStringLiteral("160 und 150 Meter geschätzt."));
+    EXPECT_EQ(ReviewWords::guesses(r, {}), QString());
+    const std::vector<double> many(12, 1.5);
+    EXPECT_EQ(ReviewWords::guesses(r, many),
+              QStringLiteral("1,5, 1,5, 1,5, 1,5, 1,5, 1,5, 1,5, 1,5, 1,5 und 1,5 Meter (und 2 weitere) geschätzt."));
+    r.kind = QuestionKind::TrueFalse;
+    r.guess.reset();
+    r.answers = {QStringLiteral("Falsch"), QStringLiteral("Wahr"), {}, {}};
+    EXPECT_EQ(ReviewWords::chosen(r), QStringLiteral("Wahr"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByKeysAndByClicks, KindsWindow, ::testing::Bool(),
