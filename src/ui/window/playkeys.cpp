@@ -121,7 +121,9 @@ void PlayKeys::switchOn() { qApp->installEventFilter(this); }
 static bool typedIntoEstimate(const Elements& ui, int key)
 {
     const QLineEdit* box = ui.estimate.box;
-    return box && box->hasFocus() && box->isVisible() && key != Qt::Key_Escape && !(key >= Qt::Key_F1 && key <= Qt::Key_F35);
+    // The window's focus, whether or not the desktop counts the window as active (hasFocus would not).
+    return box && box->window()->focusWidget() == box && box->isVisible() && key != Qt::Key_Escape
+        && !(key >= Qt::Key_F1 && key <= Qt::Key_F35);
 }
 
 bool PlayKeys::pressKey(int key, Qt::KeyboardModifiers modifiers)
