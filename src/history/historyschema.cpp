@@ -176,7 +176,10 @@ QSqlError toVersion4(QSqlDatabase& db)
 // Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400, and may end at the
 // bell after the rounds played so far ("vorzeitig beendet"). SQLite cannot drop a CHECK, so the
 // two tables that held the round to 1 to 20 are built anew and their rows copied over; the
-// games, players and questions they refer to stay as they are.
+// games, players and questions they refer to stay as they are. An open class room is written down
+// after every round (one row, replaced each time, gone when the room closes), so a game whose
+// computer went down goes on where it was.
+// And a class game played in teams keeps its teams and each player's team.
 // And the kinds of question: a question as shown keeps its kind (0 four answers, 1 Wahr/Falsch,
 // 2 Schätzen) and a Schätzfrage its right number, unit and tolerance in per cent; a round and a
 // class answer keep the number guessed. The rows kept before are questions of four answers.
@@ -213,6 +216,28 @@ QSqlError toVersion5(QSqlDatabase& db)
         " removed FROM class_answers",
         "DROP TABLE class_answers",
         "ALTER TABLE class_answers_5 RENAME TO class_answers",
+        "CREATE TABLE class_room ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"  // one room at a time
+        " saved INTEGER NOT NULL,"                  // milliseconds since 1970 UTC
+        " record BLOB NOT NULL)",                   // the room as the room writes it down
+        // A class game played in teams keeps its teams (their names, colours, places and
+        // points) and which team each player played for.
+        "CREATE TABLE class_teams ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " team INTEGER NOT NULL CHECK (team BETWEEN 1 AND 6),"
+        " name TEXT NOT NULL,"
+        " colour TEXT NOT NULL,"                 // #rrggbb
+        " place INTEGER NOT NULL,"               // equal points share a place
+        " points_tenths INTEGER NOT NULL,"       // the rounds' means summed, with the bonus
+        " PRIMARY KEY (class_game, team)) WITHOUT ROWID",
+        "CREATE TABLE class_team_players ("
+        " class_game INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"            // the player's, in class_players
+        " team INTEGER NOT NULL,"
+        " PRIMARY KEY (class_game, position),"
+        " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE,"
+        " FOREIGN KEY (class_game, team) REFERENCES class_teams (class_game, team) ON DELETE CASCADE)"
+        " WITHOUT ROWID",
         "ALTER TABLE shown ADD COLUMN kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2)",
         "ALTER TABLE shown ADD COLUMN right_number REAL",    // NULL but for a Schätzfrage
         "ALTER TABLE shown ADD COLUMN unit TEXT NOT NULL DEFAULT ''",

@@ -15,8 +15,11 @@ QString guessRefusal(const Question& question);
 // What a right answer of the player wins at the room's tenth, as the chosen scoring computes it.
 using RightPoints = std::function<int(const RoomPlayer& player, int tenth)>;
 // Gives every guess of round `round` (1 on) its points: those a right answer wins at the guess's
-// tenth, times its closeness (ClassRules::closenessPoints), added to the player's points. The
-// guesses as the verdict shows them, the closest first.
-std::vector<RoundGuess> scoreGuesses(std::vector<RoomPlayer>& players, int round, const ClassQuestion& question,
-                                     const std::function<bool(const RoomPlayer&)>& plays, const RightPoints& rightPoints);
+// tenth, times its closeness (ClassRules::closenessPoints), added to the player's points.
+using Plays = std::function<bool(const RoomPlayer&)>;
+void scoreGuesses(std::vector<RoomPlayer>& players, int round, const ClassQuestion& question, const Plays& plays,
+                  const RightPoints& rightPoints);
+// The guesses of round `round` as the verdict shows them, with what each won, the closest first.
+std::vector<RoundGuess> guessesOf(const std::vector<RoomPlayer>& players, int round, const ClassQuestion& question,
+                                  const Plays& plays);
 }

@@ -36,21 +36,17 @@ bool ClassRoom::open(QuestionSource& source, int port) { return open(drawRounds(
 
 bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
 {
-    if (isOpen() || rounds.empty() || rounds.size() > std::size_t(MaxRounds))
+    if (isOpen() || rounds.empty() || rounds.size() > std::size_t(MaxRounds)
+        || !listen(port > 0 ? port : DefaultPort, port > 0 ? 1 : PortTries))
         return false;
-    auto server = std::make_unique<RoomServer>(clock_);
-    const int first = port > 0 ? port : DefaultPort;
-    if (!server->listen(first, port > 0 ? 1 : PortTries))
-        return false;
-    server_ = std::move(server);
-    connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
-    connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     rounds_ = rounds;
     for (ClassQuestion& round : rounds_)
         round.layout = ClassKinds::layoutFor(round);
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
     returns_.clear();
+    teams_.clear();
+    choosing_.clear();
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
@@ -59,6 +55,18 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     verdict_ = RoundVerdict();
     phase_ = Phase::Lobby;
     emit playersChanged();
+    return true;
+}
+
+// Starts the server on `port` or the next free one of `tries`.
+bool ClassRoom::listen(int port, int tries)
+{
+    auto server = std::make_unique<RoomServer>(clock_);
+    if (!server->listen(port, tries))
+        return false;
+    server_ = std::move(server);
+    connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
+    connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     return true;
 }
 
@@ -268,29 +276,36 @@ void ClassRoom::endRound()
 {
     phase_ = Phase::Verdict;
     paused_ = false;
+    for (RoomPlayer& p : roster_->players())
+        if (PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && !r.chosen)
+            r.tenths = tenths_;
+    if (currentRound().question.kind == QuestionKind::Estimate) // the closest is known only now
+        ClassKinds::scoreGuesses(
+            roster_->players(), round_, currentRound(), [this](const RoomPlayer& p) { return plays(p); },
+            [this](const RoomPlayer& p, int tenth) { return ClassRules::pointsFor(scoring_, currentRound().band, tenth, p.ownTime); });
+    verdict_ = verdictOf();
+    sendVerdicts();
+    sendTeamStandings(false);
+    emit playersChanged();
+    emit roundEnded(verdict_);
+}
+
+// The verdict of the round just judged, from the players' answers in it.
+RoundVerdict ClassRoom::verdictOf() const
+{
     RoundVerdict v;
     v.round = round_;
     v.question = currentRound();
     if (v.question.question.kind == QuestionKind::Estimate)
-        v.guesses = ClassKinds::scoreGuesses(
-            roster_->players(), round_, v.question, [this](const RoomPlayer& p) { return plays(p); },
-            [this](const RoomPlayer& p, int tenth) { return ClassRules::pointsFor(scoring_, currentRound().band, tenth, p.ownTime); });
-    for (RoomPlayer& p : roster_->players()) {
-        if (!plays(p))
-            continue;
-        PlayerRound& r = p.rounds[std::size_t(round_ - 1)];
-        if (!r.chosen)
-            r.tenths = tenths_;
-        else
+        v.guesses = ClassKinds::guessesOf(roster_->players(), round_, v.question, [this](const RoomPlayer& p) { return plays(p); });
+    for (const RoomPlayer& p : roster_->players())
+        if (const PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && r.chosen)
             v.counts[std::size_t(*r.chosen)] += 1;
-    }
     v.answered = answeredCount();
     v.of = playingCount();
     v.topFive = topFive();
-    verdict_ = v;
-    sendVerdicts();
-    emit playersChanged();
-    emit roundEnded(verdict_);
+    v.teams = teamRanking();
+    return v;
 }
 
 std::vector<RankEntry> ClassRoom::topFive() const
@@ -329,6 +344,7 @@ void ClassRoom::endGame()
             server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
                                                         roster_->find(e.id)->jokerBonus));
     }
+    sendTeamStandings(true);
     emit playersChanged();
     emit gameEnded(ranked);
 }

@@ -22,6 +22,7 @@
 #include "classrules.h"
 #include "lessonrounds.h"
 #include "roomlimits.h"
+#include "roomrecord.h"
 #include "roomtypes.h"
 #include <QObject>
 #include <QString>
@@ -80,6 +81,17 @@ public:
     // HalfAgainTime or DoubleTime), in the lobby and between rounds; false elsewhere.
     bool setOwnTime(int id, int ownTime);
 
+    // classroomrecord.cpp: the room as it is written down after every round (taken as a round
+    // opens or after its verdict; a round under way is left out, as it is played again).
+    RoomRecord record() const;
+    // Opens a written-down room again on `port` (that one only) with its code and seats, none of
+    // them connected until its phone comes back with its token: in the lobby when no round was
+    // judged, else on the last verdict, so next() plays the round that was open again. False when
+    // the room is open, its rounds are not playable or the port is taken.
+    bool reopen(const RoomRecord& record, int port);
+    // The first of the room's ports from `from` on that is free now, 0 when none is.
+    static int freePort(int from);
+
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
     void next();               // Enter after the verdict: the next round, or the end after the last
@@ -96,6 +108,16 @@ public:
     // again as a new player.
     enum class Removal { Remove, KeepOut };
     void removePlayer(int id, Removal how);
+    // classroomteams.cpp: teams, chosen in the lobby (0: none, or 2 to 6 with these names; an
+    // unfit name takes its default). A player seated already keeps a team that is still there;
+    // the others go each to the smallest. False outside the lobby.
+    bool setTeams(int count, const QStringList& names = {});
+    // Moves a player to another team in the lobby or between rounds; false at any other moment.
+    bool moveToTeam(int id, int team);
+    const std::vector<RoomTeam>& teams() const { return teams_; }
+    // Every team by its points, best first, with the round's means; empty without teams.
+    std::vector<TeamRankEntry> teamRanking() const;
+
     // A pupil who typed the name of a seat whose phone is gone: the first one waiting, the host's
     // yes or no. The name is empty while nobody waits.
     QString returningName() const;
@@ -147,8 +169,10 @@ signals:
 
 private:
     // classroom.cpp: the host's side and the clock
+    bool listen(int port, int tries);
     void openRound();
     void endRound();
+    RoundVerdict verdictOf() const;
     void endGame();
     void checkRoundComplete();
     bool everyoneDone() const;
@@ -175,6 +199,12 @@ private:
     void phoneGone(int connection);
     bool askToReturn(int connection, int seat);
     void dropReturns(int connection, int seat, const QByteArray& told);
+    // classroomteams.cpp
+    void hello(int connection, const PhoneMessage& message);
+    QString teamRefusal(int connection, const PhoneMessage& message) const;
+    int smallestTeam() const;
+    void sendTeam(int connection, const RoomPlayer& player);
+    void sendTeamStandings(bool final);
 
     Random& random_;
     Phase phase_ = Phase::Closed;
@@ -195,6 +225,8 @@ private:
         int seat = 0;
     };
     std::vector<Return> returns_; // one a connection and one a seat, in the order they came
+    std::vector<RoomTeam> teams_;
+    std::vector<int> choosing_; // connections on the join screen that asked for the teams
     std::unique_ptr<Roster> roster_;
     std::unique_ptr<RoomServer> server_;
 };

@@ -2,6 +2,7 @@
 // server: the places, the jokers refused, the numbers typed and the points by closeness.
 #include "classresults.h"
 #include "kindrounds.h"
+#include "roomrecord.h"
 #include <QSignalSpy>
 
 namespace {
@@ -147,8 +148,34 @@ TEST_F(KindsRoom, TheResultsHoldEachGuess)
     const QList<QByteArray> lines = ClassResults::csv(room.rounds(), room.players()).split('\n');
     ASSERT_GE(lines.size(), 3);
     // Anna is the closest, far as she is: all 57,5 points; not within the tolerance: no right answer.
-    EXPECT_TRUE(lines[1].startsWith(R"x("Anna";"57,5";"0";"'-12,75";"2,5")x")) << lines[1].constData();
-    EXPECT_TRUE(lines[2].startsWith(R"x("Ben";"0";"0";"1000";"2,5")x")) << lines[2].constData();
+    EXPECT_TRUE(lines[1].startsWith(R"x("Anna";"57,5";"0";"Wie hoch ist der Turm?";"'-12,75";"falsch";"57,5";"2,5")x"))
+        << lines[1].constData();
+    EXPECT_TRUE(lines[2].startsWith(R"x("Ben";"0,0";"0";"Wie hoch ist der Turm?";"1000";"falsch";"0,0";"2,5")x"))
+        << lines[2].constData();
+}
+
+// The room written down after the round keeps the kinds and the guesses: a far guess that won by
+// its closeness is taken up again as it was.
+TEST_F(KindsRoom, TheRoomWrittenDownKeepsTheKindsAndTheGuesses)
+{
+    PhoneClient& anna = phone("Anna");
+    PhoneClient& ben = phone("Ben");
+    ASSERT_TRUE(room.start());
+    ASSERT_FALSE(anna.waitForRound(1).isEmpty());
+    guess(anna, "260");
+    guess(ben, "1.000");
+    ASSERT_EQ(room.phase(), ClassRoom::Phase::Verdict);
+    QString why;
+    const std::optional<RoomRecord> record = RoomRecord::read(room.record().write(), &why);
+    ASSERT_TRUE(record) << why.toStdString();
+    EXPECT_EQ(record->rounds[0].question.kind, QuestionKind::Estimate);
+    EXPECT_EQ(record->rounds[0].question.estimate.unit, "Meter");
+    EXPECT_EQ(record->rounds[1].question.kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(record->rounds[2].question.kind, QuestionKind::Choice);
+    ASSERT_EQ(record->seats.size(), 2u);
+    EXPECT_EQ(record->seats[0].player.rounds[0].guess, 260.0);
+    EXPECT_EQ(record->seats[0].player.rounds[0].pointsWon, 600); // the closest, beyond the tolerance
+    EXPECT_EQ(record->seats[1].player.rounds[0].guess, 1000.0);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "classresults.h"
 #include "nameitems.h"
 #include "screenstate.h"
+#include "teamresults.h"
 #include "tenths.h"
 #include <QDir>
 #include <QFileDialog>
@@ -18,21 +19,22 @@ NameLine rankLine(const RankEntry& e)
 }
 }
 
-ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
+ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QString()> suggestedName)
 {
-    return {[parent] {
+    return {[parent, suggestedName] {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty())
             folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Ergebnisse speichern"),
-                                            QDir(folder).filePath(QStringLiteral("Klassenquiz.csv")),
+                                            QDir(folder).filePath(suggestedName()),
                                             QStringLiteral("Tabellen (*.csv)"));
     }};
 }
 
 ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues,
                      ClassFileDialogs dialogs)
-    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs))
+    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs)),
+      teams_(std::make_unique<ClassTeamsView>(ui, room))
 {
     connect(&room_, &ClassRoom::playersChanged, this, &ClassView::showPlayers);
     connect(&room_, &ClassRoom::roundStarted, this, &ClassView::showRound);
@@ -72,6 +74,7 @@ void ClassView::open(std::unique_ptr<QuestionSource> source)
     shownCount_ = -1;
     source_ = std::move(source);
     const bool opened = room_.open(*source_);
+    teams_->reset();
     showLessonChoices();
     // A set plays its own questions unless the teacher asks for Kolibrix's to fill it.
     drawn_ = lessonChoice();
@@ -101,11 +104,13 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        QString after = p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
+        QString after = teams_->suffixOf(p);
+        after += p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
         if (!p.connected)
             after += QStringLiteral(" (nicht verbunden)");
         QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after});
         item->setData(Qt::UserRole, p.id);
+        item->setIcon(teams_->iconOf(p));
         if (p.id == chosenId)
             list->setCurrentItem(item);
     }
@@ -114,6 +119,7 @@ void ClassView::showPlayers()
     ui_.klass.removeButton->setEnabled(n > 0);
     ui_.klass.lesson.extraTimeButton->setEnabled(n > 0);
     ui_.klass.goButton->setEnabled(n > 0);
+    ui_.teams.moveButton->setEnabled(n > 0);
     if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
         ui_.notice->announce(playersText(n));
     shownCount_ = n;
@@ -121,12 +127,14 @@ void ClassView::showPlayers()
 
 void ClassView::start()
 {
-    if (ui_.screens->current() != Screen::ClassLobby || !source_)
+    if (ui_.screens->current() != Screen::ClassLobby)
         return;
-    // The rounds drawn when the lobby opened, unless the teacher chose others.
-    if (lessonChoice() != drawn_)
+    // The rounds drawn when the lobby opened, unless the teacher chose others; a room taken up
+    // again after a crash plays the rounds and scoring it had.
+    if (source_ && lessonChoice() != drawn_)
         room_.chooseLesson(*source_, lessonChoice());
-    room_.setScoring(scoringChoice());
+    if (source_)
+        room_.setScoring(scoringChoice());
     room_.start();
 }
 
@@ -166,8 +174,16 @@ void ClassView::saveResults()
     const QString path = dialogs_.resultsPlace ? dialogs_.resultsPlace() : QString();
     if (path.isEmpty())
         return;
+    // The players in the order of the room's ranking, which equal points keep ("Richtig zählt").
+    const std::vector<RoomPlayer> seated = room_.players();
+    std::vector<RoomPlayer> ranked;
+    for (const RankEntry& e : room_.ranking())
+        for (const RoomPlayer& p : seated)
+            if (p.id == e.id)
+                ranked.push_back(p);
     QString error;
-    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players()), &error);
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), ranked)
+                                                    + TeamResults::csv(room_.teamRanking(), room_.players()), &error);
     const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
                                : QStringLiteral("Nicht gespeichert: %1").arg(error);
     ui_.klass.message->setCaption(said);

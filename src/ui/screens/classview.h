@@ -8,6 +8,7 @@
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
 #include "classroom.h"
+#include "classteamsview.h"
 #include "elements.h"
 #include "screen.h"
 #include "services.h"
@@ -21,7 +22,8 @@
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
     std::function<QString()> resultsPlace; // empty: cancelled
-    static ClassFileDialogs desktop(QWidget* parent);
+    // The file dialog, offering the file `suggestedName` in the documents folder.
+    static ClassFileDialogs desktop(QWidget* parent, std::function<QString()> suggestedName);
 };
 
 class ClassView : public QObject {
@@ -32,6 +34,10 @@ public:
     // "Klassenquiz" on the new-game panel: the room opens with the questions of `source`; the
     // lobby's choices draw its rounds from them at "Los geht's".
     void open(std::unique_ptr<QuestionSource> source);
+    // classreopen.cpp: "Ja" to "Klassenquiz fortsetzen?": the room kept from before opens again on
+    // `port`, in its lobby or on its last verdict, its phones coming back by themselves. False
+    // when it could not open (the port is taken).
+    bool reopen(const RoomRecord& record, int port);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
     void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict
@@ -51,6 +57,7 @@ public:
     void keepPlaying();  // "Nein"
     void saveResults();  // "Ergebnisse speichern…"
     void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    ClassTeamsView& teams() { return *teams_; }
 
     // From the lobby to the end, while the room is open.
     bool inClass() const;
@@ -94,4 +101,5 @@ private:
     QStringList keptTexts_;   // the board's texts before the class game
     std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
     LessonChoice drawn_;                     // the choice the room's rounds were drawn for
+    std::unique_ptr<ClassTeamsView> teams_;
 };

@@ -12,6 +12,7 @@
 #include "reviewdetails.h"
 #include "reviewlist.h"
 #include "barchart.h"
+#include "classteamsscreen.h"
 #include "countbar.h"
 #include "qrcode.h"
 #include "seteditorscreen.h"
@@ -246,6 +247,15 @@ struct ClassScreen {
     Image* removalBackButton = nullptr;     // "zurück"
 };
 
+// After the game ended without closing its class room: "Klassenquiz fortsetzen? (Klasse7b,
+// Runde 12, 23 Mitspieler)", over the welcome screen.
+struct ClassResumeScreen {
+    Frame* panel = nullptr;
+    Label* question = nullptr;  // the question, or why the port is taken and which one is offered
+    Image* yesButton = nullptr; // "Ja" (J): the same room opens again
+    Image* noButton = nullptr;  // "Nein" (N): the rounds played are kept as an ended game
+};
+
 struct InfoScreen {
     Frame* panel = nullptr;
     Label *heading = nullptr, *version = nullptr, *author = nullptr, *copyright = nullptr;
@@ -289,6 +299,8 @@ struct Elements {
     PracticeScreen practice;
     EstimateScreen estimate;
     ClassScreen klass;
+    ClassTeamsScreen teams; // the Klassenquiz's teams
+    ClassResumeScreen classResume;
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

@@ -59,6 +59,8 @@ enum class Part {
     ClassEnd,         // the end's panel
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
+    ClassTeams,       // the teams' ranking on the verdict
+    ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
 };
@@ -81,6 +83,7 @@ bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 bool estimating(const ScreenFacts& f) { return f.estimating; }
 bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
 bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
+bool classTeams(const ScreenFacts& f) { return f.classTeams; }
 
 struct Row {
     Screen screen;
@@ -219,6 +222,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassGuesses, classGuesses},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
+    {Screen::ClassVerdict, Part::ClassTeams, classTeams},
 
     {Screen::ClassEnd, Part::Title},
     {Screen::ClassEnd, Part::ClassEnd},
@@ -238,6 +242,7 @@ const Row Rows[] = {
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
     {Screen::ClassRemove, Part::ClassRemove},
+    {Screen::ClassResume, Part::ClassResume},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -247,6 +252,9 @@ const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
     {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
+    // The class room kept from before is answered first: no game starts over it.
+    {Screen::ClassResume, Part::Menu},
+    {Screen::ClassResume, Part::ReviewButton},
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
@@ -320,6 +328,8 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::EstimateBox: return {ui.estimate.box, ui.estimate.unit, ui.estimate.note};
     case Part::JokerNote: return {ui.estimate.jokerNote};
     case Part::ClassGuesses: return {ui.estimate.classGuesses};
+    case Part::ClassTeams: return list(ui.teams.verdictLines);
+    case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

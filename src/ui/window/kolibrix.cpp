@@ -36,7 +36,9 @@
 #include "setspanel.h"
 #include "setquestions.h"
 #include "practiceview.h"
+#include "classresults.h"
 #include "classroom.h"
+#include "classresume.h"
 #include "classview.h"
 #include "repeatsaving.h"
 #include "seteditor.h"
@@ -66,6 +68,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireSets();
     wirePractice();
     wireClass();
+    wireClassResume();
     wireEditor();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
@@ -80,7 +83,13 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     setFocus();
 }
 
-Kolibrix::~Kolibrix() = default;
+// A window closed in the middle of a class game (the desktop's session ending with it) keeps its
+// room, as a crash does: only the teacher's own way out forgets it.
+Kolibrix::~Kolibrix()
+{
+    if (classRoom_)
+        classRoom_->disconnect(this);
+}
 
 void Kolibrix::setUpLook()
 {
@@ -140,7 +149,10 @@ void Kolibrix::makeParts(const QString& scoreFile)
             rounds_->estimateWith(guess);
     });
     classRoom_ = std::make_unique<ClassRoom>(random_);
-    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this));
+    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this, [this] {
+        return ClassResults::fileName(questionSetOf(classRoom_->rounds()), QDate::currentDate());
+    }));
+    classResume_ = std::make_unique<ClassResume>(ui, *history_, *classView_);
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)
@@ -236,6 +248,7 @@ ScreenFacts Kolibrix::screenFacts() const
     f.practiceRight = practice_ && practice_->lastRight();
     f.classPaused = classRoom_ && classRoom_->isPaused();
     f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
+    f.classTeams = classRoom_ && !classRoom_->teams().empty();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

@@ -11,6 +11,7 @@
 #include "practicelayout.h"
 #include "estimatelayout.h"
 #include "classlayout.h"
+#include "classresumelayout.h"
 #include "editorlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
@@ -406,6 +407,7 @@ void build(QWidget* window, Elements& ui)
     PracticeLayout::build(ui);
     EstimateLayout::build(ui);
     ClassLayout::build(ui);
+    ClassResumeLayout::build(ui);
     EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }

@@ -152,9 +152,13 @@ void classLobby(const Elements& ui, Parts& parts)
     returning(ui, parts);
     title(ui, parts);
     const LessonParts& l = k.lesson;
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << l.roundsPrompt
-          << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << k.removeButton << l.extraTimeButton
-          << k.goButton << k.backButton;
+    const ClassTeamsScreen& t = ui.teams;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << t.heading
+          << t.count;
+    for (QLineEdit* name : t.names)
+        parts << name;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
+          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -162,6 +166,13 @@ void classRemoval(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     parts << k.removalHeading << k.removalList << k.removalHint << k.removeOnlyButton << k.banButton
           << k.removalBackButton;
+}
+
+// The class room kept from before: whether it goes on.
+void classResume(const Elements& ui, Parts& parts)
+{
+    const ClassResumeScreen& r = ui.classResume;
+    parts << r.question << r.yesButton << r.noButton;
 }
 
 // A class round and its verdict on the board, with the question whether to end it over them.
@@ -180,6 +191,8 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
+    for (Label* line : ui.teams.verdictLines)
+        parts << line;
     parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
@@ -191,7 +204,10 @@ void classEnd(const Elements& ui, Parts& parts)
     parts << k.endHeading;
     for (Label* place : k.podium)
         parts << place;
-    parts << k.ranking << k.message << k.saveButton << k.endButton;
+    parts << k.ranking << ui.teams.endHeading;
+    for (Label* line : ui.teams.endLines)
+        parts << line;
+    parts << k.message << k.saveButton << k.endButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -264,6 +280,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
     {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
+    {Screen::ClassResume, "Klassenquiz fortsetzen?", classResume},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };
