@@ -3,6 +3,7 @@
 // questions. Every text is as the player sees it, plain text: no markup, no access keys.
 #include "estimate.h"
 #include "questionkind.h"
+#include "questionpicture.h"
 #include <QString>
 #include <array>
 
@@ -13,6 +14,7 @@ struct Question {
     bool ownCategory = true;         // the round's own category, whose picture the round shows
     QString text;
     std::array<QString, 4> answers;  // the right one first; a Wahr/Falsch two, a Schätzfrage its number
+    QuestionPicture picture;         // a set's picture, shown in place of the category's
     QuestionKind kind = QuestionKind::Choice;
     Estimate estimate;               // a Schätzfrage's number, unit and tolerance
 

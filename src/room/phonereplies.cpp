@@ -92,6 +92,8 @@ QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool p
                              {"guess", mine.guess ? q.question.estimate.shown(*mine.guess) : QString()}});
 }
 
+QByteArray picture(const QString& path, const QString& text) { return message("picture", {{"src", path}, {"text", text}}); }
+
 QByteArray clock(int tenthsLeft) { return message("clock", {{"left", tenthsLeft}}); }
 
 QByteArray paused(bool paused, int tenthsLeft) { return message("paused", {{"paused", paused}, {"left", tenthsLeft}}); }

@@ -41,18 +41,10 @@ int SetDocument::fieldOf(SetHeader::Column column) const
 void SetDocument::addMissingColumns()
 {
     const SetHeader known = SetHeader::read(header);
-    // The columns of a question of four answers; Art, Einheit and Toleranz where a set has one of them.
-    const int last = hasKinds() ? SetHeader::ColumnCount - 1 : SetHeader::Wrong3;
-    for (int c = 0; c <= last; ++c)
+    for (int c = 0; c < SetHeader::TextColumnCount; ++c)
         if (!known.has(SetHeader::Column(c)))
             header << SetHeader::name(SetHeader::Column(c));
     squareRows();
-}
-
-bool SetDocument::hasKinds() const
-{
-    const SetHeader known = SetHeader::read(header);
-    return known.has(SetHeader::Kind) || known.has(SetHeader::Unit) || known.has(SetHeader::Tolerance);
 }
 
 void SetDocument::squareRows()

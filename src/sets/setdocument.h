@@ -32,8 +32,6 @@ struct SetDocument {
     int fieldOf(SetHeader::Column column) const;
     // Adds every known column the header lacks, at its end.
     void addMissingColumns();
-    // Whether the set has a column of the kinds of question (Art, Einheit, Toleranz).
-    bool hasKinds() const;
     // Makes every row as wide as the header.
     void squareRows();
     // The rows as the checker reads them: the header as line 1, row i as line i + 2.

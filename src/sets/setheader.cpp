@@ -5,9 +5,13 @@ QString SetHeader::name(Column column)
     static const std::array<QString, ColumnCount> names = {
         QStringLiteral("Runde"), QStringLiteral("Kategorie"), QStringLiteral("Frage"), QStringLiteral("Richtig"),
         QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3"),
-        QStringLiteral("Art"), QStringLiteral("Einheit"), QStringLiteral("Toleranz")};
+        QStringLiteral("Bild"), QStringLiteral("Bildtext"), QStringLiteral("Art"), QStringLiteral("Einheit"),
+        QStringLiteral("Toleranz")};
     return names[std::size_t(column)];
 }
+
+// The category, a picture and what only some kinds of question use.
+bool SetHeader::isOptional(Column column) { return column == Category || column >= Picture; }
 
 SetHeader SetHeader::read(const QStringList& header)
 {
@@ -26,7 +30,7 @@ SetHeader SetHeader::read(const QStringList& header)
         }
     }
     for (int c = 0; c < ColumnCount; ++c)
-        if (!optional(Column(c)) && h.field[std::size_t(c)] < 0)
+        if (!isOptional(Column(c)) && h.field[std::size_t(c)] < 0)
             h.faults << QStringLiteral("Spalte „%1“ fehlt.").arg(name(Column(c)));
     return h;
 }

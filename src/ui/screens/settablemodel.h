@@ -28,7 +28,6 @@ public:
     QUndoStack& undoStack() { return undo_; }
     const QUndoStack& undoStack() const { return undo_; }
     SetHeader::Column columnAt(int column) const { return SetHeader::Column(column); }
-    int shownColumns() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
