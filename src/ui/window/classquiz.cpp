@@ -25,6 +25,7 @@ void Kolibrix::wireClass()
     onClick(ui.klass.confirmButton, [view] { view->quit(); });
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
+    onClick(ui.klass.bonusNextButton, [view] { view->showPodium(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
     // Kept when its twenty rounds are played; "Ja" to "Klassenquiz beenden?" keeps nothing.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {

@@ -224,6 +224,8 @@ ScreenFacts Kolibrix::screenFacts() const
     f.practiceRight = practice_ && practice_->lastRight();
     f.classPaused = classRoom_ && classRoom_->isPaused();
     f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
+    f.classClock = classView_ && classView_->showsClock();
+    f.classCelebrating = classView_ && classView_->celebrating();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

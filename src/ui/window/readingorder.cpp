@@ -157,7 +157,7 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << k.countdown << p.questionText << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];
@@ -178,6 +178,13 @@ void classEnd(const Elements& ui, Parts& parts)
     for (Label* place : k.podium)
         parts << place;
     parts << k.ranking << k.message << k.saveButton << k.endButton;
+}
+
+void classBonus(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << k.bonusHeading << k.bonusText << k.bonusChange << k.bonusNextButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -247,6 +254,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
     {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
+    {Screen::ClassBonus, "Klassenquiz: Joker-Bonus", classBonus},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };

@@ -30,6 +30,8 @@ struct ClassFaults : ClassPlay {
             tickClock(300);
         }
         press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+        press(Qt::Key_Return);
         ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     }
     QStringList shownTopFive() const
@@ -139,6 +141,8 @@ TEST_F(ClassFaults, TheSetChosenInFragenPlaysAndAClassGameWithoutRound20IsKeptUn
             EXPECT_FALSE(ui.play.questionText->caption().contains(QStringLiteral("der 7b"))) << "Kolibrix's own";
         tickClock(300);
     }
+    press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
     press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     const std::vector<GameSummary> games = w.window->history().games();
