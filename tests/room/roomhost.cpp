@@ -66,7 +66,15 @@ int main(int argc, char** argv)
     Random random(5);
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
-    if (!room.open(fixedRounds()))
+    // "long": round 1 asks in long German words, as a teacher's own set may.
+    std::vector<ClassQuestion> rounds = fixedRounds();
+    if (argc > 1 && QByteArray(argv[1]) == "long") {
+        rounds[0].question.category = QStringLiteral("Rechtskunde");
+        rounds[0].question.text = QStringLiteral("Wie heißt das höchste deutsche Gericht in Karlsruhe?");
+        rounds[0].question.answers = {QStringLiteral("Bundesverfassungsgericht"), QStringLiteral("Bundesgerichtshof"),
+                                      QStringLiteral("Oberlandesgericht"), QStringLiteral("Verwaltungsgerichtshof")};
+    }
+    if (!room.open(rounds))
         return 1;
     std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
