@@ -5,8 +5,8 @@
 namespace {
 // Where each entry's column begins and how wide it is, as shares of the podium's width: the
 // second left, the first in the middle, widest, the third right.
-constexpr std::array<double, 3> ColumnStart{0.28, 0.0, 0.72};
-constexpr std::array<double, 3> ColumnWidth{0.44, 0.28, 0.28};
+constexpr std::array<double, 3> ColumnStart{0.3, 0.0, 0.7};
+constexpr std::array<double, 3> ColumnWidth{0.4, 0.3, 0.3};
 // A step's height by place, as a share of the podium's height; the names stand above.
 constexpr std::array<double, 3> HeightShare{0.42, 0.30, 0.20};
 constexpr double NameShare = 0.32; // two lines of the name box above the highest step

@@ -68,11 +68,12 @@ void buildOnBoard(Elements& ui)
                         QStringLiteral("30"), Qt::AlignHCenter);
     k.paused = label(ui.stage, "lblKlassePause", {4920, 1680, 3015, 495}, Yellow, arial(18, true),
                      QStringLiteral("Pause (P)"), Qt::AlignRight);
-    k.question = plainLabel(ui.stage, "lblKlasseFrage", {240, 2040, 7695, 615}, White, arial(14.25),
+    // Two lines of the question above the five best.
+    k.question = plainLabel(ui.stage, "lblKlasseFrage", {240, 2010, 7695, 660}, White, arial(14.25),
                             QStringLiteral("Frage"), Qt::AlignHCenter);
     for (std::size_t i = 0; i < k.topFive.size(); ++i)
         k.topFive[i] = nameLabel(ui.stage, qPrintable(QStringLiteral("lblKlasseBeste%1").arg(i + 1)),
-                                 {480, 2670 + 330.0 * double(i), 7215, 330}, i == 0 ? Yellow : White,
+                                 {480, 2680 + 325.0 * double(i), 7215, 325}, i == 0 ? Yellow : White,
                                  arial(14.25, i == 0), QStringLiteral("5. Abcdefghij – 10000,0 Punkte (+1000,0)"));
     // Under each answer's field, as wide as it, in the gap to the next row.
     for (std::size_t i = 0; i < k.counts.size(); ++i)
@@ -143,13 +144,15 @@ void buildEnd(Elements& ui)
     k.endButton = button(k.end, "imgKlasseEndeZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
     // The podium across the end while the class celebrates; the whole ranking takes its place after.
     k.podiumSteps = place(new Podium(k.end), "podKlasse", {120, 660, 9135, 3660});
-    const double sizes[] = {20.25, 18, 18};
+    // The first in bold and larger; the second and third as large as the board's answers, so
+    // their points fit one line of their narrower steps.
+    const double sizes[] = {18, 14.25, 14.25};
     for (std::size_t i = 0; i < k.podium.size(); ++i) {
         k.podium[i] = k.podiumSteps->names()[i];
         k.podium[i]->setObjectName(QStringLiteral("lblKlassePlatz%1").arg(i + 1));
         k.podium[i]->setMouseTracking(true);
-        k.podium[i]->setForeColor(bgrColor(White));
-        k.podium[i]->setDesignFont(arial(sizes[i], true), QStringLiteral("1. Abcdefghij – 1000,0 Punkte"));
+        k.podium[i]->setForeColor(bgrColor(i == 0 ? Yellow : White));
+        k.podium[i]->setDesignFont(arial(sizes[i], i == 0), QStringLiteral("1. Abcdefghij – 1000,0 Punkte"));
     }
     // The celebration first, where the whole ranking comes after it.
     // The balloons above the second and the third, clear of the names.
