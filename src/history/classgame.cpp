@@ -2,11 +2,10 @@
 
 bool ClassGame::complete() const
 {
-    constexpr std::size_t Rounds = 20;
-    if (rounds.size() != Rounds || players.empty())
+    if (rounds.empty() || rounds.size() > MaxRounds || players.empty())
         return false;
     for (const ClassPlayerResult& p : players)
-        if (p.answers.size() != Rounds)
+        if (p.answers.size() != rounds.size())
             return false;
     return true;
 }

@@ -34,14 +34,17 @@ struct ClassPlayerResult {
 
 struct ClassGame {
     qint64 id = 0;              // given by the history when stored
-    QDateTime when;             // the end of round 20, in UTC
+    QDateTime when;             // the end of its last round, in UTC
     QString questionSet;        // empty for Kolibrix's own questions
     // The rounds' questions as shown (answer A the right one), their categories and layouts;
     // chosen, points and time are the players', below.
     std::vector<RoundRecord> rounds;
     std::vector<ClassPlayerResult> players; // in the order of the ranking
 
-    // Stored only whole: twenty rounds and every player with an answer for each of them.
+    // A lesson asks as many questions as a set holds, at most this many.
+    static constexpr std::size_t MaxRounds = 400;
+
+    // Stored only whole: 1 to MaxRounds rounds and every player with an answer for each of them.
     bool complete() const;
 };
 

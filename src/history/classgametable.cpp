@@ -190,7 +190,8 @@ std::vector<GameSummary> summaries(QSqlDatabase& db, const QuestionChoice& quest
     query.setForwardOnly(true);
     const bool all = questions.kind() == QuestionChoice::Kind::All;
     query.prepare(QStringLiteral("SELECT g.id, g.played, g.question_set, g.players, "
-                                 "(SELECT MAX(points_tenths) FROM class_players p WHERE p.class_game = g.id) "
+                                 "(SELECT MAX(points_tenths) FROM class_players p WHERE p.class_game = g.id), "
+                                 "(SELECT COUNT(*) FROM class_rounds r WHERE r.class_game = g.id) "
                                  "FROM class_games g")
                   + (all ? QString() : QStringLiteral(" WHERE g.question_set = ?")) + QStringLiteral(" ORDER BY g.id DESC"));
     if (!all)
@@ -204,7 +205,7 @@ std::vector<GameSummary> summaries(QSqlDatabase& db, const QuestionChoice& quest
         s.questionSet = query.value(2).toString();
         s.players = query.value(3).toInt();
         s.bestTenths = query.value(4).toInt();
-        s.roundReached = 20;
+        s.roundReached = query.value(5).toInt();
         s.classGame = true;
         list.push_back(s);
     }

@@ -1,5 +1,5 @@
 #pragma once
-// The Klassenquiz's tables in the history file (schema version 4): a class game, its twenty
+// The Klassenquiz's tables in the history file (schema version 5): a class game, its
 // rounds with their questions as shown (kept once in `shown`, as a single game's), its players'
 // results and each player's answer in each round. They are apart from the single games' tables,
 // so a class game counts in no figure of a player, asks no question less often next time,

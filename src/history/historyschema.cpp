@@ -173,8 +173,46 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
+// Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400. SQLite cannot drop a
+// CHECK, so the two tables that held the round to 1 to 20 are built anew and their rows copied
+// over; the games, players and questions they refer to stay as they are.
+QSqlError toVersion5(QSqlDatabase& db)
+{
+    return run(db, {
+        "CREATE TABLE class_rounds_5 ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " round INTEGER NOT NULL CHECK (round >= 1),"
+        " category TEXT NOT NULL,"
+        " shown INTEGER NOT NULL REFERENCES shown (id),"
+        " layout INTEGER NOT NULL,"              // 1 to 24
+        " PRIMARY KEY (class_game, round)) WITHOUT ROWID",
+        "INSERT INTO class_rounds_5 (class_game, round, category, shown, layout)"
+        " SELECT class_game, round, category, shown, layout FROM class_rounds",
+        "DROP TABLE class_rounds",
+        "ALTER TABLE class_rounds_5 RENAME TO class_rounds",
+        "CREATE TABLE class_answers_5 ("
+        " class_game INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"
+        " round INTEGER NOT NULL CHECK (round >= 1),"
+        " played INTEGER NOT NULL,"              // 0 for the rounds before a late joiner joined
+        " chosen INTEGER,"                       // 0 to 3 for A to D, A the right one; NULL: none
+        " clock_tenths INTEGER NOT NULL,"        // when the answer reached the computer
+        " points_tenths INTEGER NOT NULL,"
+        " joker INTEGER NOT NULL,"               // 1 when a 50/50 joker was used in the round
+        " removed INTEGER NOT NULL,"             // the answers it took away: bit 0 for A to bit 3 for D
+        " PRIMARY KEY (class_game, position, round),"
+        " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE)"
+        " WITHOUT ROWID",
+        "INSERT INTO class_answers_5 (class_game, position, round, played, chosen, clock_tenths, points_tenths,"
+        " joker, removed) SELECT class_game, position, round, played, chosen, clock_tenths, points_tenths, joker,"
+        " removed FROM class_answers",
+        "DROP TABLE class_answers",
+        "ALTER TABLE class_answers_5 RENAME TO class_answers",
+    });
+}
+
 using Step = QSqlError (*)(QSqlDatabase&);
-const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4};
+const std::array<Step, HistorySchema::Version> Steps = {toVersion1, toVersion2, toVersion3, toVersion4, toVersion5};
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace HistorySchema {
 // The version this game writes. A file with a higher one comes from a newer game: it is read,
 // never written.
-constexpr int Version = 4;
+constexpr int Version = 5;
 
 // The file's version, or -1 when it cannot be read.
 int versionOf(QSqlDatabase& db);

@@ -9,6 +9,7 @@
 #include "roomcode.h"
 #include "roomserver.h"
 #include "roster.h"
+#include "roundtable.h"
 
 ClassRoom::ClassRoom(Random& random, QObject* parent)
     : QObject(parent), random_(random), roster_(std::make_unique<Roster>()), clock_(RoomClock::monotonic())
@@ -20,9 +21,10 @@ ClassRoom::~ClassRoom() { close(); }
 std::vector<ClassQuestion> ClassRoom::drawRounds(QuestionSource& source, Random& random)
 {
     std::vector<ClassQuestion> rounds;
-    for (int round = 1; round <= Rounds; ++round) {
+    for (int round = 1; round <= RoundTable::Rounds; ++round) {
         ClassQuestion q;
         q.question = source.question(round, random.uniform());
+        q.band = round;
         q.layout = random.below(AnswerOrders::Count) + 1; // every order of the four alike
         rounds.push_back(q);
     }
@@ -33,7 +35,7 @@ bool ClassRoom::open(QuestionSource& source, int port) { return open(drawRounds(
 
 bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
 {
-    if (isOpen() || rounds.size() != std::size_t(Rounds))
+    if (isOpen() || rounds.empty() || rounds.size() > std::size_t(MaxRounds))
         return false;
     auto server = std::make_unique<RoomServer>(clock_);
     const int first = port > 0 ? port : DefaultPort;
@@ -44,7 +46,7 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     rounds_ = rounds;
     code_ = RoomCode::make(code_);
-    roster_->clear();
+    roster_->clear(int(rounds_.size()));
     returns_.clear();
     round_ = 0;
     tenths_ = 0;
@@ -63,7 +65,7 @@ void ClassRoom::close()
     server_->shutDown(PhoneReplies::closed());
     // The port is closed now; the server goes by itself once its goodbyes are done.
     server_.release();
-    roster_->clear();
+    roster_->clear(0);
     const bool asked = !returns_.empty();
     returns_.clear();
     if (asked)
@@ -88,7 +90,7 @@ void ClassRoom::next()
 {
     if (phase_ != Phase::Verdict)
         return;
-    if (round_ == Rounds) {
+    if (round_ >= int(rounds_.size())) {
         endGame();
         return;
     }
@@ -173,7 +175,7 @@ QString ClassRoom::address() const
     return isOpen() ? plainAddress() + QStringLiteral("?code=") + code_ : QString();
 }
 
-int ClassRoom::pointsToWin() const { return round_ >= 1 ? ClassRules::pointsAt(round_, tenths_) : 0; }
+int ClassRoom::pointsToWin() const { return round_ >= 1 ? ClassRules::pointsAt(currentRound().band, tenths_) : 0; }
 
 const ClassQuestion& ClassRoom::currentRound() const
 {
@@ -233,7 +235,7 @@ void ClassRoom::openRound()
             continue;
         p.rounds[std::size_t(round_ - 1)].played = true;
         if (const int connection = roster_->connectionOf(p.id); connection != -1)
-            server_->send(connection, PhoneReplies::round(round_, q, tenthsLeft(), false, p));
+            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, q, tenthsLeft(), false, p));
     }
     emit roundStarted(round_, q);
     emit answeredCountChanged(0, playingCount());

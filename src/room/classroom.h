@@ -1,5 +1,5 @@
 #pragma once
-// The Klassenquiz without a window: the room the phones join, its twenty rounds, the points, the
+// The Klassenquiz without a window: the room the phones join, its rounds, the points, the
 // ranking and the server that serves the phone's page and carries its messages.
 //
 // The window drives it with the host's moves (open, start, next, pause, resume, removePlayer,
@@ -16,8 +16,8 @@
 // A round waits for every player who plays it, also for one whose phone is gone for a moment,
 // until all have answered or the clock runs out.
 //
-// Points are the single-player game's: a right answer wins the round table's points of the tenth
-// at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
+// Points are the single-player game's: a right answer wins the points of its question's band of
+// the round table at the tenth at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
 // has two 50/50 jokers (one a round); those left at the end count as in a won game.
 #include "roomlimits.h"
 #include "roomtypes.h"
@@ -41,9 +41,9 @@ public:
         Lobby,   // open, the players join
         Asking,  // a round's question is open (its clock may be paused)
         Verdict, // the round is judged; next() goes on
-        Over,    // the twenty rounds are played; the room stays open until close()
+        Over,    // the last round is played; the room stays open until close()
     };
-    static constexpr int Rounds = 20;
+    static constexpr int MaxRounds = RoomLimits::MaxRounds; // a game asks 1 to 400 questions
     static constexpr int TimeOutTenths = 300; // 30 seconds a round
     static constexpr int DefaultPort = 8620;  // or the next free one up to DefaultPort + 20
     static constexpr int PortTries = 21;
@@ -51,10 +51,11 @@ public:
     explicit ClassRoom(Random& random, QObject* parent = nullptr);
     ~ClassRoom() override;
 
-    // The twenty rounds drawn from a source of questions, each with a layout from `random`.
+    // The twenty rounds of the round table drawn from a source of questions, round n in band n,
+    // each with a layout from `random`.
     static std::vector<ClassQuestion> drawRounds(QuestionSource& source, Random& random);
 
-    // Opens the lobby with these rounds (exactly 20, or false) and starts the server on the
+    // Opens the lobby with these rounds (1 to MaxRounds, or false) and starts the server on the
     // default port or the next free one (`port` 0: the default); false when none is free.
     bool open(const std::vector<ClassQuestion>& rounds, int port = 0);
     bool open(QuestionSource& source, int port = 0);
@@ -63,7 +64,7 @@ public:
 
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
-    void next();               // Enter after the verdict: the next round, or the end after round 20
+    void next();               // Enter after the verdict: the next round, or the end after the last
     void pause();              // "P": the clock stops, the phones show the pause
     void resume();
     // The phone is told; kept out, that name cannot come back into this room, else it may join
@@ -89,7 +90,7 @@ public:
     // The same without the code: a phone that opens it is asked for the code.
     QString plainAddress() const;
 
-    int round() const { return round_; }         // 1 to 20; 0 in the lobby
+    int round() const { return round_; }         // 1 to the last round; 0 in the lobby
     int tenths() const { return tenths_; }       // tenths since the question opened
     int tenthsLeft() const { return TimeOutTenths - tenths_; }
     int pointsToWin() const;                     // tenths of a point a right answer wins now

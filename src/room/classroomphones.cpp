@@ -105,7 +105,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
         return;
     case Phase::Asking:
         if (plays(player))
-            server_->send(connection, PhoneReplies::round(round_, currentRound(), tenthsLeft(), paused_, player));
+            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, currentRound(), tenthsLeft(), paused_, player));
         else
             server_->send(connection, PhoneReplies::nextRound(round_, int(rounds_.size()), currentRound().question.category));
         return;
@@ -145,7 +145,7 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
     // The computer's clock decides: the tenth at which the answer arrived.
     r.chosen = chosen;
     r.tenths = tenth;
-    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(round_, tenth) : 0;
+    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(currentRound().band, tenth) : 0;
     player.points += r.pointsWon;
     server_->send(connection, PhoneReplies::taken(slot));
     emit answeredCountChanged(answeredCount(), playingCount());

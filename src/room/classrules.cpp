@@ -6,9 +6,9 @@
 
 namespace ClassRules {
 
-int pointsAt(int round, int tenths)
+int pointsAt(int band, int tenths)
 {
-    const RoundRow& row = RoundTable::row(round);
+    const RoundRow& row = RoundTable::row(band);
     return row.StartPoints - tenths * row.DecayTenths;
 }
 
@@ -29,7 +29,8 @@ std::vector<RankEntry> ranking(const std::vector<RoomPlayer>& players, int round
     std::vector<RankEntry> entries;
     entries.reserve(players.size());
     for (const RoomPlayer& p : players) {
-        const int won = round >= 1 && round <= 20 ? p.rounds[std::size_t(round - 1)].pointsWon : 0;
+        const bool inGame = round >= 1 && std::size_t(round) <= p.rounds.size();
+        const int won = inGame ? p.rounds[std::size_t(round - 1)].pointsWon : 0;
         entries.push_back({p.id, p.name, p.points, 1, won});
     }
     std::stable_sort(entries.begin(), entries.end(),

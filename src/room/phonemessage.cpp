@@ -57,7 +57,7 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
             return why;
     }
     if (o.contains("round")) {
-        const auto round = wholeNumber(o.value("round"), 1, 20);
+        const auto round = wholeNumber(o.value("round"), 1, RoomLimits::MaxRounds);
         if (!round)
             return QStringLiteral("bad round");
         m.round = *round;

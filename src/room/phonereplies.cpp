@@ -65,14 +65,15 @@ QByteArray nextRound(int round, int rounds, const QString& category)
                             {"category", category}});
 }
 
-QByteArray round(int round, const ClassQuestion& q, int tenthsLeft, bool paused, const RoomPlayer& player)
+QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool paused, const RoomPlayer& player)
 {
+    const int round = roundOf.round;
     QJsonArray answers;
     for (int slot = 0; slot < 4; ++slot)
         answers.append(q.question.answers[std::size_t(answerAt(q, slot))]);
     const PlayerRound& mine = player.rounds[std::size_t(round - 1)];
     return message("round", {{"round", round},
-                             {"of", 20},
+                             {"of", roundOf.of},
                              {"category", q.question.category},
                              {"question", q.question.text},
                              {"answers", answers},

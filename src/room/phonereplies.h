@@ -20,7 +20,11 @@ QByteArray wait(); // "Gleich geht's weiter": between rounds
 QByteArray nextRound(int round, int rounds, const QString& category);
 // A round as the phone shows it: the answers in the board's places (slot 0 top left, 1 top
 // right, 2 bottom left, 3 bottom right), never which one is right.
-QByteArray round(int round, const ClassQuestion& question, int tenthsLeft, bool paused,
+struct RoundOf {
+    int round = 1; // 1 to `of`
+    int of = 1;    // the game's rounds
+};
+QByteArray round(RoundOf round, const ClassQuestion& question, int tenthsLeft, bool paused,
                  const RoomPlayer& player);
 QByteArray clock(int tenthsLeft);
 QByteArray paused(bool paused, int tenthsLeft);

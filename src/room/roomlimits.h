@@ -6,6 +6,7 @@
 
 struct RoomLimits {
     static constexpr int MaxPlayers = 100;
+    static constexpr int MaxRounds = 400;               // a game's, as many as a set's questions
     static constexpr int MaxNameLength = 20;            // characters
     static constexpr std::size_t MaxMessageBytes = 512; // a phone's message, as received
     static constexpr int ProtocolVersion = 1;

@@ -9,10 +9,13 @@
 
 // One round of a class game: its question (answer A, index 0, is the right one) and the order,
 // 1 to 24, that puts the answers on the board's four places (AnswerOrders; 1 to 8 are a single
-// game's layouts).
+// game's layouts). Its band is the row of the round table whose start points and decay per tenth
+// a right answer wins: Kolibrix's question of round 7 and a set's question of `Runde` 7 play
+// for round 7's points, whichever round of the lesson asks them.
 struct ClassQuestion {
     Question question;
     int layout = 1;
+    int band = 1; // 1 to 20
 };
 
 // What one player did in one round.
@@ -36,7 +39,7 @@ struct RoomPlayer {
     int jokerBonus = 0;         // tenths of a point, given at the end of the game
     bool connected = true;      // the phone's connection is open now
     int firstRound = 1;         // the round from which the player plays (a late joiner: the next)
-    std::array<PlayerRound, 20> rounds{}; // index 0 is round 1
+    std::vector<PlayerRound> rounds; // one a round of the game, index 0 is round 1
 
     int jokersLeft() const { return int(!jokerSpent[0]) + int(!jokerSpent[1]); }
     int rightAnswers() const
@@ -59,7 +62,7 @@ struct RankEntry {
 
 // The verdict of a round, as the board shows it after the round.
 struct RoundVerdict {
-    int round = 0;              // 1 to 20
+    int round = 0;              // 1 to the game's last
     ClassQuestion question;
     std::array<int, 4> counts{}; // how many chose A, B, C, D (A is the right one)
     int answered = 0;           // how many answered at all

@@ -16,6 +16,7 @@ Roster::Joined Roster::join(const QString& name, int firstRound, int connection)
     player.id = ++lastId_;
     player.name = name;
     player.firstRound = firstRound;
+    player.rounds.resize(std::size_t(rounds_));
     players_.push_back(player);
     names_.insert(key);
     QString token = RoomCode::token();
@@ -100,9 +101,10 @@ int Roster::remove(int id, bool keepOut)
     return connection;
 }
 
-void Roster::clear()
+void Roster::clear(int rounds)
 {
     *this = Roster();
+    rounds_ = std::max(0, rounds);
 }
 
 RoomPlayer* Roster::find(int id)

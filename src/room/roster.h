@@ -33,7 +33,8 @@ public:
     // Binds a seat to another device's `connection` with a new token; the former token takes
     // the seat no more. The former connection is returned in `replaced` (-1 when none).
     QString handOver(int id, int connection, int* replaced);
-    void clear();
+    // Forgets everyone; the players who join next play a game of `rounds` rounds.
+    void clear(int rounds);
 
     RoomPlayer* find(int id);
     const RoomPlayer* find(int id) const;
@@ -56,4 +57,5 @@ private:
     QSet<QString> names_;  // by RoomName::key: look-alikes are one name
     QSet<QString> banned_; // the same
     int lastId_ = 0;
+    int rounds_ = 0; // the game's: every player has a result for each
 };

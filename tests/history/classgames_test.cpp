@@ -140,23 +140,50 @@ TEST_F(ClassHistory, TheListShowsClassGamesByTheirQuestionsAndNeverUnderAName)
     EXPECT_EQ(history.playedSets(), QStringList{"Quiz"});
 }
 
-// Only a whole class game goes in: twenty rounds and each player's twenty answers.
+// Only a whole class game goes in: 1 to 400 rounds and each player's answer for every one of them.
 TEST_F(ClassHistory, AClassGameThatIsNotWholeIsRefused)
 {
     GameHistory history(path);
-    ClassGame nineteenRounds = classFixture(ThreePlayers);
-    nineteenRounds.rounds.pop_back();
+    ClassGame aRoundWithoutAnswers = classFixture(ThreePlayers);
+    aRoundWithoutAnswers.rounds.pop_back();
     ClassGame anAnswerShort = classFixture(ThreePlayers);
     anAnswerShort.players[1].answers.pop_back();
+    ClassGame noRounds = classFixture(ThreePlayers, QString(), 0, 0);
     const std::pair<const char*, ClassGame> cases[] = {
-        {"nineteen rounds", nineteenRounds},
+        {"a round more in the answers than in the game", aRoundWithoutAnswers},
         {"a player with nineteen answers", anAnswerShort},
         {"no players", classFixture({})},
+        {"no rounds", noRounds},
+        {"401 rounds", classFixture(ThreePlayers, QString(), 0, 401)},
     };
     for (const auto& [what, game] : cases)
         EXPECT_FALSE(history.storeClassGame(game)) << what;
     EXPECT_TRUE(history.games().empty());
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM shown")), QStringList{"0"});
+}
+
+// A lesson is as long as the teacher made it: one round, seven, or a set's 400 questions, each
+// read back with all its rounds and listed with the rounds it played.
+TEST_F(ClassHistory, AClassGameOfAnyLengthFromOneTo400RoundsIsKept)
+{
+    GameHistory history(path);
+    for (const int rounds : {1, 7, 400}) {
+        const ClassGame stored = classFixture(ThreePlayers, QStringLiteral("Klasse 7b"), 0, rounds);
+        ASSERT_TRUE(history.storeClassGame(stored)) << rounds;
+        const GameSummary listed = history.games().front();
+        EXPECT_EQ(listed.roundReached, rounds);
+        const std::optional<ClassGame> read = history.classGame(listed.id);
+        ASSERT_TRUE(read) << rounds;
+        ASSERT_EQ(read->rounds.size(), std::size_t(rounds));
+        EXPECT_EQ(read->rounds.back().round, rounds);
+        for (const ClassPlayerResult& p : read->players)
+            EXPECT_EQ(p.answers.size(), std::size_t(rounds)) << rounds;
+    }
+    const std::optional<ClassGame> longest = history.classGame(history.games().front().id);
+    // Round 400 asks Kolibrix's question 381 (20 · 399 + 1, from the first again after 400).
+    EXPECT_EQ(longest->rounds[399].questionNumber, 381);
+    EXPECT_EQ(longest->players[0].answers[399].chosen, std::optional<int>(1)); // Anna's twentieth move, B
+    EXPECT_EQ(history.games().size(), 3u);
 }
 
 // A write that fails half-way leaves nothing of the class game, not even its questions.

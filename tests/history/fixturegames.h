@@ -106,8 +106,10 @@ struct HistoryFolder : ::testing::Test {
     QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
 };
 
-// A Klassenquiz of twenty rounds: round r asks question 20 (r - 1) + 1 + offset with the bank's
-// texts, on layout (r - 1) % 8 + 1. Each player's answers are a string of twenty moves: A to D
+// A Klassenquiz of twenty rounds (or `rounds`): round r asks question 20 (r - 1) + 1 + offset
+// with the bank's texts (again from the first after 400), on layout (r - 1) % 8 + 1. Each
+// player's answers are a string of moves, one a round, taken again from its start when the game
+// is longer: A to D
 // the answer chosen (A is right), - none, . not played (before a late joiner joined), a or b
 // A or B after a 50/50 joker took C and D. A right answer wins 100 less the round, at r tenths.
 // The players are given in the order of the ranking, with their points as given.
@@ -118,13 +120,14 @@ struct ClassFixturePlayer {
     const char* moves;
 };
 
-inline ClassGame classFixture(const std::vector<ClassFixturePlayer>& players, const QString& set = QString(), int offset = 0)
+inline ClassGame classFixture(const std::vector<ClassFixturePlayer>& players, const QString& set = QString(), int offset = 0,
+                              int rounds = 20)
 {
     ClassGame game;
     game.when = QDateTime(QDate(2027, 1, 4), QTime(10, 30), Qt::UTC);
     game.questionSet = set;
-    for (int round = 1; round <= 20; ++round) {
-        RoundRecord r = fixtureGame(QString(), 0, "R", 20 * (round - 1) + offset).rounds.front();
+    for (int round = 1; round <= rounds; ++round) {
+        RoundRecord r = fixtureGame(QString(), 0, "R", (20 * (round - 1) + offset) % 400).rounds.front();
         r.round = round;
         r.layout = (round - 1) % 8 + 1;
         r.chosen.reset();
@@ -140,8 +143,8 @@ inline ClassGame classFixture(const std::vector<ClassFixturePlayer>& players, co
     }
     for (const ClassFixturePlayer& p : players) {
         ClassPlayerResult result{p.name, p.place, p.points, 0, 2, 0, {}};
-        for (int round = 1; round <= 20; ++round) {
-            const char move = p.moves[round - 1];
+        for (int round = 1; round <= rounds; ++round) {
+            const char move = p.moves[std::size_t(round - 1) % std::strlen(p.moves)];
             ClassAnswer a;
             a.played = move != '.';
             if (move >= 'A' && move <= 'D')

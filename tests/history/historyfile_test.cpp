@@ -25,7 +25,7 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
         EXPECT_EQ(history.problem(), QString());
         EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
     }
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
               (QStringList{"boxes", "class_answers", "class_games", "class_players", "class_rounds", "games", "rounds",
                            "set_highscores", "settings", "shown", "sqlite_sequence"}));
@@ -148,10 +148,10 @@ TEST_F(HistoryFileTest, ADamagedFileIsSetAsideAndANewOneStarted)
     }
 }
 
-// Version 5 is the first this game does not know; 7 one from far ahead.
+// Version 6 is the first this game does not know; 9 one from far ahead.
 TEST(NewerHistoryFile, IsReadAndNeverWritten)
 {
-    for (const char* version : {"5", "7"}) {
+    for (const char* version : {"6", "9"}) {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kolibrix-verlauf.sqlite"));
         historyOfTwoGames(path);

@@ -46,7 +46,7 @@ TEST_F(Migration, KeepsEveryGameAndGivesItsRoundsTheTextsAsShown)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -164,7 +164,7 @@ TEST_F(Version3Migration, KeepsEveryGameBoxTableAndChoice)
     GameHistory history(path);
     ASSERT_EQ(history.open(), HistoryFile::State::Writable);
     EXPECT_TRUE(history.setAside().isEmpty());
-    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
 
     const std::vector<GameSummary> games = history.games();
     ASSERT_EQ(games.size(), 3u);
@@ -198,6 +198,63 @@ TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
     EXPECT_TRUE(games[0].classGame); // 2027, after the games of 2026
     EXPECT_EQ(HistoryStatistics::compute(history).games, 3);
     EXPECT_EQ(history.players(), (QStringList{"Anna", "Ben"}));
+}
+
+// A history of version 4, as the game wrote it when every class game had twenty rounds, taken to
+// version 5: the games and the class game kept row for row, and a class game of any length goes
+// in beside them. The file is made from tests/history/version4-history.sql, a dump of one the
+// game of version 4 wrote, its class game added as that game stored one.
+struct Version4Migration : HistoryFolder {
+    void SetUp() override
+    {
+        loadDump(QStringLiteral(HISTORY_FIXTURES "/version4-history.sql"), path);
+        ASSERT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"4"});
+    }
+};
+
+TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
+{
+    const QString everyAnswer = QStringLiteral("SELECT class_game || '|' || position || '|' || round || '|' || played || "
+                                               "'|' || IFNULL(chosen, '-') || '|' || clock_tenths || '|' || "
+                                               "points_tenths || '|' || joker || '|' || removed FROM class_answers ORDER BY 1");
+    const QString everyRound = QStringLiteral("SELECT class_game || '|' || round || '|' || category || '|' || shown || '|' || "
+                                              "layout FROM class_rounds ORDER BY 1");
+    const QStringList answersBefore = inspect(path, everyAnswer), roundsBefore = inspect(path, everyRound);
+    ASSERT_EQ(answersBefore.size(), 40);
+    ASSERT_EQ(roundsBefore.size(), 20);
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_TRUE(history.setAside().isEmpty());
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
+    EXPECT_EQ(inspect(path, everyAnswer), answersBefore);
+    EXPECT_EQ(inspect(path, everyRound), roundsBefore);
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+
+    const std::vector<GameSummary> games = history.games();
+    ASSERT_EQ(games.size(), 3u);
+    const auto classGame = std::find_if(games.begin(), games.end(), [](const GameSummary& g) { return g.classGame; });
+    ASSERT_NE(classGame, games.end());
+    EXPECT_EQ(classGame->roundReached, 20);
+    EXPECT_EQ(classGame->players, 2);
+    EXPECT_EQ(classGame->questionSet, QStringLiteral("Klasse 7b"));
+    const std::optional<ClassGame> kept = history.classGame(classGame->id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rounds[11].question, QStringLiteral("Frage 12 der 7b?"));
+    ASSERT_EQ(kept->players.size(), 2u);
+    EXPECT_EQ(kept->players[1].name, QStringLiteral("Ben"));
+    EXPECT_EQ(kept->players[1].points, 660);
+    EXPECT_FALSE(kept->players[1].answers[4].played);
+    EXPECT_EQ(kept->players[1].answers[6].chosen, std::optional<int>(3));
+
+    // The bounds of twenty are gone: a lesson of 23 rounds goes in, and out again with "Verlauf löschen".
+    ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Mia"), 1, 500, "A"}}, QString(), 0, 23)));
+    const std::vector<GameSummary> after = history.games();
+    const auto lesson = std::find_if(after.begin(), after.end(), [](const GameSummary& g) { return g.players == 1; });
+    ASSERT_NE(lesson, after.end());
+    EXPECT_EQ(lesson->roundReached, 23);
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT MAX(round) FROM class_answers")), QStringList{"23"});
+    ASSERT_TRUE(history.clear());
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_answers")), QStringList{"0"});
 }
 
 } // namespace

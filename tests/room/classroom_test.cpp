@@ -63,6 +63,57 @@ TEST_F(RoomTest, RoundEndsWhenEveryoneAnsweredAndNobodyIsOutForTwentyRounds)
     EXPECT_EQ(bensEnd.value("place").toInt(), 2);
 }
 
+// A lesson is as long as its questions: the room ends after its last round, each round plays
+// for its question's band of the round table, and the phone hears how many rounds there are.
+TEST_F(RoomTest, AGameOfThreeRoundsPlaysEachForItsQuestionsBandAndEndsAfterTheThird)
+{
+    room.close();
+    std::vector<ClassQuestion> rounds = fixedRounds(3);
+    rounds[0].band = 20; // 1000 points, 1 point off a tenth
+    rounds[1].band = 1;  // 60 points, 0,1 a tenth
+    rounds[2].band = 7;  // 100 points, 0,2 a tenth
+    ASSERT_TRUE(room.open(rounds));
+    PhoneClient& anna = phone("Anna");
+    phone("Ben");
+    QSignalSpy over(&room, &ClassRoom::gameEnded);
+    ASSERT_TRUE(room.start());
+    EXPECT_EQ(anna.waitForRound(1).value("of").toInt(), 3);
+    EXPECT_EQ(room.pointsToWin(), 10000);
+    for (int r = 1; r <= 3; ++r) {
+        ticks(3);
+        tap(anna, QStringLiteral("Richtig %1").arg(r));
+        ticks(297); // Ben never answers: the clock ends the round
+        ASSERT_EQ(room.phase(), ClassRoom::Phase::Verdict) << r;
+        EXPECT_EQ(over.count(), 0) << r;
+        room.next();
+    }
+    ASSERT_EQ(over.count(), 1);
+    EXPECT_EQ(room.phase(), ClassRoom::Phase::Over);
+    // 997 + 59,7 + 99,4 points, and 2 x 250 for the jokers.
+    EXPECT_EQ(player("Anna").points, 16561);
+    EXPECT_EQ(player("Anna").rounds.size(), 3u);
+    EXPECT_EQ(player("Ben").points, 5000);
+    EXPECT_EQ(anna.waitFor("end").value("place").toInt(), 1);
+}
+
+TEST_F(RoomTest, ARoomOpensWithOneTo400RoundsAndNoneOrMoreAreRefused)
+{
+    room.close();
+    const std::pair<int, bool> cases[] = {{0, false}, {401, false}, {1, true}, {400, true}};
+    for (const auto& [count, opens] : cases) {
+        EXPECT_EQ(room.open(fixedRounds(count)), opens) << count;
+        EXPECT_EQ(room.isOpen(), opens) << count;
+        if (opens)
+            EXPECT_EQ(room.rounds().size(), std::size_t(count));
+        room.close();
+    }
+    ASSERT_TRUE(room.open(fixedRounds(400)));
+    PhoneClient& anna = phone("Anna");
+    ASSERT_TRUE(room.start());
+    EXPECT_EQ(anna.waitForRound(1).value("of").toInt(), 400);
+    EXPECT_EQ(player("Anna").rounds.size(), 400u);
+}
+
 TEST_F(RoomTest, JokerTakesTwoWrongAnswersOnThatPhoneOnceARoundAndEachLeftCountsAtTheEnd)
 {
     PhoneClient& anna = phone("Anna");

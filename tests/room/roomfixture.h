@@ -1,6 +1,7 @@
 #pragma once
-// A class room open on a real port, with twenty fixed rounds: round r asks "Frage r" with the
-// right answer "Richtig r" and the wrong ones "Falsch r b", "Falsch r c", "Falsch r d", each
+// A class room open on a real port, with twenty fixed rounds (or `count`): round r asks
+// "Frage r" with the right answer "Richtig r" and the wrong ones "Falsch r b", "Falsch r c",
+// "Falsch r d", for the points of the round table's band r (from band 1 again after 20), each
 // round in another of the eight layouts.
 #include "classroom.h"
 #include "phonemessage.h"
@@ -10,16 +11,17 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline std::vector<ClassQuestion> fixedRounds()
+inline std::vector<ClassQuestion> fixedRounds(int count = 20)
 {
     std::vector<ClassQuestion> rounds;
-    for (int r = 1; r <= 20; ++r) {
+    for (int r = 1; r <= count; ++r) {
         ClassQuestion q;
         q.question.category = QStringLiteral("Runde %1").arg(r);
         q.question.text = QStringLiteral("Frage %1").arg(r);
         q.question.answers = {QStringLiteral("Richtig %1").arg(r), QStringLiteral("Falsch %1 b").arg(r),
                               QStringLiteral("Falsch %1 c").arg(r), QStringLiteral("Falsch %1 d").arg(r)};
         q.layout = (r - 1) % 8 + 1;
+        q.band = (r - 1) % 20 + 1;
         rounds.push_back(q);
     }
     return rounds;

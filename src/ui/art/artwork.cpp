@@ -5,6 +5,7 @@
 #include "artintro.h"
 #include "arttitles.h"
 #include "artwindow.h"
+#include "subjectcards.h"
 #include <QCache>
 #include <algorithm>
 #include <future>
@@ -24,6 +25,8 @@ void paint(Picture picture, QPainter& p, QSize size)
         return Art::paintTitle(p, size, n - int(Picture::Titel1) + 1);
     if (n >= int(Picture::Category1) && n <= int(Picture::Category20))
         return Art::paintCategory(p, size, n - int(Picture::Category1) + 1);
+    if (n >= int(Picture::SubjectMathe) && n <= int(Picture::SubjectSprache))
+        return Art::paintSubjectCard(p, size, picture);
     switch (picture) {
     case Picture::ButtonStart:
     case Picture::ButtonRegeln:

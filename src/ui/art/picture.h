@@ -26,6 +26,11 @@ enum class Picture {
     ButtonUeben, ButtonWeiter, ButtonBeenden, // "Üben" on the statistics panel and its practice
     ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
     ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
+    // The cards of a set's category that names a school subject or a common topic.
+    SubjectMathe, SubjectDeutsch, SubjectEnglisch, SubjectFranzoesisch, SubjectLatein,
+    SubjectErdkunde, SubjectBiologie, SubjectChemie, SubjectPhysik, SubjectGeschichte,
+    SubjectPolitik, SubjectKunst, SubjectMusik, SubjectSport, SubjectReligion, SubjectEthik,
+    SubjectInformatik, SubjectTiere, SubjectNatur, SubjectTechnik, SubjectSprache,
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

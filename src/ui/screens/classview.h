@@ -30,7 +30,7 @@ class ClassView : public QObject {
 public:
     ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues, ClassFileDialogs dialogs);
 
-    // "Klassenquiz" on the new-game panel: the room opens with twenty rounds from `source`.
+    // "Klassenquiz" on the new-game panel: the room opens with the rounds drawn from `source`.
     void open(QuestionSource& source);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat

@@ -1,6 +1,7 @@
 #include "loadquestion.h"
 #include "elements.h"
 #include "question.h"
+#include "subjectcards.h"
 
 void loadQuestion(PlayScreen& play, const Question& question)
 {
@@ -9,6 +10,7 @@ void loadQuestion(PlayScreen& play, const Question& question)
     play.questionText->setCaption(question.text);
     play.categoryName->setCaption(question.category);
     play.neutralCategoryName->setCaption(question.category);
+    play.neutralCategoryPicture->setPicture(Art::subjectCard(question.category));
     for (std::size_t i = 0; i < 4; ++i)
         play.answerFields[i]->setCaption(question.answers[i]);
 }

@@ -55,6 +55,12 @@ void Label::setOpaque(bool opaque)
     update();
 }
 
+void Label::setCentredInHeight(bool on)
+{
+    centredInHeight_ = on;
+    update();
+}
+
 void Label::setAlignment(Qt::Alignment a)
 {
     align_ = a;
@@ -136,7 +142,8 @@ QRect Label::textBox() const { return rect().marginsRemoved(outset()); }
 
 int Label::textFlags() const
 {
-    return int(align_) | Qt::AlignTop | Qt::TextWordWrap | (accessKeys_ ? Qt::TextShowMnemonic : 0);
+    const int height = centredInHeight_ ? Qt::AlignVCenter : Qt::AlignTop;
+    return int(align_) | height | Qt::TextWordWrap | (accessKeys_ ? Qt::TextShowMnemonic : 0);
 }
 
 QString Label::shownText() const { return accessKeys_ ? withoutAccessKeys(caption_) : caption_; }

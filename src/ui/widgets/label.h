@@ -19,6 +19,8 @@ public:
     void setOpaque(bool opaque);
     Qt::Alignment alignment() const { return align_; }
     void setAlignment(Qt::Alignment a);
+    // The text stands in the middle of the box's height rather than at its top.
+    void setCentredInHeight(bool on);
     // Player names are shown exactly as typed.
     void setShowsAccessKeys(bool on);
     bool showsAccessKeys() const { return accessKeys_; }
@@ -57,6 +59,7 @@ private:
     QString fitText_;
     bool hasDesignFont_ = false;
     bool fitPending_ = false;
+    bool centredInHeight_ = false;
     QString caption_;
     QString spokenLead_;
     QColor fore_{Qt::black}, back_{Qt::black};

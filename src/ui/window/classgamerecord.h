@@ -6,6 +6,6 @@
 class ClassRoom;
 
 namespace ClassGameRecord {
-// The room's twenty rounds and its players in the order of the ranking, ended at `when`.
+// The room's rounds and its players in the order of the ranking, ended at `when`.
 ClassGame of(const ClassRoom& room, const QDateTime& when);
 }

@@ -27,7 +27,7 @@ void Kolibrix::wireClass()
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
     onClick(ui.klass.bonusNextButton, [view] { view->showPodium(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
-    // Kept when its twenty rounds are played; "Ja" to "Klassenquiz beenden?" keeps nothing.
+    // Kept when its last round is played; "Ja" to "Klassenquiz beenden?" keeps nothing.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
     });

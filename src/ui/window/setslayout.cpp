@@ -42,6 +42,7 @@ void buildNeutralCategory(PlayScreen& p)
     // Beside the card's motif, as wide as the category's field on the play screen and two lines high.
     p.neutralCategoryName = plainLabel(p.categoryPanel, "lblKategorieNeutral", {4080, 1740, 3015, 990}, White,
                                        arial(17.25, true), QStringLiteral("Kategorie"), Qt::AlignHCenter);
+    p.neutralCategoryName->setCentredInHeight(true);
     p.neutralCategoryName->hide();
 }
 

@@ -21,7 +21,9 @@ QRect inkOf(Label* label, const QString& text, bool asShownNow = false)
     QPainter p(&canvas);
     p.setFont(asShownNow ? label->font() : label->fittedFont()); // as the label shows it
     p.setPen(Qt::black);
-    p.drawText(QRect(0, 0, label->width(), canvas.height()), label->textFlags(), text);
+    // Laid from the top: a text in the middle of its box's height needs the same height.
+    const int flags = (label->textFlags() & ~int(Qt::AlignVCenter)) | Qt::AlignTop;
+    p.drawText(QRect(0, 0, label->width(), canvas.height()), flags, text);
     p.end();
     QRect ink;
     for (int y = 0; y < canvas.height(); ++y)
