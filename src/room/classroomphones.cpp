@@ -105,7 +105,8 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
         return;
     case Phase::Asking:
         if (plays(player))
-            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, currentRound(), tenthsLeft(), paused_, player));
+            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, currentRound(),
+                                                          tenthsLeftFor(player), paused_, player));
         else
             server_->send(connection, PhoneReplies::nextRound(round_, int(rounds_.size()), currentRound().question.category));
         return;
@@ -142,10 +143,14 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Diese Antwort hat der Joker weggenommen.")));
         return;
     }
+    if (clockRuns() && tenth >= windowOf(player)) { // the others may have more time
+        server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Deine Zeit ist um.")));
+        return;
+    }
     // The computer's clock decides: the tenth at which the answer arrived.
     r.chosen = chosen;
     r.tenths = tenth;
-    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(currentRound().band, tenth) : 0;
+    r.pointsWon = chosen == 0 ? ClassRules::pointsFor(scoring_, currentRound().band, tenth, player.ownTime) : 0;
     player.points += r.pointsWon;
     server_->send(connection, PhoneReplies::taken(slot));
     emit answeredCountChanged(answeredCount(), playingCount());
@@ -165,6 +170,7 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     }
     player.jokerSpent[std::size_t(side)] = true;
     r.jokerUsed = true;
+    r.jokerSide = side;
     r.removed = ClassRules::jokerRemoval(random_);
     std::array<bool, 4> removedSlots{};
     for (int a = 0; a < 4; ++a)

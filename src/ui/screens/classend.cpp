@@ -2,6 +2,7 @@
 // ranking changes; then the first three on the podium with the game's cue for the end, and after
 // that short celebration the whole ranking beside it.
 #include "classview.h"
+#include "classwords.h"
 #include "jokerbonuswords.h"
 #include "nameitems.h"
 #include "screenstate.h"
@@ -18,6 +19,7 @@ NameLine rankLine(const RankEntry& e)
 void ClassView::showEnd(const std::vector<RankEntry>& ranking)
 {
     ui_.timers.classClock->stop();
+    ui_.klass.lesson.endRoundButton->hide();
     finalRanking_ = ranking;
     if (JokerBonusWords::anyBonus(room_.players()))
         showBonus();
@@ -39,8 +41,7 @@ void ClassView::showBonus()
 
 void ClassView::showPodium()
 {
-    const Screen s = ui_.screens->current();
-    if (s != Screen::ClassBonus && !(s == Screen::ClassVerdict && room_.phase() == ClassRoom::Phase::Over))
+    if (room_.phase() != ClassRoom::Phase::Over || ui_.screens->current() == Screen::ClassEnd)
         return;
     ClassScreen& k = ui_.klass;
     std::vector<PodiumEntry> steps;
@@ -51,7 +52,8 @@ void ClassView::showPodium()
     for (const RankEntry& e : finalRanking_)
         NameItems::add(k.ranking, rankLine(e));
     k.ranking->setCurrentRow(0);
-    k.message->setCaption(QString());
+    const QString early = room_.endedEarly() ? ClassWords::earlyEnd(int(room_.rounds().size())) + QLatin1Char('.') : QString();
+    k.message->setCaption(early);
     celebrating_ = true;
     ui_.timers.classCelebration->start();
     ui_.screens->show(Screen::ClassEnd);
@@ -60,7 +62,8 @@ void ClassView::showPodium()
     QStringList best;
     for (std::size_t i = 0; i < finalRanking_.size() && i < k.podium.size(); ++i)
         best << rankLine(finalRanking_[i]).whole();
-    ui_.notice->announce(QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", "))));
+    const QString over = QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", ")));
+    ui_.notice->announce(early.isEmpty() ? over : early + QLatin1Char(' ') + over);
 }
 
 void ClassView::endCelebration()

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-class QuestionSource;
+#include "questionsource.h"
 
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
@@ -30,8 +30,9 @@ class ClassView : public QObject {
 public:
     ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues, ClassFileDialogs dialogs);
 
-    // "Klassenquiz" on the new-game panel: the room opens with the rounds drawn from `source`.
-    void open(QuestionSource& source);
+    // "Klassenquiz" on the new-game panel: the room opens with the questions of `source`; the
+    // lobby's choices draw its rounds from them at "Los geht's".
+    void open(std::unique_ptr<QuestionSource> source);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
     void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict
@@ -39,7 +40,10 @@ public:
     void closeRemoval();    // "zurück" on it
     void letBackIn();       // "Ja" (J) to "Anna kommt zurück?"
     void keepOut();         // "Nein" (N)
-    void start();        // "Los geht's"
+    void start();        // "Los geht's", with the lobby's choices
+    // classlesson.cpp: the lesson's choices in the lobby
+    void giveMoreTime(); // "Mehr Zeit" (M): the chosen player's time 1,5 times, twice, the class's again
+    void endRoundNow();  // "Ohne Uhr": Enter ends the open round
     void clockTick();    // the window's 100 ms clock
     void togglePause();  // P
     void next();         // "Weiter"
@@ -56,14 +60,20 @@ public:
     // A round or its verdict is on the screen (Esc asks whether to end).
     bool playing() const;
     bool paused() const { return room_.isPaused(); }
-    // The round runs on a clock, so its countdown shows (a round without one would hide it here).
-    bool showsClock() const { return true; }
+    // The round runs on a clock, so its countdown shows ("Ohne Uhr" has none).
+    bool showsClock() const { return room_.clockRuns(); }
     // The podium stands alone with its cue, before the whole ranking.
     bool celebrating() const { return celebrating_; }
 
 private:
     // classview.cpp: the lobby, the end and leaving
     void showPlayers();
+    void closeRoom();
+    // classlesson.cpp
+    void showLessonChoices();
+    void showOrder();
+    LessonChoice lessonChoice() const;
+    ClassRules::Scoring scoringChoice() const;
     // classend.cpp: the joker bonus, the podium and the whole ranking
     void showEnd(const std::vector<RankEntry>& ranking);
     void showBonus();
@@ -95,4 +105,6 @@ private:
     QList<QColor> keptColours_; // the category's and the points' colours before it
     std::vector<RankEntry> finalRanking_; // the end's ranking, bonus included
     bool celebrating_ = false;
+    std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
+    LessonChoice drawn_;                     // the choice the room's rounds were drawn for
 };

@@ -15,6 +15,8 @@
 #include "countbar.h"
 #include "podium.h"
 #include "qrcode.h"
+#include "seteditorscreen.h"
+#include "lessonparts.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -116,6 +118,8 @@ struct ReviewScreen {
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
+    Image* saveAsSetButton = nullptr;   // a class game's "Als Fragenset speichern"
+    Label* savedAsSet = nullptr;        // what it saved, in its place
 };
 
 // The statistics of every stored game: key figures, two charts, the list of past games, each
@@ -152,6 +156,8 @@ struct SetsScreen {
     Image* editButton = nullptr;            // "Bearbeiten"
     Image* rereadButton = nullptr;          // "Neu einlesen"
     Image* removeButton = nullptr;          // "Entfernen"
+    Image* newButton = nullptr;             // "Neu": an empty set in the editor
+    Image* openInSheetButton = nullptr;     // "In Tabelle öffnen": the desktop's program for the file
     Image* backButton = nullptr;
     Frame* confirmation = nullptr;          // "Entfernen" and replacing a set ask here first
     Label* confirmationText = nullptr;
@@ -193,6 +199,7 @@ struct ClassScreen {
     QListWidget* players = nullptr;         // the names as they join, plain text
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
+    LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet."
     Label* countdown = nullptr;             // the round's seconds left, large, left of the title
@@ -278,6 +285,7 @@ struct Elements {
     ReviewScreen review;
     StatisticsScreen statistics;
     SetsScreen sets;
+    SetEditorScreen editor;
     PracticeScreen practice;
     ClassScreen klass;
     IntroScreen intro;

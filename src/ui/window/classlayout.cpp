@@ -1,4 +1,5 @@
 #include "classlayout.h"
+#include "lessonlayout.h"
 #include "nameitems.h"
 #include "namelabel.h"
 #include "panelparts.h"
@@ -50,7 +51,7 @@ void buildLobby(Elements& ui)
                         QStringLiteral("Raumcode: WWWWWW"));
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
-    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 2040}, 14.25);
+    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 1275}, 14.25); // the lesson's choices below
     k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
     k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
 }
@@ -80,7 +81,7 @@ void buildOnBoard(Elements& ui)
         k.counts[i] = place(new CountBar(ui.stage), "barKlasse", {600, 4740, 3135, 420}, false);
     k.nextButton = button(ui.stage, "imgKlasseWeiter", {7800, 6120, 1455, 495}, Picture::ButtonWeiter);
     // Where the single game says "zu gewinnende Punkte:", in fewer words and larger.
-    k.pointsCaption = label(ui.stage, "lblKlassePunkte", {7560, 1140, 1815, 375}, Orange, arial(14.25),
+    k.pointsCaption = label(ui.stage, "lblKlasseZuGewinnen", {7560, 1140, 1815, 375}, Orange, arial(14.25),
                             QStringLiteral("Punkte:"), Qt::AlignHCenter);
     std::vector<QWidget*> parts{k.answered, k.countdown, k.pointsCaption, k.paused, k.question, k.nextButton};
     parts.insert(parts.end(), k.topFive.begin(), k.topFive.end());
@@ -109,7 +110,7 @@ void buildReturning(Elements& ui)
     ClassScreen& k = ui.klass;
     k.returning = place(new Frame(ui.stage), "FrameKlasseZurueck", {15, 60, 1890, 1560}, false);
     // Two lines: the name, cut to fit, and "kommt zurück?" below it.
-    k.returningText = nameLabel(k.returning, "lblKlasseZurueck", {30, 0, 1860, 900}, Yellow, arial(14.25, true),
+    k.returningText = nameLabel(k.returning, "lblKlasseZurueck", {30, 0, 1860, 975}, Yellow, arial(14.25, true),
                                 QStringLiteral("Abcdefghij kommt zurück?"));
     k.letInButton = button(k.returning, "imgKlasseHereinJa", {30, 1020, 870, 495}, Picture::ButtonJa);
     k.keepOutButton = button(k.returning, "imgKlasseHereinNein", {990, 1020, 870, 495}, Picture::ButtonNein);
@@ -201,6 +202,7 @@ void build(Elements& ui)
     // Left of "OK", in the row of "Eigene Fragen".
     ui.klass.startButton = button(ui.newGame.panel, "imgKlassenquiz", {1560, 4500, 2160, 495}, Picture::ButtonKlassenquiz);
     buildLobby(ui);
+    LessonLayout::build(ui);
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);
