@@ -168,6 +168,7 @@ TEST_F(ClassLesson, OhneUhrWaitsUntilTheTeacherPressesEnter)
     ASSERT_TRUE(clickLikePlayer(ui.klass.goButton));
     EXPECT_FALSE(anna.waitForRound(1).value("clock").toBool(true));
     EXPECT_TRUE(ui.screens->shows(ui.klass.lesson.endRoundButton));
+    EXPECT_FALSE(ui.screens->shows(ui.klass.countdown)); // no seconds to count
     tap(QStringLiteral("Anna"), answer(0));
     tickClock(600);
     EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion);
