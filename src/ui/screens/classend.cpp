@@ -44,6 +44,8 @@ void ClassView::showPodium()
     if (room_.phase() != ClassRoom::Phase::Over || ui_.screens->current() == Screen::ClassEnd)
         return;
     ClassScreen& k = ui_.klass;
+    // With teams, the podium leaves the right part to the teams' ranking.
+    k.podiumSteps->resizeTwips(room_.teams().empty() ? 9135 : 5040, k.podiumSteps->twipsHeight());
     std::vector<PodiumEntry> steps;
     for (const RankEntry& e : finalRanking_)
         steps.push_back({e.name, Tenths::display(e.points), e.place});

@@ -9,6 +9,7 @@
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
 #include "classroom.h"
+#include "classteamsview.h"
 #include "elements.h"
 #include "screen.h"
 #include "services.h"
@@ -59,6 +60,7 @@ public:
     void showPodium();   // "Weiter" after the joker bonus
     void endCelebration(); // the celebration's time is over: the whole ranking
     void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    ClassTeamsView& teams() { return *teams_; }
 
     // From the lobby to the end, while the room is open.
     bool inClass() const;
@@ -112,4 +114,5 @@ private:
     bool celebrating_ = false;
     std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
     LessonChoice drawn_;                     // the choice the room's rounds were drawn for
+    std::unique_ptr<ClassTeamsView> teams_;
 };

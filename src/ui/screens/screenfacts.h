@@ -19,4 +19,5 @@ struct ScreenFacts {
     bool classReturning = false;         // a pupil on another device asks for their seat
     bool classClock = true;              // the class round runs on a clock: its countdown shows
     bool classCelebrating = false;       // the podium alone, before the whole ranking
+    bool classTeams = false;             // the class plays in teams
 };

@@ -63,6 +63,7 @@ enum class Part {
     ClassEnd,         // the end's panel
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
+    ClassTeams,       // the teams' ranking on the verdict
     ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
@@ -87,6 +88,7 @@ bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 bool classCountdown(const ScreenFacts& f) { return f.classClock && !f.classReturning; }
 bool classCelebrating(const ScreenFacts& f) { return f.classCelebrating; }
 bool classCelebrated(const ScreenFacts& f) { return !f.classCelebrating; }
+bool classTeams(const ScreenFacts& f) { return f.classTeams; }
 
 struct Row {
     Screen screen;
@@ -222,6 +224,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassCounts},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
+    {Screen::ClassVerdict, Part::ClassTeams, classTeams},
 
     {Screen::ClassEnd, Part::Title},
     {Screen::ClassBonus, Part::Title},
@@ -336,6 +339,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::ClassTeams: return list(ui.teams.verdictLines);
     case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};

@@ -241,6 +241,7 @@ ScreenFacts Kolibrix::screenFacts() const
     f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
     f.classClock = classView_ && classView_->showsClock();
     f.classCelebrating = classView_ && classView_->celebrating();
+    f.classTeams = classRoom_ && !classRoom_->teams().empty();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)
