@@ -94,7 +94,7 @@ def check_join_and_lobby(host, anna, ben, cem, shots):
     form = box(anna, "joinForm")
     svg = anna.execute_script("return document.querySelector('.logo svg').getBoundingClientRect().toJSON()")
     assert svg["width"] > 200 and svg["height"] > 40 and svg["bottom"] <= form["top"] + 1, svg
-    assert anna.execute_script("return document.images.length") == 0
+    assert anna.execute_script("return document.querySelectorAll('img[src]').length") == 0
     assert css(anna, "joinButton", "backgroundColor") == "rgb(255, 128, 0)"
     assert anna.execute_script("return document.documentElement.lang") == "de"
     anna.save_screenshot(f"{shots}/join-360.png")

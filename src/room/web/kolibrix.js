@@ -142,6 +142,16 @@
     fitRound();
   }
 
+  // The round's picture, when the teacher shows pictures on the phones; its words for a screen
+  // reader. Without an address: the round has none.
+  function showPicture(m) {
+    const picture = $("picture");
+    picture.alt = m.src ? m.text : "";
+    if (m.src) picture.src = m.src;
+    else picture.removeAttribute("src");
+    picture.hidden = !m.src;
+  }
+
   // Right, wrong, or no answer at all: a phone that did not answer is never told "Falsch".
   function showVerdict(m) {
     const kind = m.right ? "right" : (m.answered ? "wrong" : "none");
@@ -227,6 +237,7 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Mitspieler im Raum. Gleich geht's los."); },
     wait: showLate,
+    picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;
@@ -248,8 +259,9 @@
     teams: showTeams,
     yourTeam(m) { teamLine($("myTeam"), m.colour, m.name); },
     teamStanding: showTeamStanding,
-    // A new round: last round's team place is not shown again on the next verdict.
-    round(m) { $("teamStanding").hidden = true; showRound(m); },
+    // A new round: last round's team place is not shown again on the next verdict, and a
+    // picture of the round, if any, is told next.
+    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.

@@ -11,6 +11,8 @@ enum class Part {
     ReviewButton,
     RoundPicture,     // the category picture of the round
     NeutralCategory,  // in its place, the neutral card with a set's category
+    RoundPhoto,       // in its place, larger, the question's own picture
+    QuestionPhoto,    // the question's own picture under its text
     MaxPoints,        // "Maximale Punktzahl:" and the points
     RoundNumber,      // "Runde" and the number
     CategoryName,     // "Kategorie:" and the name
@@ -79,7 +81,8 @@ bool won(const ScreenFacts& f) { return f.won; }
 bool inTime(const ScreenFacts& f) { return !f.timedOut; }
 bool lastRound(const ScreenFacts& f) { return f.round == 20; }
 bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
-bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
+bool setCategory(const ScreenFacts& f) { return !f.ownCategory && !f.questionPicture; }
+bool questionPicture(const ScreenFacts& f) { return f.questionPicture; }
 bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
@@ -111,6 +114,7 @@ const Row Rows[] = {
     {Screen::BetweenRounds, Part::CategoryPanel},
     {Screen::BetweenRounds, Part::RoundPicture},
     {Screen::BetweenRounds, Part::NeutralCategory, setCategory},
+    {Screen::BetweenRounds, Part::RoundPhoto, questionPicture},
     {Screen::BetweenRounds, Part::MaxPoints},
     {Screen::BetweenRounds, Part::AnswersLeft},
     {Screen::BetweenRounds, Part::AnswerFrames},
@@ -123,6 +127,7 @@ const Row Rows[] = {
     {Screen::Question, Part::CategoryName},
     {Screen::Question, Part::PointsToWin},
     {Screen::Question, Part::QuestionText},
+    {Screen::Question, Part::QuestionPhoto, questionPicture},
     {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
     {Screen::Question, Part::AnswersLeft},
     {Screen::Question, Part::AnswerFrames},
@@ -179,6 +184,7 @@ const Row Rows[] = {
     {Screen::Practice, Part::PracticeQuit},
     {Screen::Practice, Part::CategoryName},
     {Screen::Practice, Part::QuestionText},
+    {Screen::Practice, Part::QuestionPhoto, questionPicture},
     {Screen::Practice, Part::AnswersLeft},
     {Screen::Practice, Part::AnswerFrames},
 
@@ -207,6 +213,7 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::CategoryName},
     {Screen::ClassQuestion, Part::ClassPoints},
     {Screen::ClassQuestion, Part::QuestionText},
+    {Screen::ClassQuestion, Part::QuestionPhoto, questionPicture},
     {Screen::ClassQuestion, Part::TimeBar},
     {Screen::ClassQuestion, Part::AnswersLeft},
     {Screen::ClassQuestion, Part::ClassAnswerFrames},
@@ -271,6 +278,8 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
     switch (part) {
     case Part::RoundPicture: return list(p.categoryPictures);
     case Part::NeutralCategory: return {p.neutralCategoryPicture, p.neutralCategoryName};
+    case Part::RoundPhoto: return {p.roundPhoto};
+    case Part::QuestionPhoto: return {p.questionPhoto};
     case Part::MaxPoints: return {p.maxPointsCaption, p.maxPoints};
     case Part::RoundNumber: return {p.roundCaption, p.roundNumber};
     case Part::CategoryName: return {p.categoryCaption, p.categoryName};
@@ -354,7 +363,7 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     const auto at = [index](const auto& flags) { return flags[std::size_t(index)]; };
     switch (part) {
     case Part::Title: return index == f.title;
-    case Part::RoundPicture: return f.ownCategory && index == f.round - 1;
+    case Part::RoundPicture: return f.ownCategory && !f.questionPicture && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);
