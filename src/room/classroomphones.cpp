@@ -2,12 +2,14 @@
 // A message that does not fit the moment is refused and changes nothing.
 #include "classroom.h"
 #include "classrules.h"
+#include "fairclock.h"
 #include "phonereplies.h"
+#include "roomclock.h"
 #include "roomserver.h"
 #include "roster.h"
 #include <algorithm>
 
-void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arrivedMs)
+void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs)
 {
     using Kind = PhoneMessage::Kind;
     advanceTo(arrivedMs); // a round whose time was up when it arrived is over for it
@@ -24,12 +26,18 @@ void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arr
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Dein Platz ist nicht mehr frei.")));
         return;
     }
+    if (roundTripMs >= 0)
+        player->roundTripMs = roundTripMs;
+    if (message.kind == Kind::Shown) { // no tap: nothing to tell the phone
+        noteShown(*player, message.round, arrivedMs);
+        return;
+    }
     if (const QString why = notNow(*player, message.round); !why.isEmpty()) {
         server_->send(connection, PhoneReplies::notTaken(why));
         return;
     }
     if (message.kind == Kind::Answer)
-        answer(*player, connection, message.choice, tenthAt(arrivedMs));
+        answer(*player, connection, message.choice, arrivedMs);
     else
         useJoker(*player, connection, message.choice);
 }
@@ -130,7 +138,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
     }
 }
 
-void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
+void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arrivedMs)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
@@ -142,7 +150,12 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Diese Antwort hat der Joker weggenommen.")));
         return;
     }
-    // The computer's clock decides: the tenth at which the answer arrived.
+    // The computer's clock decides, less what the phone's network cost it (FairClock).
+    const qint64 ran = ranMsAt(arrivedMs);
+    FairClock::Answer timed{ran, clock_->runsInRealTime() ? player.roundTripMs : -1, std::nullopt};
+    if (r.shownMs >= 0)
+        timed.sinceShownMs = ran - r.shownMs;
+    const int tenth = std::min(FairClock::countedTenth(timed), TimeOutTenths);
     r.chosen = chosen;
     r.tenths = tenth;
     r.pointsWon = chosen == 0 ? ClassRules::pointsAt(currentRound().band, tenth) : 0;
@@ -170,4 +183,17 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     for (int a = 0; a < 4; ++a)
         removedSlots[std::size_t(PhoneReplies::slotOf(currentRound(), a))] = r.removed[std::size_t(a)];
     server_->send(connection, PhoneReplies::joker(side, removedSlots));
+}
+
+// The question stands on the phone's screen: the moment this arrived (never a time the phone
+// names) bounds how early its answer can count. The first of a round counts; a second one, one
+// after the answer or one of another round changes nothing.
+void ClassRoom::noteShown(RoomPlayer& player, int round, qint64 arrivedMs)
+{
+    if (phase_ != Phase::Asking || round != round_ || !plays(player))
+        return;
+    PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    if (r.chosen || r.shownMs >= 0)
+        return;
+    r.shownMs = ranMsAt(arrivedMs);
 }

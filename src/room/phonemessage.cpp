@@ -15,13 +15,14 @@ struct KindRow {
     QSet<QString> fields; // exactly these, besides "v" and "type"
 };
 
-const std::array<KindRow, 4>& kinds()
+const std::array<KindRow, 5>& kinds()
 {
-    static const std::array<KindRow, 4> rows = {{
+    static const std::array<KindRow, 5> rows = {{
         {"join", Kind::Join, {"code", "name"}},
         {"rejoin", Kind::Rejoin, {"code", "token"}},
         {"answer", Kind::Answer, {"token", "round", "slot"}},
         {"joker", Kind::Joker, {"token", "round", "side"}},
+        {"shown", Kind::Shown, {"token", "round"}},
     }};
     return rows;
 }

@@ -7,6 +7,7 @@
 //   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
 //   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
 //   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
+//   {"v":1,"type":"shown","token":"…","round":3}             the round's question stands on the screen
 #include "roomlimits.h"
 #include <QByteArray>
 #include <QString>
@@ -15,12 +16,12 @@
 struct ParsedPhoneMessage;
 
 struct PhoneMessage {
-    enum class Kind { Join, Rejoin, Answer, Joker };
+    enum class Kind { Join, Rejoin, Answer, Joker, Shown };
     Kind kind = Kind::Join;
     QString code;  // Join, Rejoin
     QString name;  // Join: trimmed, and kept the rules of RoomName
-    QString token; // Rejoin, Answer, Joker
-    int round = 0; // Answer, Joker: 1 to 20
+    QString token; // Rejoin, Answer, Joker, Shown
+    int round = 0; // Answer, Joker, Shown: 1 to RoomLimits::MaxRounds
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
 
     // The one door of every phone message.

@@ -39,6 +39,8 @@ struct RoomLimits {
     // The room pings a quiet phone; one silent this long (a half-open connection) is closed.
     static constexpr int PingIntervalMs = 10000;
     static constexpr int SilenceTimeoutMs = 30000;
+    // Every phone is pinged this often to measure its round trip for the fair clock.
+    static constexpr int RoundTripPingMs = 2000;
     // What the room may have written to one connection that it has not taken yet.
     static constexpr int MaxUnsentBytes = 256 * 1024;
 

@@ -85,7 +85,7 @@ void RoomServer::drain()
         if (shutDown_)
             return;
         if (item.message)
-            emit received(item.connection, *item.message, item.arrivedMs);
+            emit received(item.connection, *item.message, item.arrivedMs, item.roundTripMs);
         else
             emit disconnected(item.connection);
     }

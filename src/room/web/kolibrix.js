@@ -97,6 +97,16 @@
     show("round");
   }
 
+  // The room times an answer from the moment its question reached this phone: it is told when
+  // the question stands on the screen, once the frame that draws it has been painted. Only the
+  // moment this arrives counts there, by the room's own clock, so it carries no time.
+  function tellShown(m) {
+    if (m.answered >= 0) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (round === m.round && !answered) send({ type: "shown", token: token(), round: m.round });
+    }, 0));
+  }
+
   function showVerdict(m) {
     const title = $("verdictTitle");
     title.textContent = m.right ? "Richtig" : "Falsch";
@@ -125,7 +135,7 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
-    round: showRound,
+    round(m) { showRound(m); tellShown(m); },
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;
