@@ -36,6 +36,12 @@ public:
     }
     void join(const QString& code, const QString& name) { sendText({{"type", "join"}, {"code", code}, {"name", name}}); }
     void setHabits(Habits habits) { habits_ = habits; }
+    // Joins as soon as its socket is open.
+    void joinWhenOpen(const QString& code, const QString& name)
+    {
+        joinCode_ = code;
+        joinName_ = name;
+    }
 
     QString token;
     int taken = 0; // answers the room took
@@ -51,6 +57,8 @@ private:
                 return;
             upgraded_ = buffer_.startsWith("HTTP/1.1 101");
             buffer_.remove(0, end + 4);
+            if (upgraded_ && !joinName_.isEmpty())
+                join(joinCode_, joinName_);
         }
         while (buffer_.size() >= 2) {
             const int opcode = quint8(buffer_[0]) & 0x0F;
@@ -110,4 +118,5 @@ private:
     QTcpSocket socket_;
     QByteArray buffer_;
     bool upgraded_ = false;
+    QString joinCode_, joinName_;
 };
