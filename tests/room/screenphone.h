@@ -44,6 +44,7 @@ public:
     }
 
     QString token;
+    std::function<void()> answerSent; // told right after each answer is written, when set
     int taken = 0; // answers the room took
     int pings = 0; // pings the room sent
 
@@ -111,6 +112,9 @@ private:
                 slot = s;
         QTimer::singleShot(habits_.answerAfterMs, Qt::PreciseTimer, this, [this, r, slot] {
             sendText({{"type", "answer"}, {"token", token}, {"round", r}, {"slot", slot}});
+            socket_.flush();
+            if (answerSent)
+                answerSent();
         });
     }
 
