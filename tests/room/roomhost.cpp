@@ -1,6 +1,7 @@
 // A host without a window for the browser test: opens a room with the fixed rounds and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
-// "players", "returning": the name waiting to come back, "letin", "keepout"); answers each
+// "players", with whether each phone said its round's question is shown and its round trip,
+// "returning": the name waiting to come back, "letin", "keepout"); answers each
 // with one line on stdout.
 #include "classroom.h"
 #include "random.h"
@@ -19,8 +20,12 @@ namespace {
 QByteArray playersLine(const ClassRoom& room)
 {
     QJsonArray list;
-    for (const RoomPlayer& p : room.players())
-        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected}});
+    for (const RoomPlayer& p : room.players()) {
+        // "shown": the phone said its question of the open round stands on its screen.
+        const bool shown = room.round() >= 1 && p.rounds[std::size_t(room.round() - 1)].shownMs >= 0;
+        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
+                                {"shown", shown}, {"roundTrip", p.roundTripMs}});
+    }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
         .toJson(QJsonDocument::Compact);
