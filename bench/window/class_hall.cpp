@@ -117,8 +117,7 @@ int main(int argc, char** argv)
     window.showCentred();
     window.ui.screens->close(Screen::Intro);
     window.ui.screens->show(Screen::NewGame); // "Start", whose panel has "Klassenquiz"
-    BankQuestions bank;
-    window.classView().open(bank);
+    window.classView().open(std::make_unique<BankQuestions>());
     if (!window.classRoom().isOpen()) {
         std::printf("the room did not open (screen %d)\n", int(window.ui.screens->current()));
         return 1;

@@ -41,6 +41,7 @@ struct ClassGame {
     // chosen, points and time are the players', below.
     std::vector<RoundRecord> rounds;
     std::vector<ClassPlayerResult> players; // in the order of the ranking
+    bool endedEarly = false;    // "vorzeitig beendet": the bell, after the rounds kept
 
     // A lesson asks as many questions as a set holds, at most this many.
     static constexpr std::size_t MaxRounds = 400;

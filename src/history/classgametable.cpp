@@ -162,10 +162,11 @@ bool store(QSqlDatabase& db, const ClassGame& game)
     if (!game.complete())
         return false;
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("INSERT INTO class_games (played, question_set, players) VALUES (?, ?, ?)"));
+    query.prepare(QStringLiteral("INSERT INTO class_games (played, question_set, players, ended_early) VALUES (?, ?, ?, ?)"));
     query.addBindValue(game.when.toMSecsSinceEpoch());
     query.addBindValue(boundText(game.questionSet));
     query.addBindValue(int(game.players.size()));
+    query.addBindValue(int(game.endedEarly));
     if (!query.exec())
         return false;
     const qint64 id = query.lastInsertId().toLongLong();
@@ -176,7 +177,7 @@ std::optional<ClassGame> read(QSqlDatabase& db, qint64 id)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT played, question_set FROM class_games WHERE id = ?"));
+    query.prepare(QStringLiteral("SELECT played, question_set, ended_early FROM class_games WHERE id = ?"));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return std::nullopt;
@@ -184,6 +185,7 @@ std::optional<ClassGame> read(QSqlDatabase& db, qint64 id)
     game.id = id;
     game.when = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::UTC);
     game.questionSet = query.value(1).toString();
+    game.endedEarly = query.value(2).toInt() != 0;
     query.finish();
     if (!readRounds(db, game) || !readPlayers(db, game))
         return std::nullopt;
@@ -196,7 +198,7 @@ std::vector<GameSummary> summaries(QSqlDatabase& db, const QuestionChoice& quest
     QSqlQuery query(db);
     query.setForwardOnly(true);
     const bool all = questions.kind() == QuestionChoice::Kind::All;
-    query.prepare(QStringLiteral("SELECT g.id, g.played, g.question_set, g.players, "
+    query.prepare(QStringLiteral("SELECT g.id, g.played, g.question_set, g.players, g.ended_early, "
                                  "(SELECT MAX(points_tenths) FROM class_players p WHERE p.class_game = g.id), "
                                  "(SELECT COUNT(*) FROM class_rounds r WHERE r.class_game = g.id) "
                                  "FROM class_games g")
@@ -211,8 +213,9 @@ std::vector<GameSummary> summaries(QSqlDatabase& db, const QuestionChoice& quest
         s.when = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong(), Qt::UTC);
         s.questionSet = query.value(2).toString();
         s.players = query.value(3).toInt();
-        s.bestTenths = query.value(4).toInt();
-        s.roundReached = query.value(5).toInt();
+        s.endedEarly = query.value(4).toInt() != 0;
+        s.bestTenths = query.value(5).toInt();
+        s.roundReached = query.value(6).toInt();
         s.classGame = true;
         list.push_back(s);
     }

@@ -173,12 +173,14 @@ QSqlError toVersion4(QSqlDatabase& db)
     });
 }
 
-// Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400. SQLite cannot drop a
-// CHECK, so the two tables that held the round to 1 to 20 are built anew and their rows copied
-// over; the games, players and questions they refer to stay as they are.
+// Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400, and may end at the
+// bell after the rounds played so far ("vorzeitig beendet"). SQLite cannot drop a CHECK, so the
+// two tables that held the round to 1 to 20 are built anew and their rows copied over; the
+// games, players and questions they refer to stay as they are.
 QSqlError toVersion5(QSqlDatabase& db)
 {
     return run(db, {
+        "ALTER TABLE class_games ADD COLUMN ended_early INTEGER NOT NULL DEFAULT 0", // 1: the bell
         "CREATE TABLE class_rounds_5 ("
         " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
         " round INTEGER NOT NULL CHECK (round >= 1),"

@@ -44,4 +44,5 @@ struct GameSummary {
     bool classGame = false; // a Klassenquiz, stored apart from the single games
     int players = 0;        // a class game's players
     int bestTenths = 0;     // a class game's best points, in tenths
+    bool endedEarly = false; // a class game ended before its last round ("vorzeitig beendet")
 };

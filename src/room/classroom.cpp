@@ -51,6 +51,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
+    endedEarly_ = false;
+    scoring_ = ClassRules::Scoring::FastAndRight;
     verdict_ = RoundVerdict();
     phase_ = Phase::Lobby;
     emit playersChanged();
@@ -106,7 +108,9 @@ void ClassRoom::pause()
         return;
     paused_ = true;
     pausedAtMs_ = clock_->nowMs();
-    sendToAll(PhoneReplies::paused(true, tenthsLeft()));
+    for (const RoomPlayer& p : roster_->players())
+        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+            server_->send(connection, PhoneReplies::paused(true, tenthsLeftFor(p)));
     emit pausedChanged(true);
 }
 
@@ -117,7 +121,9 @@ void ClassRoom::resume()
         return;
     pausedMs_ += std::max<qint64>(0, clock_->nowMs() - pausedAtMs_);
     paused_ = false;
-    sendToAll(PhoneReplies::paused(false, tenthsLeft()));
+    for (const RoomPlayer& p : roster_->players())
+        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+            server_->send(connection, PhoneReplies::paused(false, tenthsLeftFor(p)));
     emit pausedChanged(false);
 }
 
@@ -144,10 +150,13 @@ qint64 ClassRoom::ranMsAt(qint64 ms) const
 }
 
 // The tenth of the open round at the room's clock's `ms`.
-int ClassRoom::tenthAt(qint64 ms) const { return int(std::clamp<qint64>(ranMsAt(ms) / 100, 0, TimeOutTenths)); }
+int ClassRoom::tenthAt(qint64 ms) const
+{
+    return int(std::clamp<qint64>(ranMsAt(ms) / 100, 0, clockRuns() ? MaxOwnTenths : MaxUnclockedTenths));
+}
 
-// Moves the room's tenths on to the clock's `ms`: each tenth is shown, the phones hear the
-// clock every second, and the round ends when its time is up.
+// Moves the room's tenths on to the clock's `ms`: each tenth is shown, the phones hear their
+// clocks every second, and the round ends when every player's time is up.
 void ClassRoom::advanceTo(qint64 ms)
 {
     if (phase_ != Phase::Asking || paused_)
@@ -158,10 +167,10 @@ void ClassRoom::advanceTo(qint64 ms)
         tenths_ += 1;
         emit ticked(tenths_);
     }
-    if (tenths_ >= TimeOutTenths)
+    if (everyoneDone())
         endRound();
     else if (tenths_ / 10 != from / 10)
-        sendToAll(PhoneReplies::clock(tenthsLeft()));
+        sendClocks();
 }
 
 int ClassRoom::port() const { return server_ ? server_->port() : 0; }
@@ -178,7 +187,10 @@ QString ClassRoom::address() const
     return isOpen() ? plainAddress() + QStringLiteral("?code=") + code_ : QString();
 }
 
-int ClassRoom::pointsToWin() const { return round_ >= 1 ? ClassRules::pointsAt(currentRound().band, tenths_) : 0; }
+int ClassRoom::pointsToWin() const
+{
+    return round_ >= 1 ? ClassRules::pointsFor(scoring_, currentRound().band, std::min(tenths_, TimeOutTenths)) : 0;
+}
 
 const ClassQuestion& ClassRoom::currentRound() const
 {
@@ -210,7 +222,7 @@ int ClassRoom::playingCount() const
 
 std::vector<RoomPlayer> ClassRoom::players() const { return roster_->players(); }
 
-std::vector<RankEntry> ClassRoom::ranking() const { return ClassRules::ranking(roster_->players(), round_); }
+std::vector<RankEntry> ClassRoom::ranking() const { return ClassRules::ranking(roster_->players(), round_, scoring_); }
 
 void ClassRoom::setClock(std::shared_ptr<RoomClock> clock)
 {
@@ -238,7 +250,8 @@ void ClassRoom::openRound()
             continue;
         p.rounds[std::size_t(round_ - 1)].played = true;
         if (const int connection = roster_->connectionOf(p.id); connection != -1)
-            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, q, tenthsLeft(), false, p));
+            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, q,
+                                                          tenthsLeftFor(p), false, p));
     }
     emit roundStarted(round_, q);
     emit answeredCountChanged(0, playingCount());
@@ -250,8 +263,7 @@ void ClassRoom::checkRoundComplete()
 {
     if (phase_ != Phase::Asking)
         return;
-    const int of = playingCount();
-    if (of > 0 && answeredCount() == of)
+    if (playingCount() > 0 && everyoneDone())
         endRound();
 }
 

@@ -21,6 +21,8 @@
 // That tenth is the fair clock's (FairClock): from the question reaching the phone to the answer
 // given there, by the computer's clock and the phone's measured round trip. Every player
 // has two 50/50 jokers (one a round); those left at the end count as in a won game.
+#include "classrules.h"
+#include "lessonrounds.h"
 #include "roomlimits.h"
 #include "roomtypes.h"
 #include <QObject>
@@ -47,6 +49,10 @@ public:
     };
     static constexpr int MaxRounds = RoomLimits::MaxRounds; // a game asks 1 to 400 questions
     static constexpr int TimeOutTenths = 300; // 30 seconds a round
+    // The longest a round's clock runs: twice the time for a player with Mehr Zeit; and "Ohne
+    // Uhr"'s count of tenths, kept for the seconds an answer took, stops at an hour.
+    static constexpr int MaxOwnTenths = TimeOutTenths * ClassRules::DoubleTime / ClassRules::NormalTime;
+    static constexpr int MaxUnclockedTenths = 36000;
     static constexpr int DefaultPort = 8620;  // or the next free one up to DefaultPort + 20
     static constexpr int PortTries = 21;
 
@@ -63,12 +69,31 @@ public:
     bool open(QuestionSource& source, int port = 0);
     // Tells every phone the room is closed and closes the port; the room forgets its players.
     void close();
+    // The lobby's choices, in the lobby only (false elsewhere): other rounds (1 to MaxRounds; the
+    // players seated keep their seats), how points are won.
+    bool setRounds(const std::vector<ClassQuestion>& rounds);
+    // The rounds of the teacher's choice drawn from `source` (LessonRounds), each with a layout
+    // from the room's random; false, and nothing changes, when the choice does not fit.
+    bool chooseLesson(QuestionSource& source, const LessonChoice& choice);
+    bool setScoring(ClassRules::Scoring scoring);
+    ClassRules::Scoring scoring() const { return scoring_; }
+    bool clockRuns() const { return scoring_ != ClassRules::Scoring::NoClock; }
+    // Mehr Zeit: the player's own time in tenths of the class's (ClassRules::NormalTime,
+    // HalfAgainTime or DoubleTime), in the lobby and between rounds; false elsewhere.
+    bool setOwnTime(int id, int ownTime);
 
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
     void next();               // Enter after the verdict: the next round, or the end after the last
     void pause();              // "P": the clock stops, the phones show the pause
     void resume();
+    // "Ohne Uhr": the teacher ends the open round (Enter); does nothing while the clock runs.
+    void endRoundNow();
+    // The bell: "Ja" on "Klassenquiz beenden?". The game ends after the rounds played; a round
+    // open now does not count (its answers, points and jokers are taken back). False, and
+    // nothing changes, when no round has been played to its verdict yet.
+    bool endEarly();
+    bool endedEarly() const { return endedEarly_; }
     // The phone is told; kept out, that name cannot come back into this room, else it may join
     // again as a new player.
     enum class Removal { Remove, KeepOut };
@@ -94,7 +119,8 @@ public:
 
     int round() const { return round_; }         // 1 to the last round; 0 in the lobby
     int tenths() const { return tenths_; }       // tenths since the question opened
-    int tenthsLeft() const { return TimeOutTenths - tenths_; }
+    int tenthsLeft() const { return std::max(0, TimeOutTenths - tenths_); } // the class's time
+    int tenthsLeftFor(const RoomPlayer& player) const; // the player's own time
     int pointsToWin() const;                     // tenths of a point a right answer wins now
     const ClassQuestion& currentRound() const;   // the round's question and layout
     const std::vector<ClassQuestion>& rounds() const { return rounds_; }
@@ -127,6 +153,10 @@ private:
     void endRound();
     void endGame();
     void checkRoundComplete();
+    bool everyoneDone() const;
+    int windowOf(const RoomPlayer& player) const;
+    void sendClocks();
+    void takeBackRound();
     int tenthAt(qint64 ms) const;
     qint64 ranMsAt(qint64 ms) const;
     void advanceTo(qint64 ms);
@@ -155,6 +185,8 @@ private:
     QString code_;
     int round_ = 0;
     int tenths_ = 0;
+    ClassRules::Scoring scoring_ = ClassRules::Scoring::FastAndRight;
+    bool endedEarly_ = false;
     qint64 roundOpenedMs_ = 0; // the room's clock when the question opened
     qint64 pausedMs_ = 0;      // of the round's pauses that are over
     qint64 pausedAtMs_ = 0;    // when the pause now on began

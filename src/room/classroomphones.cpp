@@ -113,7 +113,8 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
         return;
     case Phase::Asking:
         if (plays(player))
-            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size())}, currentRound(), tenthsLeft(), paused_, player));
+            server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, currentRound(),
+                                                          tenthsLeftFor(player), paused_, player));
         else
             server_->send(connection, PhoneReplies::wait());
         return;
@@ -155,10 +156,14 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arri
     FairClock::Answer timed{ran, clock_->runsInRealTime() ? player.roundTripMs : -1, std::nullopt};
     if (r.shownMs >= 0)
         timed.sinceShownMs = ran - r.shownMs;
-    const int tenth = std::min(FairClock::countedTenth(timed), TimeOutTenths);
+    const int tenth = std::min(FairClock::countedTenth(timed), clockRuns() ? MaxOwnTenths : MaxUnclockedTenths);
+    if (clockRuns() && tenth >= windowOf(player)) { // the others may have more time
+        server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Deine Zeit ist um.")));
+        return;
+    }
     r.chosen = chosen;
     r.tenths = tenth;
-    r.pointsWon = chosen == 0 ? ClassRules::pointsAt(currentRound().band, tenth) : 0;
+    r.pointsWon = chosen == 0 ? ClassRules::pointsFor(scoring_, currentRound().band, tenth, player.ownTime) : 0;
     player.points += r.pointsWon;
     server_->send(connection, PhoneReplies::taken(slot));
     emit answeredCountChanged(answeredCount(), playingCount());
@@ -178,6 +183,7 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     }
     player.jokerSpent[std::size_t(side)] = true;
     r.jokerUsed = true;
+    r.jokerSide = side;
     r.removed = ClassRules::jokerRemoval(random_);
     std::array<bool, 4> removedSlots{};
     for (int a = 0; a < 4; ++a)

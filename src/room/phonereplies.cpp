@@ -70,6 +70,7 @@ QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool p
                              {"question", q.question.text},
                              {"answers", answers},
                              {"left", tenthsLeft},
+                             {"clock", roundOf.clock},
                              {"paused", paused},
                              {"jokers", QJsonArray{player.jokerSpent[0], player.jokerSpent[1]}},
                              {"jokerThisRound", mine.jokerUsed},

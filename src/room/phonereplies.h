@@ -19,8 +19,9 @@ QByteArray wait(); // "Gleich geht's weiter": between rounds, or joined during o
 // A round as the phone shows it: the answers in the board's places (slot 0 top left, 1 top
 // right, 2 bottom left, 3 bottom right), never which one is right.
 struct RoundOf {
-    int round = 1; // 1 to `of`
-    int of = 1;    // the game's rounds
+    int round = 1;     // 1 to `of`
+    int of = 1;        // the game's rounds
+    bool clock = true; // false: "Ohne Uhr", the phone shows no countdown
 };
 QByteArray round(RoundOf round, const ClassQuestion& question, int tenthsLeft, bool paused,
                  const RoomPlayer& player);

@@ -24,6 +24,7 @@ struct PlayerRound {
     int tenths = 0;            // the tenth the answer counts at (FairClock), or the round's end
     int pointsWon = 0;         // tenths of a point; 0 for a wrong answer or none
     bool jokerUsed = false;
+    int jokerSide = -1;        // which of the two jokers, 0 the left; -1 none
     std::array<bool, 4> removed{}; // the answers the joker took away (A to D)
     bool played = false;       // false for the rounds before the player joined
     // When the phone's "shown" arrived, in milliseconds of the round's clock (its pauses left
@@ -42,6 +43,7 @@ struct RoomPlayer {
     int jokerBonus = 0;         // tenths of a point, given at the end of the game
     bool connected = true;      // the phone's connection is open now
     int firstRound = 1;         // the round from which the player plays (a late joiner: the next)
+    int ownTime = 10;           // Mehr Zeit: the player's time in tenths of the class's (10, 15, 20)
     std::vector<PlayerRound> rounds; // one a round of the game, index 0 is round 1
     int roundTripMs = -1;       // the phone's usual round trip (median, ms); -1 while unmeasured
 

@@ -107,6 +107,13 @@ void Roster::clear(int rounds)
     rounds_ = std::max(0, rounds);
 }
 
+void Roster::setRounds(int rounds)
+{
+    rounds_ = std::max(0, rounds);
+    for (RoomPlayer& p : players_)
+        p.rounds.resize(std::size_t(rounds_));
+}
+
 RoomPlayer* Roster::find(int id)
 {
     auto it = std::find_if(players_.begin(), players_.end(), [id](const RoomPlayer& p) { return p.id == id; });

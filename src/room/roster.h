@@ -35,6 +35,8 @@ public:
     QString handOver(int id, int connection, int* replaced);
     // Forgets everyone; the players who join next play a game of `rounds` rounds.
     void clear(int rounds);
+    // The game has `rounds` rounds now: every seat's results are cut or made up to them.
+    void setRounds(int rounds);
 
     RoomPlayer* find(int id);
     const RoomPlayer* find(int id) const;

@@ -204,4 +204,9 @@ std::optional<QList<CsvRow>> read(const QByteArray& bytes)
     return std::move(table->rows);
 }
 
+std::optional<char> separatorOfFile(const QByteArray& file)
+{
+    return separatorOf(withLineFeeds(SetEncoding::fromFile(file).bytes));
+}
+
 } // namespace CsvRows

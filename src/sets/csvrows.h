@@ -41,4 +41,6 @@ std::optional<QList<CsvRow>> read(const QByteArray& bytes);
 bool isEmpty(const QStringList& fields);
 // The column names a header may hold, lower case, blanks simplified.
 bool isColumnName(const QString& name);
+// The separator a file's rows are read with: ';', ',' or tab; nothing when the bytes are no table.
+std::optional<char> separatorOfFile(const QByteArray& file);
 }

@@ -40,6 +40,15 @@ std::vector<Question> SetQuestions::all(const QuestionSet& set)
     return questions;
 }
 
+std::vector<OwnQuestion> SetQuestions::ownQuestions() const
+{
+    std::vector<OwnQuestion> questions;
+    questions.reserve(std::size_t(set_.questions.size()));
+    for (const SetQuestion& q : set_.questions)
+        questions.push_back({asShown(set_.name, q), q.round});
+    return questions;
+}
+
 // Uniform among the round's questions asked least often so far, or among all of them when the
 // history says nothing.
 int SetQuestions::pick(const QList<SetQuestion>& ofRound, double u)

@@ -15,6 +15,7 @@ public:
 
     Question question(int round, double u) override;
     QString setName() const override { return set_.name; }
+    std::vector<OwnQuestion> ownQuestions() const override;
 
     // A question of the set named setName as a round shows it.
     static Question asShown(const QString& setName, const SetQuestion& question);

@@ -98,7 +98,9 @@ void fillQuestions(lxw_workbook* book)
     guard(sheet);
 }
 
-void fillRules(lxw_workbook* book)
+} // namespace
+
+void XlsxTemplate::addRules(lxw_workbook* book)
 {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "So geht's");
     lxw_format* bold = workbook_add_format(book);
@@ -113,6 +115,8 @@ void fillRules(lxw_workbook* book)
         worksheet_write_string(sheet, r, 0, rule.constData(), r == 0 ? bold : nullptr);
     }
 }
+
+namespace {
 
 // The process's umask, read without changing it (as umask() would, for every thread).
 mode_t currentUmask()
@@ -156,7 +160,7 @@ bool write(const QString& path)
     if (!book)
         return false;
     fillQuestions(book);
-    fillRules(book);
+    addRules(book);
     if (workbook_close(book) != LXW_NO_ERROR)
         return false;
     const QByteArray target = QFile::encodeName(path);

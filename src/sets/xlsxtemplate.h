@@ -4,6 +4,8 @@
 // that always fits its field, two example rows, and a second sheet "So geht's" with the rules.
 #include <QString>
 
+struct lxw_workbook;
+
 namespace XlsxTemplate {
 // The longest texts that fit the play screen's fields whatever their letters: as many of the
 // widest letter, W, as the field holds (a question in words of up to 20 letters). A longer text
@@ -14,4 +16,6 @@ inline constexpr int MaxCategory = 8;
 
 // Writes the template to path, whole or not at all; false when it could not be written.
 bool write(const QString& path);
+// Adds the sheet "So geht's" with the rules, as the template has it.
+void addRules(lxw_workbook* book);
 }

@@ -1,8 +1,8 @@
 // A host without a window for the browser test: opens a room with the fixed rounds and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", with whether each phone said its round's question is shown and its round trip,
-// "returning": the name waiting to come back, "letin", "keepout"); answers each
-// with one line on stdout.
+// "returning": the name waiting to come back, "letin", "keepout"; the lesson's "noclock" in the
+// lobby, "endround", "owntime <id> <15 or 20>"); answers each with one line on stdout.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
@@ -53,6 +53,12 @@ void command(ClassRoom& room, const QString& line)
         room.letBackIn();
     else if (verb == "keepout")
         room.keepWaitingOut();
+    else if (verb == "noclock")
+        reply = room.setScoring(ClassRules::Scoring::NoClock) ? "ok" : "no";
+    else if (verb == "endround")
+        room.endRoundNow();
+    else if (verb == "owntime")
+        reply = room.setOwnTime(words.value(1).toInt(), words.value(2).toInt()) ? "ok" : "no";
     else if (verb == "players")
         reply = playersLine(room);
     else if (verb == "close") {

@@ -64,6 +64,8 @@
     const seconds = Math.max(0, Math.ceil(left / 10));
     $("timeLeft").textContent = "Noch " + seconds + (seconds === 1 ? " Sekunde" : " Sekunden");
   }
+  // "Ohne Uhr": the round has no clock, so the phone shows no countdown.
+  function showClock(runs) { $("timeLeft").hidden = !runs; }
 
   // What can be tapped follows the round's state: nothing while paused, answered or waiting for
   // the room's word on an answer.
@@ -94,6 +96,7 @@
     enableTaps();
     $("pausedText").hidden = !paused;
     showTime();
+    showClock(m.clock !== false);
     show("round");
   }
 

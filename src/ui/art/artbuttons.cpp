@@ -42,6 +42,13 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonLosGehts, "Los geht's", QColor(40, 180, 60), Sign::Play},
     {Picture::ButtonErgebnisseSpeichern, "Ergebnisse speichern…", QColor(40, 110, 220), Sign::None},
     {Picture::ButtonAussperren, "Aussperren", QColor(150, 20, 20), Sign::None},
+    {Picture::ButtonNeu, "Neu", QColor(40, 180, 60), Sign::None},
+    {Picture::ButtonInTabelle, "In Tabelle öffnen", QColor(20, 150, 140), Sign::None},
+    {Picture::ButtonSpeichern, "Speichern", QColor(40, 110, 220), Sign::None},
+    {Picture::ButtonZeileDazu, "Zeile dazu", QColor(40, 180, 60), Sign::None},
+    {Picture::ButtonZeileWeg, "Zeile weg", QColor(215, 35, 35), Sign::None},
+    {Picture::ButtonAlsFragenset, "Als Fragenset speichern", QColor(140, 50, 200), Sign::None},
+    {Picture::ButtonMehrZeit, "Mehr Zeit", QColor(20, 150, 140), Sign::None},
 };
 
 // The button's body: a rounded glass pill in its colour with a dark edge and a sheen.

@@ -55,6 +55,13 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:
     case Picture::ButtonAussperren:
+    case Picture::ButtonNeu:
+    case Picture::ButtonInTabelle:
+    case Picture::ButtonSpeichern:
+    case Picture::ButtonZeileDazu:
+    case Picture::ButtonZeileWeg:
+    case Picture::ButtonAlsFragenset:
+    case Picture::ButtonMehrZeit:
         return Art::paintButton(p, size, picture);
     case Picture::CategoryNeutral: return Art::paintNeutralCategory(p, size);
     case Picture::Richtig: return Art::paintVerdict(p, size, true);

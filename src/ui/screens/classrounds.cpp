@@ -20,6 +20,7 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     p.roundNumber->setCaption(QString::number(round));
     p.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.reset();
+    ui_.klass.lesson.endRoundButton->setVisible(!room_.clockRuns()); // "Ohne Uhr": the teacher ends it
     ui_.screens->show(Screen::ClassQuestion);
     ui_.window->setFocus();
     ui_.timers.classClock->start();
@@ -30,8 +31,11 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     ui_.notice->announce(words.join(QLatin1Char(' ')));
 }
 
+// The board shows the class's time; a player with Mehr Zeit plays on after it on the phone.
 void ClassView::showTick(int tenths)
 {
+    if (!room_.clockRuns() || tenths > ClassRoom::TimeOutTenths)
+        return;
     ui_.play.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.showTick(tenths);
     if (TimeBar::changesColourAt(tenths))
@@ -82,15 +86,22 @@ void ClassView::keepPlaying()
     pausedToAsk_ = false;
 }
 
+// "Ja": the bell. The game ends after the rounds played so far, with their end screen; before
+// the first verdict there is nothing to keep and the room closes.
 void ClassView::quit()
 {
-    if (ui_.screens->isOpen(Screen::ClassQuit))
-        leave();
+    if (!ui_.screens->isOpen(Screen::ClassQuit))
+        return;
+    ui_.screens->close(Screen::ClassQuit);
+    pausedToAsk_ = false;
+    if (!room_.endEarly())
+        closeRoom();
 }
 
 void ClassView::showVerdict(const RoundVerdict& verdict)
 {
     ui_.timers.classClock->stop();
+    ui_.klass.lesson.endRoundButton->hide();
     board_.hold(false);
     board_.resetFields();
     board_.disableFields();

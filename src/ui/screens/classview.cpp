@@ -1,4 +1,5 @@
 #include "classview.h"
+#include "classwords.h"
 #include "classresults.h"
 #include "nameitems.h"
 #include "screenstate.h"
@@ -43,6 +44,7 @@ ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar&
     connect(&room_, &ClassRoom::returnsChanged, this, &ClassView::showReturning);
     connect(&room_, &ClassRoom::playersChanged, this, &ClassView::listForRemoval);
     connect(ui_.timers.classClock, &QTimer::timeout, this, &ClassView::clockTick);
+    connect(ui_.klass.lesson.order, &QComboBox::currentIndexChanged, this, &ClassView::showOrder);
 }
 
 bool ClassView::inClass() const
@@ -62,13 +64,19 @@ bool ClassView::playing() const
     return s == Screen::ClassQuestion || s == Screen::ClassVerdict;
 }
 
-void ClassView::open(QuestionSource& source)
+void ClassView::open(std::unique_ptr<QuestionSource> source)
 {
-    if (room_.isOpen() || ui_.screens->current() != Screen::NewGame)
+    if (room_.isOpen() || ui_.screens->current() != Screen::NewGame || !source)
         return;
     keepBoard();
     shownCount_ = -1;
-    const bool opened = room_.open(source);
+    source_ = std::move(source);
+    const bool opened = room_.open(*source_);
+    showLessonChoices();
+    // A set plays its own questions unless the teacher asks for Kolibrix's to fill it.
+    drawn_ = lessonChoice();
+    if (opened && !source_->ownQuestions().empty() && !room_.chooseLesson(*source_, drawn_))
+        drawn_ = {LessonChoice::Order::FilledByKolibrix, 20};
     ClassScreen& k = ui_.klass;
     k.qrCode->setText(room_.address());
     k.address->setCaption(opened ? room_.address()
@@ -93,7 +101,10 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, p.connected ? QString() : QStringLiteral(" (nicht verbunden)")});
+        QString after = p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
+        if (!p.connected)
+            after += QStringLiteral(" (nicht verbunden)");
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after});
         item->setData(Qt::UserRole, p.id);
         if (p.id == chosenId)
             list->setCurrentItem(item);
@@ -101,6 +112,7 @@ void ClassView::showPlayers()
     const int n = int(players.size());
     ui_.klass.playerCount->setCaption(playersText(n));
     ui_.klass.removeButton->setEnabled(n > 0);
+    ui_.klass.lesson.extraTimeButton->setEnabled(n > 0);
     ui_.klass.goButton->setEnabled(n > 0);
     if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
         ui_.notice->announce(playersText(n));
@@ -109,8 +121,13 @@ void ClassView::showPlayers()
 
 void ClassView::start()
 {
-    if (ui_.screens->current() == Screen::ClassLobby)
-        room_.start();
+    if (ui_.screens->current() != Screen::ClassLobby || !source_)
+        return;
+    // The rounds drawn when the lobby opened, unless the teacher chose others.
+    if (lessonChoice() != drawn_)
+        room_.chooseLesson(*source_, lessonChoice());
+    room_.setScoring(scoringChoice());
+    room_.start();
 }
 
 void ClassView::next()
@@ -123,20 +140,23 @@ void ClassView::showEnd(const std::vector<RankEntry>& ranking)
 {
     ui_.timers.classClock->stop();
     ClassScreen& k = ui_.klass;
+    k.lesson.endRoundButton->hide();
     for (std::size_t i = 0; i < k.podium.size(); ++i)
         k.podium[i]->setLine(i < ranking.size() ? rankLine(ranking[i]) : NameLine());
     k.ranking->clear();
     for (const RankEntry& e : ranking)
         NameItems::add(k.ranking, rankLine(e));
     k.ranking->setCurrentRow(0);
-    k.message->setCaption(QString());
+    const QString early = room_.endedEarly() ? ClassWords::earlyEnd(int(room_.rounds().size())) + QLatin1Char('.') : QString();
+    k.message->setCaption(early);
     ui_.screens->show(Screen::ClassEnd);
     ui_.window->setFocus();
     playCue(Cue::Finish);
     QStringList best;
     for (std::size_t i = 0; i < ranking.size() && i < k.podium.size(); ++i)
         best << rankLine(ranking[i]).whole();
-    ui_.notice->announce(QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", "))));
+    const QString over = QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", ")));
+    ui_.notice->announce(early.isEmpty() ? over : early + QLatin1Char(' ') + over);
 }
 
 void ClassView::saveResults()
@@ -157,9 +177,14 @@ void ClassView::saveResults()
 void ClassView::leave()
 {
     const Screen s = ui_.screens->current();
-    if (s != Screen::ClassLobby && s != Screen::ClassEnd && s != Screen::ClassQuit)
-        return;
+    if (s == Screen::ClassLobby || s == Screen::ClassEnd || s == Screen::ClassQuit)
+        closeRoom();
+}
+
+void ClassView::closeRoom()
+{
     ui_.timers.classClock->stop();
+    ui_.klass.lesson.endRoundButton->hide();
     pausedToAsk_ = false;
     shownCount_ = -1; // the players go with the room, without a word of their number
     room_.close();    // every phone is told, the port closes

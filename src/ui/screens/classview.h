@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-class QuestionSource;
+#include "questionsource.h"
 
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
@@ -29,8 +29,9 @@ class ClassView : public QObject {
 public:
     ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues, ClassFileDialogs dialogs);
 
-    // "Klassenquiz" on the new-game panel: the room opens with the rounds drawn from `source`.
-    void open(QuestionSource& source);
+    // "Klassenquiz" on the new-game panel: the room opens with the questions of `source`; the
+    // lobby's choices draw its rounds from them at "Los geht's".
+    void open(std::unique_ptr<QuestionSource> source);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
     void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict
@@ -38,7 +39,10 @@ public:
     void closeRemoval();    // "zurück" on it
     void letBackIn();       // "Ja" (J) to "Anna kommt zurück?"
     void keepOut();         // "Nein" (N)
-    void start();        // "Los geht's"
+    void start();        // "Los geht's", with the lobby's choices
+    // classlesson.cpp: the lesson's choices in the lobby
+    void giveMoreTime(); // "Mehr Zeit" (M): the chosen player's time 1,5 times, twice, the class's again
+    void endRoundNow();  // "Ohne Uhr": Enter ends the open round
     void clockTick();    // the window's 100 ms clock
     void togglePause();  // P
     void next();         // "Weiter"
@@ -58,6 +62,12 @@ private:
     // classview.cpp: the lobby, the end and leaving
     void showPlayers();
     void showEnd(const std::vector<RankEntry>& ranking);
+    void closeRoom();
+    // classlesson.cpp
+    void showLessonChoices();
+    void showOrder();
+    LessonChoice lessonChoice() const;
+    ClassRules::Scoring scoringChoice() const;
     void keepBoard();
     void restoreBoard();
     // classrounds.cpp: a round and its verdict on the board
@@ -82,4 +92,6 @@ private:
     int shownCount_ = -1;     // the number of players last told
     bool pausedToAsk_ = false; // Esc held the clock while it asks
     QStringList keptTexts_;   // the board's texts before the class game
+    std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
+    LessonChoice drawn_;                     // the choice the room's rounds were drawn for
 };

@@ -14,6 +14,8 @@
 #include "barchart.h"
 #include "countbar.h"
 #include "qrcode.h"
+#include "seteditorscreen.h"
+#include "lessonparts.h"
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -115,6 +117,8 @@ struct ReviewScreen {
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
+    Image* saveAsSetButton = nullptr;   // a class game's "Als Fragenset speichern"
+    Label* savedAsSet = nullptr;        // what it saved, in its place
 };
 
 // The statistics of every stored game: key figures, two charts, the list of past games, each
@@ -151,6 +155,8 @@ struct SetsScreen {
     Image* editButton = nullptr;            // "Bearbeiten"
     Image* rereadButton = nullptr;          // "Neu einlesen"
     Image* removeButton = nullptr;          // "Entfernen"
+    Image* newButton = nullptr;             // "Neu": an empty set in the editor
+    Image* openInSheetButton = nullptr;     // "In Tabelle öffnen": the desktop's program for the file
     Image* backButton = nullptr;
     Frame* confirmation = nullptr;          // "Entfernen" and replacing a set ask here first
     Label* confirmationText = nullptr;
@@ -192,6 +198,7 @@ struct ClassScreen {
     QListWidget* players = nullptr;         // the names as they join, plain text
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
+    LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet"
     Label* paused = nullptr;                // "Pause" while P holds the clock
@@ -265,6 +272,7 @@ struct Elements {
     ReviewScreen review;
     StatisticsScreen statistics;
     SetsScreen sets;
+    SetEditorScreen editor;
     PracticeScreen practice;
     ClassScreen klass;
     IntroScreen intro;

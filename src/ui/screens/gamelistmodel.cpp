@@ -2,6 +2,15 @@
 #include "tenths.h"
 #include <QLocale>
 
+namespace {
+// "Klassenquiz · 23 Mitspieler", and "· vorzeitig beendet" for one the bell ended.
+QString classGameName(const GameSummary& game)
+{
+    const QString name = QStringLiteral("Klassenquiz · %1 Mitspieler").arg(game.players);
+    return game.endedEarly ? name + QStringLiteral(" · vorzeitig beendet") : name;
+}
+}
+
 void GameListModel::setGames(std::vector<GameSummary> games)
 {
     beginResetModel();
@@ -33,7 +42,7 @@ QVariant GameListModel::data(const QModelIndex& index, int role) const
     const GameSummary& game = games_[std::size_t(index.row())];
     switch (index.column()) {
     case Date: return QLocale().toString(game.when.toLocalTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-    case Name: return game.classGame ? QStringLiteral("Klassenquiz · %1 Mitspieler").arg(game.players) : game.player;
+    case Name: return game.classGame ? classGameName(game) : game.player;
     case Points: return game.classGame ? Tenths::display(game.bestTenths) : QString::number(game.points);
     case Round: return QString::number(game.roundReached);
     }

@@ -1,4 +1,5 @@
 #include "reviewpanel.h"
+#include "classwords.h"
 #include "nameitems.h"
 #include "panels.h"
 #include "screenstate.h"
@@ -25,6 +26,7 @@ void ReviewPanel::showRounds(const std::vector<RoundRecord>& rounds)
     ui_.review.ranking->hide();
     ui_.review.rounds->resizeTwips(ListWidth, ListHeight);
     ui_.review.rounds->showRounds(rounds_);
+    emit singleGameShown();
     showPanel();
 }
 
@@ -33,8 +35,12 @@ void ReviewPanel::showClassGame(const ClassGame& game)
     rounds_ = game.rounds;
     tallies_ = ClassRoundTally::of(game);
     showRanking(game.players);
+    // The bell's game says so above its ranking.
+    if (game.endedEarly)
+        ui_.review.ranking->insertItem(0, ClassWords::earlyEnd(int(game.rounds.size())));
     ui_.review.rounds->resizeTwips(ClassListWidth, ListHeight);
     ui_.review.rounds->showClassRounds(tallies_);
+    emit classGameShown(game);
     showPanel();
 }
 

@@ -22,6 +22,11 @@ public:
     void showClassGame(const ClassGame& game);
     bool isOpen() const;
 
+signals:
+    // The panel shows a class game's rounds, or a single game's.
+    void classGameShown(const ClassGame& game);
+    void singleGameShown();
+
 private:
     void showChosenRound(int index);
     void showRanking(const std::vector<ClassPlayerResult>& players);

@@ -27,6 +27,8 @@ enum class Screen {
     ClearingHistory, // panel: "Verlauf löschen" asks, over the statistics
     Sets,            // panel: "Eigene Fragen", over the new-game panel
     SetQuestion,     // panel: "Entfernen" or replacing a set asks, over "Eigene Fragen"
+    SetEditor,       // panel: a set's questions as a table to write and mend, over "Eigene Fragen"
+    SetEditorQuestion, // panel: the editor asks before changes or sheets are lost or a file overwritten
     PracticeChoice,  // panel: what to practise, over the statistics
     ClassQuit,       // panel: "Klassenquiz beenden?", over a class round or its verdict
     ClassRemove,     // panel: whom "Entfernen" removes, and whether the name stays out, over the lobby or the verdict

@@ -44,6 +44,8 @@ enum class Part {
     PracticeVerdict,  // "Richtig ist: ..." and "Weiter"
     PracticeSummary,  // the end's line, "Noch mal" and "zurück"
     SetQuestion,      // "Entfernen" or replacing a set asking "Ja" or "Nein"
+    SetEditor,        // the editor of a set
+    SetEditorQuestion, // the editor asking "Ja" or "Nein"
     ClassButton,      // "Klassenquiz" on the new-game panel
     ClassLobby,       // the lobby's panel
     ClassAnswered,    // "7 von 23 haben geantwortet"
@@ -221,6 +223,8 @@ const Row Rows[] = {
     {Screen::ClearingHistory, Part::ClearQuestion},
     {Screen::Sets, Part::SetsPanel},
     {Screen::SetQuestion, Part::SetQuestion},
+    {Screen::SetEditor, Part::SetEditor},
+    {Screen::SetEditorQuestion, Part::SetEditorQuestion},
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
     {Screen::ClassRemove, Part::ClassRemove},
@@ -285,6 +289,8 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::HistoryButtons: return {ui.statistics.clearButton, ui.practice.startButton};
     case Part::SetsPanel: return {ui.sets.panel};
     case Part::SetQuestion: return {ui.sets.confirmation};
+    case Part::SetEditor: return {ui.editor.panel};
+    case Part::SetEditorQuestion: return {ui.editor.confirmation};
     case Part::PracticeChoice: return {ui.practice.choicePanel};
     case Part::PracticeProgress: return {ui.practice.progress};
     case Part::PracticeQuit: return {ui.practice.quitButton};

@@ -242,7 +242,7 @@ void SetsPanel::saveTemplate()
 
 // Where the desktop has no program for the file, the player is told and may look at the folder,
 // to open the file with a program of their choice.
-void SetsPanel::editChosen()
+void SetsPanel::openChosenInSheet()
 {
     const QuestionSet* set = chosen();
     if (!set || opened(links_.openUrl(QUrl::fromLocalFile(set->path).toString())))
@@ -259,6 +259,19 @@ void SetsPanel::reread()
 {
     refresh();
     say(QStringLiteral("Neu eingelesen."));
+    emit setsChanged();
+}
+
+QString SetsPanel::chosenPath() const
+{
+    const QuestionSet* set = chosen();
+    return set ? set->path : QString();
+}
+
+void SetsPanel::setSaved(const QString& name)
+{
+    if (isOpen())
+        refresh(name);
     emit setsChanged();
 }
 

@@ -3,8 +3,9 @@
 // time the panel is shown, each with its questions and rounds or with every fault it has, or as
 // being checked until its check comes in. A file
 // comes in by "Importieren…" or by dropping it on the window, and only a set without a fault is
-// copied in; "Vorlage speichern…" writes a set to fill in; "Bearbeiten" opens a set's file in the
-// desktop's program for it; "Entfernen" asks first.
+// copied in; "Vorlage speichern…" writes a set to fill in; "In Tabelle öffnen" opens a set's file
+// in the desktop's program for it ("Neu" and "Bearbeiten" open the game's own editor); "Entfernen"
+// asks first.
 #include "elements.h"
 #include "questionset.h"
 #include "setfield.h"
@@ -35,7 +36,11 @@ public:
     void importFile();           // "Importieren…"
     void importFrom(const QString& path); // a file chosen or dropped on the window
     void saveTemplate();         // "Vorlage speichern…"
-    void editChosen();           // "Bearbeiten"
+    void openChosenInSheet();    // "In Tabelle öffnen"
+    // The chosen set's file, for "Bearbeiten"; empty when none is chosen.
+    QString chosenPath() const;
+    // A set written in the editor or saved from a class game: listed afresh, and chosen.
+    void setSaved(const QString& name);
     void reread();               // "Neu einlesen"
     void folderChanged();        // a set saved meanwhile, in a spreadsheet or otherwise
     void askToRemove();          // "Entfernen"

@@ -34,6 +34,7 @@ ClassGame of(const ClassRoom& room, const QDateTime& when)
 {
     ClassGame game;
     game.when = when.toUTC();
+    game.endedEarly = room.endedEarly();
     const std::vector<ClassQuestion>& rounds = room.rounds();
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         game.rounds.push_back(roundOf(int(i) + 1, rounds[i]));

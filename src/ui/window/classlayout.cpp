@@ -1,4 +1,5 @@
 #include "classlayout.h"
+#include "lessonlayout.h"
 #include "nameitems.h"
 #include "namelabel.h"
 #include "panelparts.h"
@@ -50,7 +51,7 @@ void buildLobby(Elements& ui)
                         QStringLiteral("Raumcode: WWWWWW"));
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
-    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 2040}, 12);
+    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 1275}, 12); // the lesson's choices below
     k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
     k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
 }
@@ -171,6 +172,7 @@ void build(Elements& ui)
     // Left of "OK", in the row of "Eigene Fragen".
     ui.klass.startButton = button(ui.newGame.panel, "imgKlassenquiz", {1560, 4500, 2160, 495}, Picture::ButtonKlassenquiz);
     buildLobby(ui);
+    LessonLayout::build(ui);
     buildOnBoard(ui);
     buildConfirmation(ui);
     buildEnd(ui);

@@ -21,12 +21,14 @@ void Kolibrix::wireClass()
     onClick(ui.klass.letInButton, [view] { view->letBackIn(); });
     onClick(ui.klass.keepOutButton, [view] { view->keepOut(); });
     onClick(ui.klass.goButton, [view] { view->start(); });
+    onClick(ui.klass.lesson.extraTimeButton, [view] { view->giveMoreTime(); });
+    onClick(ui.klass.lesson.endRoundButton, [view] { view->endRoundNow(); });
     onClick(ui.klass.nextButton, [view] { view->next(); });
     onClick(ui.klass.confirmButton, [view] { view->quit(); });
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
-    // Kept when its last round is played; "Ja" to "Klassenquiz beenden?" keeps nothing.
+    // Kept at its end: after its last round, or after the rounds played when the bell ended it.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
     });
@@ -47,5 +49,5 @@ void Kolibrix::openClassQuizNow()
     std::unique_ptr<QuestionSource> source = questionsChoice_->sourceForGame(history_.get());
     if (!source)
         source = std::make_unique<BankQuestions>(history_.get());
-    classView_->open(*source);
+    classView_->open(std::move(source));
 }

@@ -17,6 +17,8 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
     case Screen::ClearingHistory: return ui.statistics.confirmation;
     case Screen::Sets: return ui.sets.panel;
     case Screen::SetQuestion: return ui.sets.confirmation;
+    case Screen::SetEditor: return ui.editor.panel;
+    case Screen::SetEditorQuestion: return ui.editor.confirmation;
     case Screen::PracticeChoice: return ui.practice.choicePanel;
     case Screen::ClassQuit: return ui.klass.confirmation;
     case Screen::ClassRemove: return ui.klass.removal;

@@ -36,6 +36,8 @@
 #include "practiceview.h"
 #include "classroom.h"
 #include "classview.h"
+#include "repeatsaving.h"
+#include "seteditor.h"
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -62,6 +64,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireSets();
     wirePractice();
     wireClass();
+    wireEditor();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
     ElementAccessible::readInOrder(this, {[this] { return ReadingOrder::shown(ui); },

@@ -36,6 +36,8 @@ class QuestionChoice;
 class PracticeView;
 class ClassRoom;
 class ClassView;
+class SetEditor;
+class RepeatSaving;
 
 class Kolibrix : public QWidget {
     Q_OBJECT
@@ -67,6 +69,8 @@ public:
     SetChecks& setChecks() { return *setChecks_; }
     ClassRoom& classRoom() { return *classRoom_; }
     ClassView& classView() { return *classView_; }
+    SetEditor& editor() { return *setEditor_; }
+    RepeatSaving& repeatSaving() { return *repeatSaving_; }
 
     // Shows the window in window mode, centred on the screen's work area.
     void showCentred();
@@ -90,6 +94,7 @@ private:
     void wireSets();
     void wirePractice();
     void wireClass();
+    void wireEditor();
     void openClassQuiz();
     void openClassQuizNow();
     void startGameWithChosenQuestions();
@@ -128,6 +133,8 @@ private:
     std::unique_ptr<PracticeView> practice_;
     std::unique_ptr<ClassRoom> classRoom_;
     std::unique_ptr<ClassView> classView_;
+    std::unique_ptr<SetEditor> setEditor_;
+    std::unique_ptr<RepeatSaving> repeatSaving_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7
     bool setsLookedAt_ = false;
 };

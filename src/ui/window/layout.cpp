@@ -10,6 +10,7 @@
 #include "stagescaling.h"
 #include "practicelayout.h"
 #include "classlayout.h"
+#include "editorlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
 #include "units.h"
@@ -403,6 +404,7 @@ void build(QWidget* window, Elements& ui)
     SetsLayout::build(ui);
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
+    EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }
 

@@ -31,7 +31,7 @@ void Kolibrix::wireSets()
     onClick(ui.sets.backButton, [sets] { sets->close(); });
     onClick(ui.sets.importButton, [sets] { sets->importFile(); });
     onClick(ui.sets.templateButton, [sets] { sets->saveTemplate(); });
-    onClick(ui.sets.editButton, [sets] { sets->editChosen(); });
+    onClick(ui.sets.openInSheetButton, [sets] { sets->openChosenInSheet(); });
     onClick(ui.sets.rereadButton, [sets] { sets->reread(); });
     onClick(ui.sets.removeButton, [sets] { sets->askToRemove(); });
     onClick(ui.sets.confirmButton, [sets] { sets->confirm(); });

@@ -71,6 +71,8 @@ const KeyRow Keys[] = {
     // Esc answers "Nein" while "Entfernen" or replacing a set asks.
     {Screen::SetQuestion, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.sets.cancelButton; }},
     {Screen::Review, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.review.backButton; }},
+    // Esc answers "Nein" while the editor asks (in the editor itself Esc first takes back a cell's edit).
+    {Screen::SetEditorQuestion, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.editor.cancelButton; }},
     // R over the open Rückblick is taken and does nothing, like a click on its covered button.
     {Screen::Review, Qt::Key_R, [](const Elements&, const AnswerBoard&) -> Element* { return nullptr; }},
     {Screen::EndOfGame, Qt::Key_R, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.reviewButton; }},
@@ -79,6 +81,10 @@ const KeyRow Keys[] = {
     {Screen::ClassLobby, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.backButton; }},
+    {Screen::ClassLobby, Qt::Key_M, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.extraTimeButton; }},
+    // "Ohne Uhr": Enter ends the round; with the clock its button is not shown and Enter does nothing.
+    {Screen::ClassQuestion, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.endRoundButton; }},
+    {Screen::ClassQuestion, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.endRoundButton; }},
     {Screen::ClassVerdict, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
     {Screen::ClassVerdict, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.nextButton; }},
     // Esc answers "Nein" while "Klassenquiz beenden?" asks.

@@ -1,3 +1,4 @@
+#include "settableview.h"
 #include "readingorder.h"
 #include "screenstate.h"
 #include <algorithm>
@@ -124,8 +125,17 @@ void sets(const Elements& ui, Parts& parts)
     const SetsScreen& s = ui.sets;
     title(ui, parts);
     parts << s.heading << s.folder << s.sets << s.details << s.message << s.importButton << s.templateButton
-          << s.editButton << s.rereadButton << s.removeButton << s.confirmationText << s.confirmButton
-          << s.cancelButton << s.backButton;
+          << s.newButton << s.editButton << s.openInSheetButton << s.rereadButton << s.removeButton << s.confirmationText
+          << s.confirmButton << s.cancelButton << s.backButton;
+}
+
+// The editor covers the whole stage, the title too.
+void setEditor(const Elements& ui, Parts& parts)
+{
+    const SetEditorScreen& e = ui.editor;
+    parts << e.heading << e.nameBox << e.kindChoice << e.table << e.cellMessage << e.faultsHeading << e.faults
+          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.confirmationText
+          << e.confirmButton << e.cancelButton << e.backButton;
 }
 
 // "Anna kommt zurück?" left of the title, over the lobby and the board.
@@ -139,7 +149,9 @@ void classLobby(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << k.removeButton
+    const LessonParts& l = k.lesson;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << l.roundsPrompt
+          << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << k.removeButton << l.extraTimeButton
           << k.goButton << k.backButton;
 }
 
@@ -166,7 +178,7 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
-    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.confirmationText << k.confirmButton
+    parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
 
@@ -199,7 +211,8 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.heading << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.backButton;
+    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.heading << ui.review.rounds << ui.review.ranking
+          << ui.review.details << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)
@@ -242,6 +255,8 @@ const ScreenReading Screens[] = {
     {Screen::PracticeDone, "Üben", practice},
     {Screen::PracticeChoice, "Üben", practiceChoice},
     {Screen::SetQuestion, "Eigene Fragen", sets},
+    {Screen::SetEditor, "Fragenset bearbeiten", setEditor},
+    {Screen::SetEditorQuestion, "Fragenset bearbeiten", setEditor},
     {Screen::ClassLobby, "Klassenquiz", classLobby},
     {Screen::ClassQuestion, "Klassenquiz: Frage", classRound},
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},

@@ -48,7 +48,7 @@ void buildNeutralCategory(PlayScreen& p)
 
 void buildConfirmation(SetsScreen& s)
 {
-    s.confirmation = place(new Frame(s.panel), "FrameFragenFrage", {120, 4140, 9135, 615}, false);
+    s.confirmation = place(new Frame(s.panel), "FrameFragenFrage", {120, 4320, 9135, 615}, false);
     s.confirmationText = plainLabel(s.confirmation, "lblFragenFrage", {0, 30, 6600, 555}, Pink, arial(8.25, true),
                                     QStringLiteral("Das Fragenset entfernen? Die Spiele damit bleiben im Verlauf."));
     s.confirmationText->setDesignFont(arial(8.25, true), QString());
@@ -70,21 +70,24 @@ void buildSetsPanel(Elements& ui)
     s.sets->setFont(arial(9.75));
     styleWhenShown(s.sets, listStyle("QListWidget"));
     s.sets->setWordWrap(true);
-    StageScaling::place(s.sets, {120, 960, 4440, 2820});
+    StageScaling::place(s.sets, {120, 960, 4440, 2400});
     // Every fault of a set, as many as there are: read only, scrolling, plain text.
     s.details = new QPlainTextEdit(s.panel);
     s.details->setObjectName(QStringLiteral("txtFragensetFehler"));
     s.details->setFont(arial(8.25));
     s.details->setReadOnly(true);
     styleWhenShown(s.details, listStyle("QPlainTextEdit"));
-    StageScaling::place(s.details, {4680, 960, 4575, 2820});
-    s.message = plainLabel(s.panel, "lblFragenMeldung", {120, 3840, 9135, 255}, Pink, arial(8.25, true), QString());
+    StageScaling::place(s.details, {4680, 960, 4575, 2400});
+    s.message = plainLabel(s.panel, "lblFragenMeldung", {120, 3420, 9135, 255}, Pink, arial(8.25, true), QString());
     s.message->setDesignFont(arial(8.25, true), QString());
-    s.importButton = button(s.panel, "imgImportieren", {120, 4200, 1800, 495}, Picture::ButtonImportieren);
-    s.templateButton = button(s.panel, "imgVorlage", {2040, 4200, 2280, 495}, Picture::ButtonVorlage);
-    s.editButton = button(s.panel, "imgBearbeiten", {4440, 4200, 1560, 495}, Picture::ButtonBearbeiten);
-    s.rereadButton = button(s.panel, "imgNeuEinlesen", {6120, 4200, 1560, 495}, Picture::ButtonNeuEinlesen);
-    s.removeButton = button(s.panel, "imgEntfernen", {7800, 4200, 1455, 495}, Picture::ButtonEntfernen);
+    // What is done with one set above, how sets come in below.
+    s.newButton = button(s.panel, "imgFragenNeu", {120, 3780, 1080, 495}, Picture::ButtonNeu);
+    s.editButton = button(s.panel, "imgBearbeiten", {1320, 3780, 1560, 495}, Picture::ButtonBearbeiten);
+    s.openInSheetButton = button(s.panel, "imgInTabelle", {3000, 3780, 2400, 495}, Picture::ButtonInTabelle);
+    s.rereadButton = button(s.panel, "imgNeuEinlesen", {5520, 3780, 1560, 495}, Picture::ButtonNeuEinlesen);
+    s.removeButton = button(s.panel, "imgEntfernen", {7800, 3780, 1455, 495}, Picture::ButtonEntfernen);
+    s.importButton = button(s.panel, "imgImportieren", {120, 4380, 1800, 495}, Picture::ButtonImportieren);
+    s.templateButton = button(s.panel, "imgVorlage", {2040, 4380, 2280, 495}, Picture::ButtonVorlage);
     buildConfirmation(s);
 }
 

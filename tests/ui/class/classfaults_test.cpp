@@ -103,27 +103,60 @@ TEST_F(ClassFaults, ResultsSavedWhereNothingCanBeWrittenAreToldAsNotSaved)
     }
 }
 
-// A set of rounds 1 to 19: the Klassenquiz asks its questions, round 20 Kolibrix's own, and the
-// history keeps the class game under the set's name.
-TEST_F(ClassFaults, TheSetChosenInFragenPlaysAndAClassGameWithoutRound20IsKeptUnderIt)
+// A set of rounds 1 to 19, in the folder "fragen" and chosen in "Fragen:".
+void chooseSetOfNineteenRounds(ClassFaults& t)
 {
-    QDir(w.dir.path()).mkpath(QStringLiteral("fragen"));
-    QFile set(w.dir.filePath(QStringLiteral("fragen/Erdkunde 7b.csv")));
+    QDir(t.w.dir.path()).mkpath(QStringLiteral("fragen"));
+    QFile set(t.w.dir.filePath(QStringLiteral("fragen/Erdkunde 7b.csv")));
     ASSERT_TRUE(set.open(QIODevice::WriteOnly));
     set.write("Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n");
     for (int round = 1; round <= 19; ++round)
         set.write(QStringLiteral("%1;Erdkunde;Frage %1 der 7b?;Richtig %1;Falsch %1 b;Falsch %1 c;Falsch %1 d\n").arg(round).toUtf8());
     set.close();
-
-    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
-    w.settleSetChecks();
-    QComboBox* box = ui.newGame.questionsChoice;
+    ASSERT_TRUE(clickLikePlayer(t.ui.welcome.startButton));
+    t.w.settleSetChecks();
+    QComboBox* box = t.ui.newGame.questionsChoice;
     const int index = box->findText(QStringLiteral("Erdkunde 7b"), Qt::MatchExactly);
     ASSERT_GT(index, 0) << "the set is offered";
     box->setCurrentIndex(index);
     emit box->activated(index);
-    press(Qt::Key_F3);
-    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    t.press(Qt::Key_F3);
+    ASSERT_EQ(t.ui.screens->current(), Screen::ClassLobby);
+}
+
+// By itself a set plays its own questions only, all of them in its order: 19 rounds, then the end.
+TEST_F(ClassFaults, TheSetChosenInFragenPlaysItsOwnQuestionsOnlyUnlessKolibrixFillsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseSetOfNineteenRounds(*this));
+    const LessonParts& l = ui.klass.lesson;
+    EXPECT_TRUE(ui.screens->shows(l.setRounds));
+    EXPECT_FALSE(ui.screens->shows(l.bankRounds));
+    EXPECT_EQ(l.setRounds->value(), 19);
+    EXPECT_EQ(l.setRounds->text(), QStringLiteral("19 von 19"));
+    EXPECT_EQ(l.order->currentText(), QStringLiteral("der Reihe nach"));
+    join(QStringLiteral("Anna"));
+    press(Qt::Key_Return);
+    for (int round = 1; round <= 19; ++round) {
+        ASSERT_EQ(room.round(), round);
+        EXPECT_EQ(ui.play.questionText->caption(), QStringLiteral("Frage %1 der 7b?").arg(round));
+        tickClock(300);
+        press(Qt::Key_Return);
+    }
+    ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
+    const std::optional<ClassGame> kept = w.window->history().classGame(w.window->history().games().front().id);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->rounds.size(), 19u);
+    EXPECT_FALSE(kept->endedEarly);
+}
+
+// Filled by Kolibrix: the Klassenquiz asks the set's questions, round 20 Kolibrix's own, and the
+// history keeps the class game under the set's name.
+TEST_F(ClassFaults, TheSetChosenInFragenPlaysAndAClassGameWithoutRound20IsKeptUnderIt)
+{
+    ASSERT_NO_FATAL_FAILURE(chooseSetOfNineteenRounds(*this));
+    ui.klass.lesson.order->setCurrentIndex(2);
+    EXPECT_EQ(ui.klass.lesson.order->currentText(), QStringLiteral("mit Kolibrix-Fragen auffüllen"));
+    EXPECT_FALSE(ui.klass.lesson.setRounds->isEnabled()); // the round table's twenty
     join(QStringLiteral("Anna"));
     press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);

@@ -184,23 +184,20 @@ TEST_F(ClassPlay, ZurueckInTheLobbyClosesTheRoomWithoutTellingItsEmptying)
     EXPECT_EQ(ui.notice->text(), QStringLiteral("1 Mitspieler"));
 }
 
-// "Ja" to "Klassenquiz beenden?" in round 2, once by a click at the verdict and once by keys during
-// a round: the room closes and every phone is told, the menu comes back, nothing of the half-played
-// game is kept, and a single game plays as ever.
-TEST_F(ClassPlay, JaEndsTheClassGameEarlyAndKeepsNothingOfIt)
+// "Ja" to "Klassenquiz beenden?" in round 1, before any verdict, once by a click and once by keys:
+// there is nothing to keep, the room closes and every phone is told, the menu comes back, and a
+// single game plays as ever.
+TEST_F(ClassPlay, JaBeforeTheFirstVerdictClosesTheRoomAndKeepsNothing)
 {
     const QByteArray scoreFileBefore = fileBytes(w.scoreFile());
     for (const bool byClick : {true, false}) {
-        SCOPED_TRACE(byClick ? "a click at the verdict" : "keys during a round");
+        SCOPED_TRACE(byClick ? "a click" : "keys");
         open(Way::F3);
         PhoneClient& anna = join(QStringLiteral("Anna"));
         join(QStringLiteral("Bert"));
         press(Qt::Key_Return); // "Los geht's"
         tap(QStringLiteral("Anna"), answer(0));
-        tap(QStringLiteral("Bert"), answer(1));
-        ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
-        if (!byClick)
-            press(Qt::Key_Return); // round 2
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);
         const int port = room.port();
         press(Qt::Key_Escape);
         ASSERT_EQ(ui.screens->current(), Screen::ClassQuit);

@@ -268,8 +268,8 @@ TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
     ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
     ASSERT_TRUE(ui.sets.panel->isVisible());
 
-    // "Bearbeiten" hands the set's own file to the desktop's program for it.
-    ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    // "In Tabelle öffnen" hands the set's own file to the desktop's program for it.
+    ASSERT_TRUE(clickLikePlayer(ui.sets.openInSheetButton));
     EXPECT_EQ(w.fakes.links.opened.value(0), QUrl::fromLocalFile(fragen.filePath(QStringLiteral("Erdkunde 7b.csv"))).toString());
 
     ASSERT_TRUE(clickLikePlayer(ui.sets.removeButton));
@@ -285,15 +285,15 @@ TEST_F(SetsWindow, RemovingASetAsksFirstAndKeepsItsGamesInTheHistory)
     EXPECT_EQ(w.window->history().rounds(games[0].id).at(0).question, CalcQuestion);
 }
 
-// Where the desktop has no program for the set's file, "Bearbeiten" says so and offers the folder.
-TEST_F(SetsWindow, BearbeitenWithoutAProgramSaysSoAndOffersTheFolder)
+// Where the desktop has no program for the set's file, "In Tabelle öffnen" says so and offers the folder.
+TEST_F(SetsWindow, InTabelleOeffnenWithoutAProgramSaysSoAndOffersTheFolder)
 {
     putSet(QStringLiteral("Erdkunde 7b.csv"), CalcSet);
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
     w.settleSetChecks();
     w.fakes.links.answer = 2;
-    ASSERT_TRUE(clickLikePlayer(ui.sets.editButton));
+    ASSERT_TRUE(clickLikePlayer(ui.sets.openInSheetButton));
     ASSERT_TRUE(ui.sets.confirmation->isVisible());
     EXPECT_EQ(ui.sets.confirmationText->shownText(),
               QStringLiteral("Für „Erdkunde 7b“ ist kein Programm eingerichtet, das die Datei öffnet. Den Ordner zeigen?"));

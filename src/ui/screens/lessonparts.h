@@ -1,0 +1,19 @@
+#pragma once
+// The lobby's choices of the teacher's lesson, before "Los geht's": how many rounds and in
+// which order (a set) or how many of Kolibrix's rounds, how points are won, and more time for
+// a chosen player.
+#include "image.h"
+#include "label.h"
+#include <QComboBox>
+#include <QSpinBox>
+
+struct LessonParts {
+    Label* roundsPrompt = nullptr;   // "Runden:"
+    QSpinBox* setRounds = nullptr;   // a set: the first n of its questions, 1 to all ("von 37")
+    QComboBox* bankRounds = nullptr; // Kolibrix's own: 5, 10 or 20
+    QComboBox* order = nullptr;      // a set: "der Reihe nach", "gemischt", "mit Kolibrix-Fragen auffüllen"
+    Label* scoringPrompt = nullptr;  // "Punkte:"
+    QComboBox* scoring = nullptr;    // "Schnell und richtig", "Richtig zählt", "Ohne Uhr"
+    Image* extraTimeButton = nullptr; // "Mehr Zeit" (M): 1,5 times, twice, or the class's time again
+    Image* endRoundButton = nullptr; // "Weiter" (Enter) on the board: "Ohne Uhr" ends the round
+};

@@ -1,0 +1,69 @@
+#include "lessonlayout.h"
+#include "panelparts.h"
+#include "stagescaling.h"
+
+namespace {
+
+using namespace PanelParts;
+
+// A choice box of the lobby, in the look of "Fragen:" on the new-game panel.
+QComboBox* choice(QWidget* parent, const char* name, const QRectF& twips, const QStringList& items)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(arial(9.75));
+    styleWhenShown(box, choiceStyle());
+    box->addItems(items);
+    StageScaling::place(box, twips);
+    return box;
+}
+
+// The number of a set's questions to play, typed or stepped with the arrow keys.
+QSpinBox* number(QWidget* parent, const char* name, const QRectF& twips)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(arial(9.75));
+    styleWhenShown(box, QStringLiteral(
+        "QSpinBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 2px; }"
+        "QSpinBox:focus { border: 3px solid #ffff00; }"));
+    box->setRange(1, 1);
+    box->setAccelerated(true);
+    StageScaling::place(box, twips);
+    return box;
+}
+
+} // namespace
+
+namespace LessonLayout {
+
+void build(Elements& ui)
+{
+    LessonParts& l = ui.klass.lesson;
+    QWidget* lobby = ui.klass.lobby;
+    // Under the names, in two rows above "Entfernen" and "Los geht's".
+    l.roundsPrompt = label(lobby, "lblKlasseRunden", {3360, 3645, 960, 345}, Orange, arial(12), QStringLiteral("Runden:"));
+    l.setRounds = number(lobby, "spnKlasseRunden", {4440, 3615, 1500, 375});
+    l.bankRounds = choice(lobby, "cboKlasseRunden", {4440, 3615, 1500, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
+    l.order = choice(lobby, "cboKlasseReihenfolge", {6060, 3615, 3195, 375},
+                     {QStringLiteral("der Reihe nach"), QStringLiteral("gemischt"), QStringLiteral("mit Kolibrix-Fragen auffüllen")});
+    l.scoringPrompt = label(lobby, "lblKlassePunkte", {3360, 4050, 960, 345}, Orange, arial(12), QStringLiteral("Punkte:"));
+    l.scoring = choice(lobby, "cboKlassePunkte", {4440, 4020, 3000, 375},
+                       {QStringLiteral("Schnell und richtig"), QStringLiteral("Richtig zählt"), QStringLiteral("Ohne Uhr")});
+    l.extraTimeButton = button(lobby, "imgKlasseMehrZeit", {4920, 4440, 1455, 495}, Picture::ButtonMehrZeit);
+    // Where the verdict's "Weiter" stands; shown only in a round without a clock.
+    l.endRoundButton = button(ui.stage, "imgKlasseRundeBeenden", {7800, 6120, 1455, 495}, Picture::ButtonWeiter);
+    l.endRoundButton->hide();
+    l.endRoundButton->setAccessibleName(QStringLiteral("Runde beenden"));
+    // Read by what they choose, the list of each box by the name of its box.
+    const std::pair<QWidget*, const char*> named[] = {
+        {l.setRounds, "Runden"}, {l.bankRounds, "Runden"}, {l.order, "Reihenfolge der Fragen"}, {l.scoring, "Punkte"}};
+    for (const auto& [widget, name] : named)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    for (QComboBox* box : {l.bankRounds, l.order, l.scoring})
+        box->view()->setAccessibleName(box->accessibleName());
+    l.bankRounds->setCurrentIndex(2); // 20, as a single game
+    l.extraTimeButton->setToolTip(QStringLiteral("Mehr Zeit für den gewählten Mitspieler (Taste M)"));
+}
+
+} // namespace LessonLayout
