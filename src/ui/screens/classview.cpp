@@ -18,14 +18,14 @@ NameLine rankLine(const RankEntry& e)
 }
 }
 
-ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
+ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QString()> suggestedName)
 {
-    return {[parent] {
+    return {[parent, suggestedName] {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty())
             folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Ergebnisse speichern"),
-                                            QDir(folder).filePath(QStringLiteral("Klassenquiz.csv")),
+                                            QDir(folder).filePath(suggestedName()),
                                             QStringLiteral("Tabellen (*.csv)"));
     }};
 }
@@ -121,12 +121,14 @@ void ClassView::showPlayers()
 
 void ClassView::start()
 {
-    if (ui_.screens->current() != Screen::ClassLobby || !source_)
+    if (ui_.screens->current() != Screen::ClassLobby)
         return;
-    // The rounds drawn when the lobby opened, unless the teacher chose others.
-    if (lessonChoice() != drawn_)
+    // The rounds drawn when the lobby opened, unless the teacher chose others; a room taken up
+    // again after a crash plays the rounds and scoring it had.
+    if (source_ && lessonChoice() != drawn_)
         room_.chooseLesson(*source_, lessonChoice());
-    room_.setScoring(scoringChoice());
+    if (source_)
+        room_.setScoring(scoringChoice());
     room_.start();
 }
 

@@ -67,8 +67,8 @@ TEST_F(ClassLesson, JaAfterRoundSevenLeavesARankingACsvAndAStatistikEntryOfSeven
     const QByteArray csv = lessonFile(resultsPath);
     EXPECT_TRUE(csv.contains("\"Runde 7 Antwort\"")) << csv.left(400).toStdString();
     EXPECT_FALSE(csv.contains("\"Runde 8 Antwort\""));
-    EXPECT_TRUE(csv.contains("\"Anna\";\"1000\";\"7\"")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("\"Bert\";\"500\";\"0\"")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\"Anna\";\"1000,0\";\"7\"")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\"Bert\";\"500,0\";\"0\"")) << csv.toStdString();
 
     press(Qt::Key_Escape);
     ASSERT_EQ(ui.screens->current(), Screen::Welcome);
