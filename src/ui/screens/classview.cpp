@@ -168,8 +168,15 @@ void ClassView::saveResults()
     const QString path = dialogs_.resultsPlace ? dialogs_.resultsPlace() : QString();
     if (path.isEmpty())
         return;
+    // The players in the order of the room's ranking, which equal points keep ("Richtig zählt").
+    const std::vector<RoomPlayer> seated = room_.players();
+    std::vector<RoomPlayer> ranked;
+    for (const RankEntry& e : room_.ranking())
+        for (const RoomPlayer& p : seated)
+            if (p.id == e.id)
+                ranked.push_back(p);
     QString error;
-    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players()), &error);
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), ranked), &error);
     const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
                                : QStringLiteral("Nicht gespeichert: %1").arg(error);
     ui_.klass.message->setCaption(said);
