@@ -2,7 +2,8 @@
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", with whether each phone said its round's question is shown and its round trip,
 // "returning": the name waiting to come back, "letin", "keepout"; the lesson's "noclock" in the
-// lobby, "endround", "owntime <id> <15 or 20>"); answers each with one line on stdout.
+// lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the lobby, "move 2 1":
+// player 2 to team 1); answers each with one line on stdout.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
@@ -24,7 +25,7 @@ QByteArray playersLine(const ClassRoom& room)
         // "shown": the phone said its question of the open round stands on its screen.
         const bool shown = room.round() >= 1 && p.rounds[std::size_t(room.round() - 1)].shownMs >= 0;
         list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
-                                {"shown", shown}, {"roundTrip", p.roundTripMs}});
+                                {"team", p.team}, {"shown", shown}, {"roundTrip", p.roundTripMs}});
     }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
@@ -53,6 +54,10 @@ void command(ClassRoom& room, const QString& line)
         room.letBackIn();
     else if (verb == "keepout")
         room.keepWaitingOut();
+    else if (verb == "teams")
+        reply = room.setTeams(words.value(1).toInt()) ? "ok" : "no";
+    else if (verb == "move")
+        reply = room.moveToTeam(words.value(1).toInt(), words.value(2).toInt()) ? "ok" : "no";
     else if (verb == "noclock")
         reply = room.setScoring(ClassRules::Scoring::NoClock) ? "ok" : "no";
     else if (verb == "endround")
