@@ -203,7 +203,9 @@ private:
     void rejoin(int connection, const PhoneMessage& message);
     void answer(RoomPlayer& player, int connection, int slot, qint64 arrivedMs);
     void noteShown(RoomPlayer& player, int round, qint64 arrivedMs);
+    int countedTenthAt(const RoomPlayer& player, qint64 arrivedMs) const;
     void useJoker(RoomPlayer& player, int connection, int side);
+    void guess(RoomPlayer& player, int connection, const QString& text, int tenth);
     void sendState(int connection, const RoomPlayer& player);
     void phoneGone(int connection);
     bool askToReturn(int connection, int seat);

@@ -1,6 +1,7 @@
 // The phones' side of the class room: typed messages only (PhoneMessage::parse let them in).
 // A message that does not fit the moment is refused and changes nothing.
 #include "classroom.h"
+#include "classkinds.h"
 #include "classrules.h"
 #include "fairclock.h"
 #include "phonereplies.h"
@@ -42,6 +43,8 @@ void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arr
     }
     if (message.kind == Kind::Answer)
         answer(*player, connection, message.choice, arrivedMs);
+    else if (message.kind == Kind::Guess)
+        guess(*player, connection, message.text, countedTenthAt(*player, arrivedMs));
     else
         useJoker(*player, connection, message.choice);
 }
@@ -153,6 +156,10 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arri
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
+    if (const QString why = ClassKinds::answerRefusal(currentRound().question, slot); !why.isEmpty()) {
+        server_->send(connection, PhoneReplies::notTaken(why));
+        return;
+    }
     if (r.chosen) {
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Du hast in dieser Runde schon geantwortet.")));
         return;
@@ -161,12 +168,7 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arri
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Diese Antwort hat der Joker weggenommen.")));
         return;
     }
-    // The computer's clock decides, less what the phone's network cost it (FairClock).
-    const qint64 ran = ranMsAt(arrivedMs);
-    FairClock::Answer timed{ran, clock_->runsInRealTime() ? player.roundTripMs : -1, std::nullopt};
-    if (r.shownMs >= 0)
-        timed.sinceShownMs = ran - r.shownMs;
-    const int tenth = std::min(FairClock::countedTenth(timed), clockRuns() ? MaxOwnTenths : MaxUnclockedTenths);
+    const int tenth = countedTenthAt(player, arrivedMs);
     if (clockRuns() && tenth >= windowOf(player)) { // the others may have more time
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Deine Zeit ist um.")));
         return;
@@ -183,7 +185,8 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arri
 void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
-    const QString why = r.chosen                               ? QStringLiteral("Nach der Antwort geht kein Joker mehr.")
+    const QString why = !ClassKinds::jokerRefusal(currentRound().question).isEmpty() ? ClassKinds::jokerRefusal(currentRound().question)
+                        : r.chosen                               ? QStringLiteral("Nach der Antwort geht kein Joker mehr.")
                         : r.jokerUsed                            ? QStringLiteral("In einer Runde geht nur ein Joker.")
                         : player.jokerSpent[std::size_t(side)] ? QStringLiteral("Diesen Joker hast du schon benutzt.")
                                                                  : QString();
@@ -212,4 +215,39 @@ void ClassRoom::noteShown(RoomPlayer& player, int round, qint64 arrivedMs)
     if (r.chosen || r.shownMs >= 0)
         return;
     r.shownMs = ranMsAt(arrivedMs);
+}
+
+// A Schätzfrage's number as the pupil typed it: read here, with the round's unit, and refused with
+// its reason when it is none. Its points come at the round's end, when the closest is known.
+void ClassRoom::guess(RoomPlayer& player, int connection, const QString& text, int tenth)
+{
+    PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    const Question& question = currentRound().question;
+    QString why = ClassKinds::guessRefusal(question);
+    if (why.isEmpty() && r.chosen)
+        why = QStringLiteral("Du hast in dieser Runde schon geantwortet.");
+    const std::variant<double, QString> number = why.isEmpty() ? EstimateNumber::read(text, question.estimate.unit)
+                                                               : std::variant<double, QString>(why);
+    if (const QString* refused = std::get_if<QString>(&number)) {
+        server_->send(connection, PhoneReplies::notTaken(*refused));
+        return;
+    }
+    r.guess = std::get<double>(number);
+    r.chosen = question.estimate.isRight(*r.guess) ? 0 : 1;
+    r.tenths = tenth;
+    server_->send(connection, PhoneReplies::guessTaken(question.estimate.shown(*r.guess)));
+    emit answeredCountChanged(answeredCount(), playingCount());
+    checkRoundComplete();
+}
+
+// The tenth an answer arriving at `arrivedMs` counts at: the computer's clock decides, less what
+// the phone's network cost it (FairClock).
+int ClassRoom::countedTenthAt(const RoomPlayer& player, qint64 arrivedMs) const
+{
+    const PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    const qint64 ran = ranMsAt(arrivedMs);
+    FairClock::Answer timed{ran, clock_->runsInRealTime() ? player.roundTripMs : -1, std::nullopt};
+    if (r.shownMs >= 0)
+        timed.sinceShownMs = ran - r.shownMs;
+    return std::min(FairClock::countedTenth(timed), clockRuns() ? MaxOwnTenths : MaxUnclockedTenths);
 }

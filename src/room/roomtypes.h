@@ -30,8 +30,19 @@ struct PlayerRound {
     // When the phone's "shown" arrived, in milliseconds of the round's clock (its pauses left
     // out); -1 while it has not.
     qint64 shownMs = -1;
+    std::optional<double> guess; // a Schätzfrage's number; chosen is 0 within the tolerance, else 1
 
     bool right() const { return chosen == 0; }
+};
+
+// A Schätzfrage's guess as the verdict shows it on the number line.
+struct RoundGuess {
+    int id = 0;
+    QString name;
+    double guess = 0;
+    int pointsWon = 0;    // tenths of a point
+    bool closest = false; // of the closest guesses of the round
+    bool right = false;   // within the tolerance
 };
 
 // A player in the room. The id is the seat: it stays the same through a reconnect.
@@ -94,6 +105,7 @@ struct RoundVerdict {
     int answered = 0;           // how many answered at all
     int of = 0;                 // how many played the round
     std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
+    std::vector<RoundGuess> guesses; // a Schätzfrage's, the closest first; none for other kinds
     std::vector<TeamRankEntry> teams; // every team by points; empty in a room without teams
 };
 

@@ -1,4 +1,5 @@
-// A host without a window for the browser test: opens a room with the fixed rounds and takes
+// A host without a window for the browser test: opens a room with the fixed rounds (with
+// "--kinds" the rounds of kindrounds.h) and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", with whether each phone said its round's question is shown and its round trip,
 // "returning": the name waiting to come back, "letin", "keepout"; the lesson's "noclock" in the
@@ -8,7 +9,7 @@
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
-#include "roomfixture.h"
+#include "kindrounds.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -24,10 +25,11 @@ QByteArray playersLine(const ClassRoom& room)
 {
     QJsonArray list;
     for (const RoomPlayer& p : room.players()) {
+        const PlayerRound* mine = room.round() > 0 ? &p.rounds[std::size_t(room.round() - 1)] : nullptr;
         // "shown": the phone said its question of the open round stands on its screen.
-        const bool shown = room.round() >= 1 && p.rounds[std::size_t(room.round() - 1)].shownMs >= 0;
         list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
-                                {"team", p.team}, {"shown", shown}, {"roundTrip", p.roundTripMs}});
+                                {"team", p.team}, {"guess", mine && mine->guess ? QJsonValue(*mine->guess) : QJsonValue()},
+                                {"shown", mine && mine->shownMs >= 0}, {"roundTrip", p.roundTripMs}});
     }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
@@ -84,7 +86,7 @@ int main(int argc, char** argv)
     Random random(5);
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
-    std::vector<ClassQuestion> rounds = fixedRounds();
+    std::vector<ClassQuestion> rounds = app.arguments().contains(QStringLiteral("--kinds")) ? kindRounds() : fixedRounds();
     if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--bild")); at > 0) {
         QFile file(app.arguments().value(at + 1));
         if (!file.open(QIODevice::ReadOnly))
