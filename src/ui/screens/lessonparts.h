@@ -14,6 +14,9 @@ struct LessonParts {
     QComboBox* order = nullptr;      // a set: "der Reihe nach", "gemischt", "mit Kolibrix-Fragen auffüllen"
     Label* scoringPrompt = nullptr;  // "Punkte:"
     QComboBox* scoring = nullptr;    // "Schnell und richtig", "Richtig zählt", "Ohne Uhr"
+    // A room taken up again after a crash plays what it had: its choices shown, not offered.
+    Label* keptRounds = nullptr;     // "12" in place of the boxes of "Runden:"
+    Label* keptScoring = nullptr;    // "Richtig zählt" in place of the box of "Punkte:"
     Image* extraTimeButton = nullptr; // "Mehr Zeit" (M): 1,5 times, twice, or the class's time again
     Image* endRoundButton = nullptr; // "Weiter" (Enter) on the board: "Ohne Uhr" ends the round
 };

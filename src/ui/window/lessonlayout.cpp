@@ -1,4 +1,5 @@
 #include "lessonlayout.h"
+#include "classwords.h"
 #include "panelparts.h"
 #include "stagescaling.h"
 
@@ -48,8 +49,14 @@ void build(Elements& ui)
     l.order = choice(lobby, "cboKlasseReihenfolge", {6060, 3615, 3195, 375},
                      {QStringLiteral("der Reihe nach"), QStringLiteral("gemischt"), QStringLiteral("mit Kolibrix-Fragen auffüllen")});
     l.scoringPrompt = label(lobby, "lblKlassePunkte", {3360, 4050, 960, 345}, Orange, arial(12), QStringLiteral("Punkte:"));
+    using Scoring = ClassRules::Scoring;
     l.scoring = choice(lobby, "cboKlassePunkte", {4440, 4020, 3000, 375},
-                       {QStringLiteral("Schnell und richtig"), QStringLiteral("Richtig zählt"), QStringLiteral("Ohne Uhr")});
+                       {ClassWords::scoring(Scoring::FastAndRight), ClassWords::scoring(Scoring::RightCounts),
+                        ClassWords::scoring(Scoring::NoClock)});
+    l.keptRounds = label(lobby, "lblKlasseRundenFest", {4440, 3645, 4815, 345}, White, arial(12), QString());
+    l.keptScoring = label(lobby, "lblKlassePunkteFest", {4440, 4050, 4815, 345}, White, arial(12), QString());
+    l.keptRounds->hide();
+    l.keptScoring->hide();
     l.extraTimeButton = button(lobby, "imgKlasseMehrZeit", {4920, 4440, 1455, 495}, Picture::ButtonMehrZeit);
     // Where the verdict's "Weiter" stands; shown only in a round without a clock.
     l.endRoundButton = button(ui.stage, "imgKlasseRundeBeenden", {7800, 6120, 1455, 495}, Picture::ButtonWeiter);

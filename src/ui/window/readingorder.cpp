@@ -151,7 +151,7 @@ void classLobby(const Elements& ui, Parts& parts)
     title(ui, parts);
     const LessonParts& l = k.lesson;
     parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << l.roundsPrompt
-          << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << k.removeButton << l.extraTimeButton
+          << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring << l.keptScoring << k.removeButton << l.extraTimeButton
           << k.goButton << k.backButton;
 }
 

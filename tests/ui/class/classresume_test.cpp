@@ -156,6 +156,47 @@ TEST_F(ClassResumeTest, ARoomGoneDownInItsFirstRoundOpensInTheLobbyAndStartsAgai
     EXPECT_EQ(w.window->classRoom().round(), 1);
 }
 
+// The lobby of a room taken up again shows the rounds and the scoring it plays as text: no box
+// there pretends to choose. A lobby opened afresh offers the boxes again.
+TEST_F(ClassResumeTest, ALobbyTakenUpAgainShowsItsKeptChoicesAndOffersNone)
+{
+    {
+        Random random(3);
+        ClassRoom before(random);
+        ASSERT_TRUE(before.open(fixedRounds(7)));
+        ASSERT_TRUE(before.setScoring(ClassRules::Scoring::RightCounts));
+        PhoneClient anna(before.port());
+        ASSERT_TRUE(anna.joinAs(before.roomCode(), QStringLiteral("Anna")));
+        ASSERT_TRUE(before.start());
+        ASSERT_TRUE(w.window->history().storeClassRoom(before.record().write()));
+        before.close();
+    }
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    press(Qt::Key_J);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    const LessonParts& l = ui.klass.lesson;
+    EXPECT_TRUE(ui.screens->shows(l.roundsPrompt));
+    EXPECT_TRUE(ui.screens->shows(l.scoringPrompt));
+    for (QWidget* box : std::initializer_list<QWidget*>{l.setRounds, l.bankRounds, l.order, l.scoring})
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+    ASSERT_TRUE(ui.screens->shows(l.keptRounds));
+    ASSERT_TRUE(ui.screens->shows(l.keptScoring));
+    EXPECT_EQ(l.keptRounds->shownText(), QStringLiteral("7"));
+    EXPECT_EQ(l.keptScoring->shownText(), QStringLiteral("Richtig zählt"));
+
+    press(Qt::Key_Escape); // "zurück": the room closes
+    ASSERT_FALSE(w.window->classRoom().isOpen());
+    ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    EXPECT_TRUE(l.bankRounds->isVisible());
+    EXPECT_TRUE(l.scoring->isVisible());
+    EXPECT_EQ(l.scoring->currentText(), QStringLiteral("Schnell und richtig"));
+    EXPECT_FALSE(l.keptRounds->isVisible());
+    EXPECT_FALSE(l.keptScoring->isVisible());
+}
+
 TEST_F(ClassResumeTest, NeinKeepsTheRoundsPlayedAsAClassGameAndForgetsTheRoom)
 {
     ASSERT_NO_FATAL_FAILURE(playRoundOne());
