@@ -42,6 +42,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
     returns_.clear();
+    teams_.clear();
+    choosing_.clear();
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
@@ -245,13 +247,16 @@ void ClassRoom::openRound()
     pausedMs_ = 0;
     phase_ = Phase::Asking;
     const ClassQuestion& q = currentRound();
+    showRoundPicture();
     for (RoomPlayer& p : roster_->players()) {
         if (!plays(p))
             continue;
         p.rounds[std::size_t(round_ - 1)].played = true;
-        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+        if (const int connection = roster_->connectionOf(p.id); connection != -1) {
             server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, q,
                                                           tenthsLeftFor(p), false, p));
+            sendPicture(connection);
+        }
     }
     emit roundStarted(round_, q);
     emit answeredCountChanged(0, playingCount());
@@ -270,12 +275,14 @@ void ClassRoom::checkRoundComplete()
 void ClassRoom::endRound()
 {
     phase_ = Phase::Verdict;
+    hideRoundPicture();
     paused_ = false;
     for (RoomPlayer& p : roster_->players())
         if (PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && !r.chosen)
             r.tenths = tenths_;
     verdict_ = verdictOf();
     sendVerdicts();
+    sendTeamStandings(false);
     emit playersChanged();
     emit roundEnded(verdict_);
 }
@@ -292,6 +299,7 @@ RoundVerdict ClassRoom::verdictOf() const
     v.answered = answeredCount();
     v.of = playingCount();
     v.topFive = topFive();
+    v.teams = teamRanking();
     return v;
 }
 
@@ -331,6 +339,7 @@ void ClassRoom::endGame()
             server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
                                                         roster_->find(e.id)->jokerBonus));
     }
+    sendTeamStandings(true);
     emit playersChanged();
     emit gameEnded(ranked);
 }

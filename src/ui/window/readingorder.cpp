@@ -47,7 +47,7 @@ void betweenRounds(const Elements& ui, Parts& parts)
     parts << ui.welcome.greeting;
     for (Image* picture : ui.play.categoryPictures)
         parts << picture;
-    parts << ui.play.neutralCategoryName;
+    parts << ui.play.neutralCategoryName << ui.play.roundPhoto;
     parts << ui.play.maxPoints;
     jokersAndScore(ui, parts);
 }
@@ -56,7 +56,7 @@ void question(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
     const PlayScreen& p = ui.play;
-    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.rightVerdict
+    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << p.rightVerdict
           << p.wrongVerdict;
     answersWithMarks(ui, parts);
     jokersAndScore(ui, parts);
@@ -108,7 +108,7 @@ void practice(const Elements& ui, Parts& parts)
 {
     const PracticeScreen& p = ui.practice;
     title(ui, parts);
-    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.rightVerdict << ui.play.wrongVerdict;
+    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.questionPhoto << ui.play.rightVerdict << ui.play.wrongVerdict;
     answersWithMarks(ui, parts);
     parts << p.rightAnswer << p.nextButton << p.quitButton << p.summary << p.againButton << p.endButton;
 }
@@ -150,9 +150,13 @@ void classLobby(const Elements& ui, Parts& parts)
     returning(ui, parts);
     title(ui, parts);
     const LessonParts& l = k.lesson;
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << l.roundsPrompt
-          << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring << l.keptScoring << k.removeButton << l.extraTimeButton
-          << k.goButton << k.backButton;
+    const ClassTeamsScreen& t = ui.teams;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.picturesOnPhones << k.playerCount << k.players
+          << t.heading << t.count;
+    for (QLineEdit* name : t.names)
+        parts << name;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring
+          << l.keptScoring << t.moveButton << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -176,7 +180,7 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];
@@ -184,6 +188,8 @@ void classRound(const Elements& ui, Parts& parts)
         parts << k.counts[std::size_t(answer)];
     }
     for (Label* line : k.topFive)
+        parts << line;
+    for (Label* line : ui.teams.verdictLines)
         parts << line;
     parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
@@ -196,7 +202,10 @@ void classEnd(const Elements& ui, Parts& parts)
     parts << k.endHeading;
     for (Label* place : k.podium)
         parts << place;
-    parts << k.ranking << k.message << k.saveButton << k.endButton;
+    parts << k.ranking << ui.teams.endHeading;
+    for (Label* line : ui.teams.endLines)
+        parts << line;
+    parts << k.message << k.saveButton << k.endButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -219,7 +228,7 @@ void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
     parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.heading << ui.review.rounds << ui.review.ranking
-          << ui.review.details << ui.review.backButton;
+          << ui.review.details << ui.review.photo << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)
