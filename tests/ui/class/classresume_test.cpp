@@ -253,10 +253,19 @@ TEST_F(ClassResumeTest, APortTakenMeanwhileIsSaidAndTheNextFreeOneOffered)
     EXPECT_EQ(room.roomCode(), code);
 }
 
+// Refused, it is forgotten, and the welcome text says why in plain words.
 TEST_F(ClassResumeTest, ADamagedOrForeignRoomIsNeverOfferedAndForgotten)
 {
-    for (const QByteArray& bytes : {QByteArray("{\"kind\": \"kolibrix-klassenraum\", \"format\": 1"), QByteArray("[]"),
-                                    QByteArray(RoomRecord::MaxBytes + 1, '{')}) {
+    const struct {
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {
+        {"{\"kind\": \"kolibrix-klassenraum\", \"format\": 1", "Der Klassenraum ist beschädigt."},
+        {"[]", "Der Klassenraum ist beschädigt."},
+        {"{\"kind\": \"tabelle\", \"format\": 1}", "Das ist kein Klassenraum dieses Spiels."},
+        {QByteArray(RoomRecord::MaxBytes + 1, '{'), "Der Klassenraum ist zu groß."},
+    };
+    for (const auto& [bytes, said] : cases) {
         TestWindow fresh{7};
         ASSERT_TRUE(fresh.window->history().storeClassRoom(bytes));
         QSignalSpy looked(&fresh.window->classResume(), &ClassResume::looked);
@@ -264,7 +273,13 @@ TEST_F(ClassResumeTest, ADamagedOrForeignRoomIsNeverOfferedAndForgotten)
         ASSERT_TRUE(!looked.isEmpty() || looked.wait(5000));
         EXPECT_EQ(fresh.ui.screens->current(), Screen::Welcome);
         EXPECT_EQ(fresh.window->history().classRoom(RoomRecord::MaxBytes), std::nullopt);
+        const QString told = QStringLiteral("Ein abgebrochenes Klassenquiz ließ sich nicht fortsetzen: ") + QString::fromUtf8(said);
+        EXPECT_EQ(fresh.ui.welcome.greeting->shownText(), told);
+        EXPECT_EQ(fresh.ui.notice->text(), told);
     }
+    // Nothing kept, nothing said: the welcome text is the game's own.
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    EXPECT_FALSE(ui.welcome.greeting->shownText().startsWith(QStringLiteral("Ein abgebrochenes")));
 }
 
 // Written down as each round opens and after its verdict; the teacher's own ways out forget it.
