@@ -21,6 +21,7 @@ void ClassView::showLessonChoices()
     l.setRounds->setVisible(set);
     l.order->setVisible(set);
     l.bankRounds->setVisible(!set);
+    l.roundsPrompt->setBuddy(set ? static_cast<QWidget*>(l.setRounds) : l.bankRounds);
     l.scoring->show();
     l.keptRounds->hide();
     l.keptScoring->hide();
