@@ -345,8 +345,7 @@ void ClassRoom::endGame()
     const std::vector<RankEntry> ranked = ranking();
     for (const RankEntry& e : ranked) {
         if (const int connection = roster_->connectionOf(e.id); connection != -1)
-            server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
-                                                        roster_->find(e.id)->jokerBonus));
+            server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())}, *roster_->find(e.id)));
     }
     sendTeamStandings(true);
     emit playersChanged();

@@ -121,7 +121,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
                                                           tenthsLeftFor(player), paused_, player));
             sendPicture(connection);
         } else
-            server_->send(connection, PhoneReplies::wait());
+            server_->send(connection, PhoneReplies::nextRound(round_, int(rounds_.size()), currentRound().question.category));
         return;
     case Phase::Verdict:
     case Phase::Over: {
@@ -131,7 +131,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
                 continue;
             const PhoneReplies::Standing standing{e.points, e.place, int(ranked.size())};
             if (phase_ == Phase::Over)
-                server_->send(connection, PhoneReplies::end(standing, player.jokerBonus));
+                server_->send(connection, PhoneReplies::end(standing, player));
             else if (plays(player))
                 server_->send(connection, PhoneReplies::verdict(round_, currentRound(), player.rounds[std::size_t(round_ - 1)], standing));
             else

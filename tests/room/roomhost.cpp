@@ -84,6 +84,13 @@ int main(int argc, char** argv)
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
     std::vector<ClassQuestion> rounds = app.arguments().contains(QStringLiteral("--kinds")) ? kindRounds() : fixedRounds();
+    // "long": round 1 asks in long German words, as a teacher's own set may.
+    if (argc > 1 && QByteArray(argv[1]) == "long") {
+        rounds[0].question.category = QStringLiteral("Rechtskunde");
+        rounds[0].question.text = QStringLiteral("Wie heißt das höchste deutsche Gericht in Karlsruhe?");
+        rounds[0].question.answers = {QStringLiteral("Bundesverfassungsgericht"), QStringLiteral("Bundesgerichtshof"),
+                                      QStringLiteral("Oberlandesgericht"), QStringLiteral("Verwaltungsgerichtshof")};
+    }
     if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--bild")); at > 0) {
         QFile file(app.arguments().value(at + 1));
         if (!file.open(QIODevice::ReadOnly))

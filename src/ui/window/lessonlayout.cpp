@@ -39,7 +39,7 @@ QLabel* prompt(QWidget* parent, const char* name, const QRectF& twips, const QSt
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(arial(12));
+    label->setFont(arial(14.25));
     label->setTextFormat(Qt::PlainText);
     label->setStyleSheet(QStringLiteral("QLabel { color: #ff8000; background: transparent; }"));
     label->setBuddy(box);
@@ -56,18 +56,19 @@ void build(Elements& ui)
     LessonParts& l = ui.klass.lesson;
     QWidget* lobby = ui.klass.lobby;
     // Under the names, in two rows above "Entfernen" and "Los geht's".
-    l.setRounds = number(lobby, "spnKlasseRunden", {4440, 3615, 1500, 375});
-    l.bankRounds = choice(lobby, "cboKlasseRunden", {4440, 3615, 1500, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
-    l.roundsPrompt = prompt(lobby, "lblKlasseRunden", {3360, 3645, 960, 345}, QStringLiteral("Runden:"), l.bankRounds);
+    // The prompts as large as the board's answers, as every text of the class screens.
+    l.setRounds = number(lobby, "spnKlasseRunden", {4560, 3615, 1380, 375});
+    l.bankRounds = choice(lobby, "cboKlasseRunden", {4560, 3615, 1380, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
+    l.roundsPrompt = prompt(lobby, "lblKlasseRunden", {3360, 3615, 1140, 375}, QStringLiteral("Runden:"), l.bankRounds);
     l.order = choice(lobby, "cboKlasseReihenfolge", {6060, 3615, 3195, 375},
                      {QStringLiteral("der Reihe nach"), QStringLiteral("gemischt"), QStringLiteral("mit Kolibrix-Fragen auffüllen")});
     using Scoring = ClassRules::Scoring;
-    l.scoring = choice(lobby, "cboKlassePunkte", {4440, 4020, 3000, 375},
+    l.scoring = choice(lobby, "cboKlassePunkte", {4560, 4020, 2880, 375},
                        {ClassWords::scoring(Scoring::FastAndRight), ClassWords::scoring(Scoring::RightCounts),
                         ClassWords::scoring(Scoring::NoClock)});
-    l.scoringPrompt = prompt(lobby, "lblKlassePunkte", {3360, 4050, 960, 345}, QStringLiteral("Punkte:"), l.scoring);
-    l.keptRounds = label(lobby, "lblKlasseRundenFest", {4440, 3645, 4815, 345}, White, arial(12), QString());
-    l.keptScoring = label(lobby, "lblKlassePunkteFest", {4440, 4050, 4815, 345}, White, arial(12), QString());
+    l.scoringPrompt = prompt(lobby, "lblKlassePunkte", {3360, 4020, 1140, 375}, QStringLiteral("Punkte:"), l.scoring);
+    l.keptRounds = label(lobby, "lblKlasseRundenFest", {4560, 3615, 4695, 375}, White, arial(14.25), QString());
+    l.keptScoring = label(lobby, "lblKlassePunkteFest", {4560, 4020, 4695, 375}, White, arial(14.25), QString());
     l.keptRounds->hide();
     l.keptScoring->hide();
     l.extraTimeButton = button(lobby, "imgKlasseMehrZeit", {4920, 4440, 1455, 495}, Picture::ButtonMehrZeit);
