@@ -38,8 +38,6 @@ QString NameItems::drawnText(const QListWidget* list, const QListWidgetItem* ite
     option.fontMetrics = QFontMetrics(list->font());
     option.rect = list->visualItemRect(item);
     option.widget = list;
-    if (list->wordWrap()) // as the list sets it for every line it paints
-        option.features |= QStyleOptionViewItem::WrapText;
     delegate->initStyleOption(&option, list->indexFromItem(item));
     return option.text;
 }

@@ -54,9 +54,6 @@ void buildLobby(Elements& ui)
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
     k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 3000, 1275}, 14.25); // the lesson's choices below, the teams beside
-    // A name keeps its line; its team, Mehr Zeit and "(nicht verbunden)" go below it when they would
-    // push it out.
-    k.players->setWordWrap(true);
     k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
     k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
 }

@@ -42,14 +42,7 @@ struct ClassNames : ClassPlay {
     {
         const QString drawn = NameItems::drawnText(list, list->item(row));
         SCOPED_TRACE(drawn.toStdString());
-        const QFontMetrics metrics(list->font());
-        if (!list->wordWrap()) {
-            EXPECT_LE(metrics.horizontalAdvance(drawn), list->viewport()->width());
-        } else { // the name on its line, what follows broken between words below it, all in its row
-            const QRect rowBox = list->visualItemRect(list->item(row));
-            EXPECT_LE(metrics.horizontalAdvance(drawn.left(drawn.indexOf(QChar(0x2069)) + 1)), rowBox.width());
-            EXPECT_TRUE(fitsTheBox(metrics, rowBox.size(), Qt::TextWordWrap, drawn));
-        }
+        EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(drawn), list->viewport()->width());
         EXPECT_TRUE(drawn.endsWith(QChar(0x2069) + after));
         expectNameOrItsStart(drawn, name);
     }

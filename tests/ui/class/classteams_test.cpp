@@ -3,7 +3,6 @@
 // the teams' ranking on the verdict and at the end, and a lobby without teams as before.
 // With KOLIBRIX_SHOTS=DIR the lobby, a verdict and the end are saved there as pictures.
 #include "classplay.h"
-#include "nameitems.h"
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -131,35 +130,6 @@ TEST_F(ClassTeams, WithoutTeamsTheLobbyVerdictAndEndShowNone)
         EXPECT_FALSE(ui.screens->shows(line));
     EXPECT_EQ(ui.klass.topFive[0]->twipsWidth(), 6495);
     shot("verdict-plain");
-}
-
-// A name in a team with Mehr Zeit: the words after it take more than the list's width, so they
-// go below the name, which shows whole rather than as "…".
-TEST_F(ClassTeams, LobbyKeepsTheNameWholeBesideItsTeamAndMehrZeit)
-{
-    open(Way::Click);
-    focusOn(ui.teams.count);
-    press(Qt::Key_Down); // "2 Teams"
-    joinTeam(QStringLiteral("Ben"), 2);
-    joinTeam(QStringLiteral("Anna"), 1);
-    ui.klass.players->setCurrentRow(0);
-    press(Qt::Key_M);
-    ASSERT_EQ(listed(), (QStringList{QStringLiteral("Ben · Team Blau · Mehr Zeit 1,5×"), QStringLiteral("Anna · Team Rot")}));
-    QListWidget* list = ui.klass.players;
-    const QFontMetrics metrics(list->font());
-    for (int row = 0; row < list->count(); ++row) {
-        const QString drawn = NameItems::drawnText(list, list->item(row));
-        SCOPED_TRACE(drawn.toStdString());
-        const QString name = row == 0 ? QStringLiteral("Ben") : QStringLiteral("Anna");
-        EXPECT_TRUE(drawn.startsWith(QChar(0x2068) + name + QChar(0x2069) + QStringLiteral(" · Team ")));
-        // The whole line, broken between words, stays inside its row.
-        const QRect row_ = list->visualItemRect(list->item(row));
-        const QRect needed = metrics.boundingRect(QRect(0, 0, row_.width() - 2 * metrics.averageCharWidth(), 100000),
-                                                  Qt::TextWordWrap, drawn);
-        EXPECT_LE(needed.height(), row_.height());
-        EXPECT_LE(needed.width(), row_.width());
-    }
-    EXPECT_TRUE(NameItems::drawnText(list, list->item(0)).endsWith(QStringLiteral(" · Mehr Zeit 1,5×")));
 }
 
 } // namespace
