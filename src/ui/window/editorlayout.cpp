@@ -93,11 +93,14 @@ void buildEditor(Elements& ui)
 void buildReviewSaving(ReviewScreen& r)
 {
     r.saveAsSetButton = button(r.panel, "imgAlsFragenset", {120, 60, 3120, 495}, Picture::ButtonAlsFragenset);
-    r.saveAsSetButton->setToolTip(QStringLiteral("Die Runden, die weniger als die Hälfte richtig hatten, als Fragenset"));
+    r.saveAsSetButton->setToolTip(QStringLiteral("Die angekreuzten Runden als Fragenset (Leertaste oder Klick aufs Kästchen kreuzt an oder ab)"));
     r.saveAsSetButton->hide();
     r.savedAsSet = plainLabel(r.panel, "lblAlsFragenset", {120, 0, 3120, 615}, Pink, arial(8.25, true), QString());
     r.savedAsSet->setDesignFont(arial(8.25, true), QString());
     r.savedAsSet->hide();
+    r.pickedCount = plainLabel(r.panel, "lblAngekreuzt", {6075, 60, 1785, 495}, Yellow, arial(8.25), QString());
+    r.pickedCount->setDesignFont(arial(8.25), QString());
+    r.pickedCount->hide();
 }
 
 } // namespace

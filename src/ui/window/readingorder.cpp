@@ -211,7 +211,7 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.heading << ui.review.rounds << ui.review.ranking
+    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.pickedCount << ui.review.heading << ui.review.rounds << ui.review.ranking
           << ui.review.details << ui.review.backButton;
 }
 
