@@ -12,13 +12,13 @@ void RepeatSaving::offer(const ClassGame& game)
     countPicks();
 }
 
-// "2 von 20 Runden angekreuzt"; a changed tick makes a new set to save.
+// "2 von 20 Runden angekreuzt (Taste X)"; a changed tick makes a new set to save.
 void RepeatSaving::countPicks()
 {
     if (!game_ || !ui_.review.rounds->picksRounds())
         return;
     const int rounds = ui_.review.rounds->rowsShown();
-    ui_.review.pickedCount->setCaption(QStringLiteral("%1 von %2 %3 angekreuzt")
+    ui_.review.pickedCount->setCaption(QStringLiteral("%1 von %2 %3 angekreuzt (Taste X)")
                                            .arg(ui_.review.rounds->picked().size())
                                            .arg(rounds)
                                            .arg(rounds == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden")));

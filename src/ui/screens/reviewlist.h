@@ -5,7 +5,7 @@
 // the list keeps the chosen row in view. Shown, it starts at the top with round 1 chosen.
 // It holds as many rounds as a game played: a lesson of 400 rounds scrolls as one of 20 does.
 // A class game's rounds each have a box that ticks them in or out of the set to repeat: at first
-// those fewer than half of the class got right; a click on the box or Space on the chosen row
+// those fewer than half of the class got right; a click on the box or X on the chosen row
 // changes it.
 #include "element.h"
 #include "reviewrow.h"
@@ -36,7 +36,7 @@ public:
     // A class game's ticked rounds, as indexes of the rounds shown; none for a single game.
     std::vector<int> picked() const;
     bool picksRounds() const { return picking_; }
-    // Ticks the row in or out; Space does so for the chosen row. Returns whether it could.
+    // Ticks the row in or out; X does so for the chosen row. Returns whether it could.
     bool togglePick(int index);
 
     QScrollBar* scrollBar() const;

@@ -93,7 +93,7 @@ void buildEditor(Elements& ui)
 void buildReviewSaving(ReviewScreen& r)
 {
     r.saveAsSetButton = button(r.panel, "imgAlsFragenset", {120, 60, 3120, 495}, Picture::ButtonAlsFragenset);
-    r.saveAsSetButton->setToolTip(QStringLiteral("Die angekreuzten Runden als Fragenset (Leertaste oder Klick aufs Kästchen kreuzt an oder ab)"));
+    r.saveAsSetButton->setToolTip(QStringLiteral("Die angekreuzten Runden als Fragenset (Taste X oder ein Klick aufs Kästchen kreuzt die Runde an oder ab)"));
     r.saveAsSetButton->hide();
     r.savedAsSet = plainLabel(r.panel, "lblAlsFragenset", {120, 0, 3120, 615}, Pink, arial(8.25, true), QString());
     r.savedAsSet->setDesignFont(arial(8.25, true), QString());

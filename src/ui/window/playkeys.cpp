@@ -166,10 +166,11 @@ bool PlayKeys::moveThroughRounds(int key, Qt::KeyboardModifiers modifiers)
     return plain(modifiers) && ui_.screens->current() == Screen::Review && ui_.review.rounds->takeKey(key);
 }
 
-// Space ticks the chosen round of a class game's Rückblick in or out, unless a button has the focus.
+// X ticks the chosen round of a class game's Rückblick in or out, wherever the focus is, as the
+// arrows choose it (Space and Enter stay with the focused button).
 bool PlayKeys::pickRound(int key, Qt::KeyboardModifiers modifiers)
 {
     ReviewList* list = ui_.review.rounds;
-    return key == Qt::Key_Space && plain(modifiers) && ui_.screens->current() == Screen::Review && !focus_.pressable()
+    return key == Qt::Key_X && plain(modifiers) && ui_.screens->current() == Screen::Review
         && list->togglePick(list->chosen());
 }
