@@ -2,6 +2,7 @@
 #include "boundtext.h"
 #include "boxtable.h"
 #include "classgametable.h"
+#include "classroomtable.h"
 #include "gamefilter.h"
 #include "shownquestions.h"
 #include <QDir>
@@ -141,6 +142,31 @@ bool GameHistory::storeClassGame(const ClassGame& game)
     return true;
 }
 
+bool GameHistory::storeClassRoom(const QByteArray& record)
+{
+    if (!writing())
+        return false;
+    QSqlQuery query(file_.database());
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (!ClassRoomTable::store(file_.database(), record, QDateTime::currentDateTimeUtc())
+        || !query.exec(QStringLiteral("COMMIT"))) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> GameHistory::classRoom(qint64 maxBytes)
+{
+    if (!writing()) // a room that cannot be kept on cannot be offered either
+        return std::nullopt;
+    const std::optional<ClassRoomTable::Kept> kept = ClassRoomTable::read(file_.database(), maxBytes);
+    return kept ? std::optional<QByteArray>(kept->record) : std::nullopt;
+}
+
+bool GameHistory::clearClassRoom() { return writing() && ClassRoomTable::clear(file_.database()); }
+
 std::optional<ClassGame> GameHistory::classGame(qint64 id)
 {
     QSqlDatabase* db = reading();
@@ -270,7 +296,8 @@ bool GameHistory::clear()
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     // The class games first: their rounds refer to the questions as shown.
-    if (!ClassGameTable::clear(file_.database()) || !query.exec(QStringLiteral("DELETE FROM rounds"))
+    if (!ClassGameTable::clear(file_.database()) || !ClassRoomTable::clear(file_.database())
+        || !query.exec(QStringLiteral("DELETE FROM rounds"))
         || !query.exec(QStringLiteral("DELETE FROM shown")) || !query.exec(QStringLiteral("DELETE FROM games"))
         || !BoxTable::clear(file_.database())
         || !query.exec(QStringLiteral("COMMIT"))) {

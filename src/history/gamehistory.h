@@ -40,6 +40,15 @@ public:
     // A stored class game with every player's answers; none when it is not there.
     std::optional<ClassGame> classGame(qint64 id);
 
+    // The open class room, written down after every round in one transaction; false when it
+    // could not be kept (the game goes on all the same).
+    bool storeClassRoom(const QByteArray& record);
+    // The class room kept when the game ended without closing it (its bytes only when at most
+    // `maxBytes`, else empty); none when there is none.
+    std::optional<QByteArray> classRoom(qint64 maxBytes);
+    // The room closed as it should: nothing of it is kept.
+    bool clearClassRoom();
+
     // Past games, the newest first: all, or those of one player, and of the chosen questions.
     // Class games are among them, of the chosen questions, while no single player is chosen:
     // a class game is no game of one player.

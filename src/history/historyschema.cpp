@@ -176,7 +176,9 @@ QSqlError toVersion4(QSqlDatabase& db)
 // Version 5: a lesson plays as many rounds as the teacher chose, 1 to 400, and may end at the
 // bell after the rounds played so far ("vorzeitig beendet"). SQLite cannot drop a CHECK, so the
 // two tables that held the round to 1 to 20 are built anew and their rows copied over; the
-// games, players and questions they refer to stay as they are.
+// games, players and questions they refer to stay as they are. An open class room is written down
+// after every round (one row, replaced each time, gone when the room closes), so a game whose
+// computer went down goes on where it was.
 QSqlError toVersion5(QSqlDatabase& db)
 {
     return run(db, {
@@ -210,6 +212,10 @@ QSqlError toVersion5(QSqlDatabase& db)
         " removed FROM class_answers",
         "DROP TABLE class_answers",
         "ALTER TABLE class_answers_5 RENAME TO class_answers",
+        "CREATE TABLE class_room ("
+        " id INTEGER PRIMARY KEY CHECK (id = 1),"  // one room at a time
+        " saved INTEGER NOT NULL,"                  // milliseconds since 1970 UTC
+        " record BLOB NOT NULL)",                   // the room as the room writes it down
     });
 }
 

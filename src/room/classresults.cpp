@@ -1,7 +1,7 @@
 #include "classresults.h"
 #include "classrules.h"
-#include "tenths.h"
 #include <QDir>
+#include <cstdlib>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
@@ -28,24 +28,45 @@ QByteArray line(const QList<QString>& cells)
     return out + "\r\n";
 }
 
-QString seconds(int tenths) { return QLocale(QLocale::German).toString(tenths / 10.0, 'f', 1); }
+// A round's five cells of one player: the question, the answer, right or wrong, points, seconds.
+// A round before the player joined has the question only.
+QList<QString> roundCells(const ClassQuestion& asked, const PlayerRound& r)
+{
+    if (!r.played)
+        return {asked.question.text, QString(), QString(), QString(), QString()};
+    if (!r.chosen)
+        return {asked.question.text, QString(), QStringLiteral("keine Antwort"), number(0), QString()};
+    return {asked.question.text, asked.question.answers[std::size_t(*r.chosen)],
+            r.right() ? QStringLiteral("richtig") : QStringLiteral("falsch"), number(r.pointsWon), number(r.tenths)};
+}
 
 } // namespace
+
+QString number(int tenths)
+{
+    const QString sign = tenths < 0 ? QStringLiteral("-") : QString();
+    return sign + QStringLiteral("%1,%2").arg(std::abs(tenths) / 10).arg(std::abs(tenths) % 10);
+}
+
+QString fileName(const QString& questionSet, const QDate& day)
+{
+    QString set = questionSet.isEmpty() ? QStringLiteral("Kolibrix") : questionSet;
+    set.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QStringLiteral("Klassenquiz %1 %2.csv").arg(set, day.toString(Qt::ISODate));
+}
 
 QByteArray csv(const std::vector<ClassQuestion>& rounds, const std::vector<RoomPlayer>& players)
 {
     QList<QString> head = {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Richtige")};
     for (std::size_t r = 1; r <= rounds.size(); ++r)
-        head << QStringLiteral("Runde %1 Antwort").arg(r) << QStringLiteral("Runde %1 Sekunden").arg(r);
+        for (const char* what : {"Frage", "Antwort", "Ergebnis", "Punkte", "Sekunden"})
+            head << QStringLiteral("Runde %1 %2").arg(r).arg(QLatin1String(what));
     QByteArray out = "\xEF\xBB\xBF" + line(head);
     for (const RankEntry& e : ClassRules::ranking(players, 0)) {
         const RoomPlayer& p = *std::find_if(players.begin(), players.end(), [&](const RoomPlayer& q) { return q.id == e.id; });
-        QList<QString> cells = {p.name, Tenths::display(p.points), QString::number(p.rightAnswers())};
-        for (std::size_t r = 0; r < rounds.size() && r < p.rounds.size(); ++r) {
-            const PlayerRound& pr = p.rounds[r];
-            cells << (pr.chosen ? rounds[r].question.answers[std::size_t(*pr.chosen)] : QString())
-                  << (pr.chosen ? seconds(pr.tenths) : QString());
-        }
+        QList<QString> cells = {p.name, number(p.points), QString::number(p.rightAnswers())};
+        for (std::size_t r = 0; r < rounds.size() && r < p.rounds.size(); ++r)
+            cells << roundCells(rounds[r], p.rounds[r]);
         out += line(cells);
     }
     return out;

@@ -35,15 +35,9 @@ bool ClassRoom::open(QuestionSource& source, int port) { return open(drawRounds(
 
 bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
 {
-    if (isOpen() || rounds.empty() || rounds.size() > std::size_t(MaxRounds))
+    if (isOpen() || rounds.empty() || rounds.size() > std::size_t(MaxRounds)
+        || !listen(port > 0 ? port : DefaultPort, port > 0 ? 1 : PortTries))
         return false;
-    auto server = std::make_unique<RoomServer>(clock_);
-    const int first = port > 0 ? port : DefaultPort;
-    if (!server->listen(first, port > 0 ? 1 : PortTries))
-        return false;
-    server_ = std::move(server);
-    connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
-    connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     rounds_ = rounds;
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
@@ -56,6 +50,18 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     verdict_ = RoundVerdict();
     phase_ = Phase::Lobby;
     emit playersChanged();
+    return true;
+}
+
+// Starts the server on `port` or the next free one of `tries`.
+bool ClassRoom::listen(int port, int tries)
+{
+    auto server = std::make_unique<RoomServer>(clock_);
+    if (!server->listen(port, tries))
+        return false;
+    server_ = std::move(server);
+    connect(server_.get(), &RoomServer::received, this, &ClassRoom::received);
+    connect(server_.get(), &RoomServer::disconnected, this, &ClassRoom::phoneGone);
     return true;
 }
 
@@ -265,25 +271,28 @@ void ClassRoom::endRound()
 {
     phase_ = Phase::Verdict;
     paused_ = false;
-    RoundVerdict v;
-    v.round = round_;
-    v.question = currentRound();
-    for (RoomPlayer& p : roster_->players()) {
-        if (!plays(p))
-            continue;
-        PlayerRound& r = p.rounds[std::size_t(round_ - 1)];
-        if (!r.chosen)
+    for (RoomPlayer& p : roster_->players())
+        if (PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && !r.chosen)
             r.tenths = tenths_;
-        else
-            v.counts[std::size_t(*r.chosen)] += 1;
-    }
-    v.answered = answeredCount();
-    v.of = playingCount();
-    v.topFive = topFive();
-    verdict_ = v;
+    verdict_ = verdictOf();
     sendVerdicts();
     emit playersChanged();
     emit roundEnded(verdict_);
+}
+
+// The verdict of the round just judged, from the players' answers in it.
+RoundVerdict ClassRoom::verdictOf() const
+{
+    RoundVerdict v;
+    v.round = round_;
+    v.question = currentRound();
+    for (const RoomPlayer& p : roster_->players())
+        if (const PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && r.chosen)
+            v.counts[std::size_t(*r.chosen)] += 1;
+    v.answered = answeredCount();
+    v.of = playingCount();
+    v.topFive = topFive();
+    return v;
 }
 
 std::vector<RankEntry> ClassRoom::topFive() const

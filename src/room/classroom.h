@@ -22,6 +22,7 @@
 #include "classrules.h"
 #include "lessonrounds.h"
 #include "roomlimits.h"
+#include "roomrecord.h"
 #include "roomtypes.h"
 #include <QObject>
 #include <QString>
@@ -79,6 +80,17 @@ public:
     // Mehr Zeit: the player's own time in tenths of the class's (ClassRules::NormalTime,
     // HalfAgainTime or DoubleTime), in the lobby and between rounds; false elsewhere.
     bool setOwnTime(int id, int ownTime);
+
+    // classroomrecord.cpp: the room as it is written down after every round (taken as a round
+    // opens or after its verdict; a round under way is left out, as it is played again).
+    RoomRecord record() const;
+    // Opens a written-down room again on `port` (that one only) with its code and seats, none of
+    // them connected until its phone comes back with its token: in the lobby when no round was
+    // judged, else on the last verdict, so next() plays the round that was open again. False when
+    // the room is open, its rounds are not playable or the port is taken.
+    bool reopen(const RoomRecord& record, int port);
+    // The first of the room's ports from `from` on that is free now, 0 when none is.
+    static int freePort(int from);
 
     // The host's moves; each does nothing in a phase where it has no meaning.
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
@@ -147,8 +159,10 @@ signals:
 
 private:
     // classroom.cpp: the host's side and the clock
+    bool listen(int port, int tries);
     void openRound();
     void endRound();
+    RoundVerdict verdictOf() const;
     void endGame();
     void checkRoundComplete();
     bool everyoneDone() const;

@@ -71,3 +71,12 @@ struct RoundVerdict {
     int of = 0;                 // how many played the round
     std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
 };
+
+// The set a class game's rounds came from; empty for Kolibrix's own (which may fill its rounds).
+inline QString questionSetOf(const std::vector<ClassQuestion>& rounds)
+{
+    for (const ClassQuestion& q : rounds)
+        if (!q.question.set.isEmpty())
+            return q.question.set;
+    return QString();
+}

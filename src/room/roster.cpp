@@ -1,6 +1,7 @@
 #include "roster.h"
 #include "roomcode.h"
 #include "roomlimits.h"
+#include <QCryptographicHash>
 #include <algorithm>
 
 Roster::Joined Roster::join(const QString& name, int firstRound, int connection)
@@ -17,11 +18,8 @@ Roster::Joined Roster::join(const QString& name, int firstRound, int connection)
     player.name = name;
     player.firstRound = firstRound;
     player.rounds.resize(std::size_t(rounds_));
-    players_.push_back(player);
-    names_.insert(key);
     QString token = RoomCode::token();
-    idOfToken_.insert(token, player.id);
-    tokenOfId_.insert(player.id, token);
+    seat(player, hashOf(token));
     idOfConnection_.insert(connection, player.id);
     connectionOfId_.insert(player.id, connection);
     return {JoinResult::Seated, player.id, token};
@@ -29,7 +27,7 @@ Roster::Joined Roster::join(const QString& name, int firstRound, int connection)
 
 int Roster::rejoin(const QString& token, int connection, int* replaced)
 {
-    const int id = idOfToken_.value(token, 0);
+    const int id = idOfToken_.value(hashOf(token), 0);
     *replaced = -1;
     if (id != 0)
         bind(id, connection, replaced);
@@ -43,8 +41,8 @@ QString Roster::handOver(int id, int connection, int* replaced)
         return QString();
     idOfToken_.remove(tokenOfId_.take(id));
     const QString token = RoomCode::token();
-    idOfToken_.insert(token, id);
-    tokenOfId_.insert(id, token);
+    idOfToken_.insert(hashOf(token), id);
+    tokenOfId_.insert(id, hashOf(token));
     bind(id, connection, replaced);
     return token;
 }
@@ -128,7 +126,50 @@ const RoomPlayer* Roster::find(int id) const
 RoomPlayer* Roster::owner(int connection, const QString& token)
 {
     const int id = playerOf(connection);
-    if (id == 0 || tokenOfId_.value(id) != token)
+    if (id == 0 || tokenOfId_.value(id) != hashOf(token))
         return nullptr;
     return find(id);
+}
+
+QByteArray Roster::hashOf(const QString& token)
+{
+    return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+}
+
+void Roster::seat(const RoomPlayer& player, const QByteArray& tokenHash)
+{
+    players_.push_back(player);
+    names_.insert(folded(player.name));
+    idOfToken_.insert(tokenHash, player.id);
+    tokenOfId_.insert(player.id, tokenHash);
+}
+
+std::vector<Roster::Seat> Roster::seats() const
+{
+    std::vector<Seat> all;
+    all.reserve(players_.size());
+    for (const RoomPlayer& p : players_)
+        all.push_back({p, tokenOfId_.value(p.id)});
+    return all;
+}
+
+bool Roster::restore(const std::vector<Seat>& seats, const QStringList& bannedKeys, int lastId, int rounds)
+{
+    Roster restored;
+    restored.clear(rounds);
+    restored.lastId_ = lastId;
+    restored.banned_ = QSet<QString>(bannedKeys.begin(), bannedKeys.end());
+    for (Seat s : seats) {
+        const QString key = folded(s.player.name);
+        if (s.player.id < 1 || s.player.id > lastId || restored.find(s.player.id) || restored.names_.contains(key)
+            || restored.banned_.contains(key) || s.tokenHash.size() != 32 || restored.idOfToken_.contains(s.tokenHash)
+            || s.player.rounds.size() != std::size_t(rounds))
+            return false;
+        s.player.connected = false;
+        restored.seat(s.player, s.tokenHash);
+    }
+    if (restored.players_.size() > std::size_t(RoomLimits::MaxPlayers))
+        return false;
+    *this = std::move(restored);
+    return true;
 }

@@ -257,4 +257,17 @@ TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_answers")), QStringList{"0"});
 }
 
+// The open class room goes in beside the class game kept, and with "Verlauf löschen" out again.
+TEST_F(Version4Migration, AnOpenClassRoomIsKeptBesideTheGames)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    EXPECT_EQ(history.classRoom(1000), std::nullopt);
+    ASSERT_TRUE(history.storeClassRoom("{\"kind\":\"kolibrix-klassenraum\"}"));
+    EXPECT_EQ(history.classRoom(1000), QByteArray("{\"kind\":\"kolibrix-klassenraum\"}"));
+    EXPECT_EQ(history.games().size(), 3u);
+    ASSERT_TRUE(history.clear());
+    EXPECT_EQ(history.classRoom(1000), std::nullopt);
+}
+
 } // namespace

@@ -11,6 +11,8 @@ namespace {
 
 // Seconds as the teacher's CSV gives them: one decimal after a comma.
 QString secondsText(int tenths) { return QStringLiteral("%1,%2").arg(tenths / 10).arg(tenths % 10); }
+// The file writes every number with one decimal: "60,0".
+QString csvNumber(int tenths) { return secondsText(tenths); }
 
 // A line of the CSV: every cell in quotes, semicolons between them. The set's texts and the
 // players' names hold neither quotes nor semicolons.
@@ -99,7 +101,8 @@ void ClassRun::expectPhonesShowTheirStanding()
 }
 
 // The teacher's file, saved and read back: the ranking's order, each player's name, points and
-// right answers, and for each round the answer chosen and its seconds (both empty for none).
+// right answers, and for each round its question, the answer chosen, right or wrong, its points
+// and its seconds (no answer: "keine Antwort" and no seconds; a round before joining: the question only).
 void ClassRun::expectSavedResultsAgree()
 {
     const QString path = dir.filePath(QStringLiteral("Ergebnisse.csv"));
@@ -118,7 +121,8 @@ void ClassRun::expectSavedResultsAgree()
     }
     QStringList head = {QStringLiteral("Name"), QStringLiteral("Punkte"), QStringLiteral("Richtige")};
     for (int r = 1; r <= 20; ++r)
-        head << QStringLiteral("Runde %1 Antwort").arg(r) << QStringLiteral("Runde %1 Sekunden").arg(r);
+        for (const char* what : {"Frage", "Antwort", "Ergebnis", "Punkte", "Sekunden"})
+            head << QStringLiteral("Runde %1 %2").arg(r).arg(QLatin1String(what));
     EXPECT_EQ(cellsOf(lines[0]), head);
 
     std::map<int, int> playerOfId;
@@ -128,13 +132,20 @@ void ClassRun::expectSavedResultsAgree()
     for (int k = 0; k < ClassPlan::Players; ++k) {
         const int i = playerOfId.at(ranking[std::size_t(k)].id);
         const ClassPlan::Outcome o = ClassPlan::outcome(i);
-        QStringList expected = {ClassPlan::name(i), ClassPlan::pointsText(o.points), QString::number(o.right)};
+        QStringList expected = {ClassPlan::name(i), csvNumber(o.points), QString::number(o.right)};
         for (int r = 1; r <= 20; ++r) {
             const Move m = ClassPlan::move(i, r);
             const bool answered = m.plays && m.kind != Move::None;
             const int chosen = m.kind == Move::Right ? 0 : wrongAnswer(i, r);
-            expected << (answered ? set->questionsOf(r).value(0).answers[std::size_t(chosen)] : QString())
-                     << (answered ? secondsText(m.tenth) : QString());
+            const SetQuestion q = set->questionsOf(r).value(0);
+            expected << q.text << (answered ? q.answers[std::size_t(chosen)] : QString());
+            if (!m.plays)
+                expected << QString() << QString() << QString();
+            else if (!answered)
+                expected << QStringLiteral("keine Antwort") << QStringLiteral("0,0") << QString();
+            else
+                expected << (m.kind == Move::Right ? QStringLiteral("richtig") : QStringLiteral("falsch"))
+                         << csvNumber(ClassPlan::pointsWon(i, r)) << secondsText(m.tenth);
         }
         EXPECT_EQ(cellsOf(lines[k + 1]), expected) << "line " << k + 2;
     }

@@ -18,14 +18,14 @@ NameLine rankLine(const RankEntry& e)
 }
 }
 
-ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent)
+ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QString()> suggestedName)
 {
-    return {[parent] {
+    return {[parent, suggestedName] {
         QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         if (folder.isEmpty())
             folder = QDir::homePath();
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Ergebnisse speichern"),
-                                            QDir(folder).filePath(QStringLiteral("Klassenquiz.csv")),
+                                            QDir(folder).filePath(suggestedName()),
                                             QStringLiteral("Tabellen (*.csv)"));
     }};
 }
@@ -121,12 +121,14 @@ void ClassView::showPlayers()
 
 void ClassView::start()
 {
-    if (ui_.screens->current() != Screen::ClassLobby || !source_)
+    if (ui_.screens->current() != Screen::ClassLobby)
         return;
-    // The rounds drawn when the lobby opened, unless the teacher chose others.
-    if (lessonChoice() != drawn_)
+    // The rounds drawn when the lobby opened, unless the teacher chose others; a room taken up
+    // again after a crash plays the rounds and scoring it had.
+    if (source_ && lessonChoice() != drawn_)
         room_.chooseLesson(*source_, lessonChoice());
-    room_.setScoring(scoringChoice());
+    if (source_)
+        room_.setScoring(scoringChoice());
     room_.start();
 }
 
@@ -166,8 +168,15 @@ void ClassView::saveResults()
     const QString path = dialogs_.resultsPlace ? dialogs_.resultsPlace() : QString();
     if (path.isEmpty())
         return;
+    // The players in the order of the room's ranking, which equal points keep ("Richtig zählt").
+    const std::vector<RoomPlayer> seated = room_.players();
+    std::vector<RoomPlayer> ranked;
+    for (const RankEntry& e : room_.ranking())
+        for (const RoomPlayer& p : seated)
+            if (p.id == e.id)
+                ranked.push_back(p);
     QString error;
-    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), room_.players()), &error);
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), ranked), &error);
     const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
                                : QStringLiteral("Nicht gespeichert: %1").arg(error);
     ui_.klass.message->setCaption(said);

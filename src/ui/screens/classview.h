@@ -21,7 +21,8 @@
 // Where the teacher saves the results: the desktop's file dialog, or a test's answer.
 struct ClassFileDialogs {
     std::function<QString()> resultsPlace; // empty: cancelled
-    static ClassFileDialogs desktop(QWidget* parent);
+    // The file dialog, offering the file `suggestedName` in the documents folder.
+    static ClassFileDialogs desktop(QWidget* parent, std::function<QString()> suggestedName);
 };
 
 class ClassView : public QObject {
@@ -32,6 +33,10 @@ public:
     // "Klassenquiz" on the new-game panel: the room opens with the questions of `source`; the
     // lobby's choices draw its rounds from them at "Los geht's".
     void open(std::unique_ptr<QuestionSource> source);
+    // classreopen.cpp: "Ja" to "Klassenquiz fortsetzen?": the room kept from before opens again on
+    // `port`, in its lobby or on its last verdict, its phones coming back by themselves. False
+    // when it could not open (the port is taken).
+    bool reopen(const RoomRecord& record, int port);
     void leave();        // "zurück" in the lobby or at the end: the room closes, the menu comes back
     // classseats.cpp: whom "Entfernen" removes, and a pupil's device let back into its seat
     void askWhomToRemove(); // "Entfernen" in the lobby or on the verdict

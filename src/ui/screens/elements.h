@@ -234,6 +234,15 @@ struct ClassScreen {
     Image* removalBackButton = nullptr;     // "zurück"
 };
 
+// After the game ended without closing its class room: "Klassenquiz fortsetzen? (Klasse7b,
+// Runde 12, 23 Mitspieler)", over the welcome screen.
+struct ClassResumeScreen {
+    Frame* panel = nullptr;
+    Label* question = nullptr;  // the question, or why the port is taken and which one is offered
+    Image* yesButton = nullptr; // "Ja" (J): the same room opens again
+    Image* noButton = nullptr;  // "Nein" (N): the rounds played are kept as an ended game
+};
+
 struct InfoScreen {
     Frame* panel = nullptr;
     Label *heading = nullptr, *version = nullptr, *author = nullptr, *copyright = nullptr;
@@ -276,6 +285,7 @@ struct Elements {
     SetEditorScreen editor;
     PracticeScreen practice;
     ClassScreen klass;
+    ClassResumeScreen classResume;
     IntroScreen intro;
     FarewellScreen farewell;
     Notice* notice = nullptr;           // what a screen reader is told as it happens

@@ -32,6 +32,7 @@ enum class Screen {
     PracticeChoice,  // panel: what to practise, over the statistics
     ClassQuit,       // panel: "Klassenquiz beenden?", over a class round or its verdict
     ClassRemove,     // panel: whom "Entfernen" removes, and whether the name stays out, over the lobby or the verdict
+    ClassResume,     // panel: "Klassenquiz fortsetzen?", over the welcome screen after the game ended without closing its room
     Farewell,        // panel: "Ende"
 };
 

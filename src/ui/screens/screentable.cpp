@@ -56,6 +56,7 @@ enum class Part {
     ClassEnd,         // the end's panel
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
+    ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
 };
@@ -228,6 +229,7 @@ const Row Rows[] = {
     {Screen::PracticeChoice, Part::PracticeChoice},
     {Screen::ClassQuit, Part::ClassQuit},
     {Screen::ClassRemove, Part::ClassRemove},
+    {Screen::ClassResume, Part::ClassResume},
     {Screen::Intro, Part::IntroPanel},
     {Screen::Farewell, Part::FarewellPanel},
 };
@@ -237,6 +239,9 @@ const Row TakenAway[] = {
     {Screen::Highscore, Part::HighscoreButton},
     {Screen::Farewell, Part::Rosette}, // it would stand out above the panel
     {Screen::ClearingHistory, Part::HistoryButtons}, // covered by the question: no focus goes there
+    // The class room kept from before is answered first: no game starts over it.
+    {Screen::ClassResume, Part::Menu},
+    {Screen::ClassResume, Part::ReviewButton},
 };
 
 template <class Array> QList<QWidget*> list(const Array& items) { return QList<QWidget*>(items.begin(), items.end()); }
@@ -307,6 +312,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};
     default: return playParts(ui.play, part);

@@ -1,5 +1,6 @@
 #include "classgamerecord.h"
 #include "classroom.h"
+#include "classrules.h"
 #include <algorithm>
 
 namespace {
@@ -25,28 +26,46 @@ ClassPlayerResult resultOf(const RoomPlayer& p, int place)
     return result;
 }
 
+// The rounds and players given, the players in the order of `ranking`.
+ClassGame gameOf(const std::vector<ClassQuestion>& rounds, const std::vector<RoomPlayer>& players,
+                 const std::vector<RankEntry>& ranking, const QDateTime& when)
+{
+    ClassGame game;
+    game.when = when.toUTC();
+    for (std::size_t i = 0; i < rounds.size(); ++i)
+        game.rounds.push_back(roundOf(int(i) + 1, rounds[i]));
+    // A set plays the rounds it covers; Kolibrix's own fill the others.
+    game.questionSet = questionSetOf(rounds);
+    for (const RankEntry& e : ranking) {
+        const auto p = std::find_if(players.begin(), players.end(), [&e](const RoomPlayer& q) { return q.id == e.id; });
+        if (p != players.end())
+            game.players.push_back(resultOf(*p, e.place));
+    }
+    return game;
+}
+
 } // namespace
 
 namespace ClassGameRecord {
 
 ClassGame of(const ClassRoom& room, const QDateTime& when)
 {
-    ClassGame game;
-    game.when = when.toUTC();
+    ClassGame game = gameOf(room.rounds(), room.players(), room.ranking(), when);
     game.endedEarly = room.endedEarly();
-    const std::vector<ClassQuestion>& rounds = room.rounds();
-    for (std::size_t i = 0; i < rounds.size(); ++i) {
-        game.rounds.push_back(roundOf(int(i) + 1, rounds[i]));
-        // A set plays the rounds it covers; Kolibrix's own fill the others.
-        if (game.questionSet.isEmpty())
-            game.questionSet = rounds[i].question.set;
+    return game;
+}
+
+ClassGame of(const RoomRecord& record, const QDateTime& when)
+{
+    const std::size_t judged = std::size_t(record.roundsJudged);
+    const std::vector<ClassQuestion> rounds(record.rounds.begin(), record.rounds.begin() + std::ptrdiff_t(judged));
+    std::vector<RoomPlayer> players;
+    for (const Roster::Seat& s : record.seats) {
+        players.push_back(s.player);
+        players.back().rounds.resize(judged);
     }
-    const std::vector<RoomPlayer> players = room.players();
-    for (const RankEntry& e : room.ranking()) {
-        const auto p = std::find_if(players.begin(), players.end(), [&e](const RoomPlayer& q) { return q.id == e.id; });
-        if (p != players.end())
-            game.players.push_back(resultOf(*p, e.place));
-    }
+    ClassGame game = gameOf(rounds, players, ClassRules::ranking(players, record.roundsJudged, record.scoring), when);
+    game.endedEarly = judged < record.rounds.size(); // ended where the computer went down
     return game;
 }
 

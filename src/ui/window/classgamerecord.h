@@ -4,8 +4,12 @@
 #include "classgame.h"
 
 class ClassRoom;
+struct RoomRecord;
 
 namespace ClassGameRecord {
 // The room's rounds and its players in the order of the ranking, ended at `when`.
 ClassGame of(const ClassRoom& room, const QDateTime& when);
+// The rounds judged in a room kept from before, its players by their points then, ended at `when`:
+// "Nein" to "Klassenquiz fortsetzen?". No rounds when none was judged.
+ClassGame of(const RoomRecord& record, const QDateTime& when);
 }

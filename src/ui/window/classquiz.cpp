@@ -32,6 +32,7 @@ void Kolibrix::wireClass()
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));
     });
+    keepClassRoom();
 }
 
 // The questions a single game would play now: the chosen set as last checked (once its check is

@@ -22,6 +22,7 @@ QWidget* panelWidget(const Elements& ui, Screen panel)
     case Screen::PracticeChoice: return ui.practice.choicePanel;
     case Screen::ClassQuit: return ui.klass.confirmation;
     case Screen::ClassRemove: return ui.klass.removal;
+    case Screen::ClassResume: return ui.classResume.panel;
     case Screen::Farewell: return ui.farewell.panel;
     default: return nullptr;
     }

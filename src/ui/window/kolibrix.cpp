@@ -34,7 +34,9 @@
 #include "setspanel.h"
 #include "setquestions.h"
 #include "practiceview.h"
+#include "classresults.h"
 #include "classroom.h"
+#include "classresume.h"
 #include "classview.h"
 #include "repeatsaving.h"
 #include "seteditor.h"
@@ -64,6 +66,7 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     wireSets();
     wirePractice();
     wireClass();
+    wireClassResume();
     wireEditor();
     focus_ = std::make_unique<KeyboardFocus>(ui); // after the wiring: it reaches what answers a click
     keys_ = std::make_unique<PlayKeys>(ui, *board_, *focus_);
@@ -78,7 +81,13 @@ Kolibrix::Kolibrix(Services& services, Random& random, const QString& scoreFile,
     setFocus();
 }
 
-Kolibrix::~Kolibrix() = default;
+// A window closed in the middle of a class game (the desktop's session ending with it) keeps its
+// room, as a crash does: only the teacher's own way out forgets it.
+Kolibrix::~Kolibrix()
+{
+    if (classRoom_)
+        classRoom_->disconnect(this);
+}
 
 void Kolibrix::setUpLook()
 {
@@ -131,7 +140,10 @@ void Kolibrix::makeParts(const QString& scoreFile)
     practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
                                                [this] { return playableSets(); });
     classRoom_ = std::make_unique<ClassRoom>(random_);
-    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this));
+    classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this, [this] {
+        return ClassResults::fileName(questionSetOf(classRoom_->rounds()), QDate::currentDate());
+    }));
+    classResume_ = std::make_unique<ClassResume>(ui, *history_, *classView_);
 }
 
 void Kolibrix::onClick(Element* element, std::function<void()> handler)

@@ -36,6 +36,7 @@ class QuestionChoice;
 class PracticeView;
 class ClassRoom;
 class ClassView;
+class ClassResume;
 class SetEditor;
 class RepeatSaving;
 
@@ -69,6 +70,7 @@ public:
     SetChecks& setChecks() { return *setChecks_; }
     ClassRoom& classRoom() { return *classRoom_; }
     ClassView& classView() { return *classView_; }
+    ClassResume& classResume() { return *classResume_; }
     SetEditor& editor() { return *setEditor_; }
     RepeatSaving& repeatSaving() { return *repeatSaving_; }
 
@@ -94,6 +96,8 @@ private:
     void wireSets();
     void wirePractice();
     void wireClass();
+    void wireClassResume();
+    void keepClassRoom();
     void wireEditor();
     void openClassQuiz();
     void openClassQuizNow();
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<PracticeView> practice_;
     std::unique_ptr<ClassRoom> classRoom_;
     std::unique_ptr<ClassView> classView_;
+    std::unique_ptr<ClassResume> classResume_;
     std::unique_ptr<SetEditor> setEditor_;
     std::unique_ptr<RepeatSaving> repeatSaving_;
     int title_ = -1; // the title band drawn at start-up, 0 to 7

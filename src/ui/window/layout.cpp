@@ -10,6 +10,7 @@
 #include "stagescaling.h"
 #include "practicelayout.h"
 #include "classlayout.h"
+#include "classresumelayout.h"
 #include "editorlayout.h"
 #include "setslayout.h"
 #include "statisticslayout.h"
@@ -404,6 +405,7 @@ void build(QWidget* window, Elements& ui)
     SetsLayout::build(ui);
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
+    ClassResumeLayout::build(ui);
     EditorLayout::build(ui);
     buildTimers(window, ui.timers);
 }

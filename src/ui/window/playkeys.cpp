@@ -96,6 +96,9 @@ const KeyRow Keys[] = {
     {Screen::ClassQuestion, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.keepOutButton; }},
     {Screen::ClassVerdict, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.letInButton; }},
     {Screen::ClassVerdict, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.keepOutButton; }},
+    // "Klassenquiz fortsetzen?": J opens the room again, N keeps its rounds as an ended game.
+    {Screen::ClassResume, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.classResume.yesButton; }},
+    {Screen::ClassResume, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.classResume.noButton; }},
     {Screen::ClassRemove, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.removalBackButton; }},
     {Screen::ClassEnd, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.endButton; }},
     {Screen::EndOfGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},

@@ -162,6 +162,13 @@ void classRemoval(const Elements& ui, Parts& parts)
           << k.removalBackButton;
 }
 
+// The class room kept from before: whether it goes on.
+void classResume(const Elements& ui, Parts& parts)
+{
+    const ClassResumeScreen& r = ui.classResume;
+    parts << r.question << r.yesButton << r.noButton;
+}
+
 // A class round and its verdict on the board, with the question whether to end it over them.
 void classRound(const Elements& ui, Parts& parts)
 {
@@ -262,6 +269,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
     {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
+    {Screen::ClassResume, "Klassenquiz fortsetzen?", classResume},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},
 };

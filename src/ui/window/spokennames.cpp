@@ -46,6 +46,9 @@ void giveSpokenNames(Elements& ui)
     k.ranking->setAccessibleName(QStringLiteral("Rangliste"));
     k.startButton->setToolTip(QStringLiteral("Klassenquiz (F3)"));
     k.returning->setAccessibleName(QStringLiteral("Mitspieler kommt zurück"));
+    ui.classResume.panel->setAccessibleName(QStringLiteral("Klassenquiz fortsetzen?"));
+    ui.classResume.yesButton->setToolTip(QStringLiteral("Fortsetzen (J)"));
+    ui.classResume.noButton->setToolTip(QStringLiteral("Nicht fortsetzen (N)"));
     k.letInButton->setToolTip(QStringLiteral("Hereinlassen (J)"));
     k.keepOutButton->setToolTip(QStringLiteral("Nicht hereinlassen (N)"));
     k.removal->setAccessibleName(QStringLiteral("Mitspieler entfernen"));

@@ -66,8 +66,8 @@ TEST_F(ClassLesson, JaAfterRoundSevenLeavesARankingACsvAndAStatistikEntryOfSeven
     const QByteArray csv = lessonFile(resultsPath);
     EXPECT_TRUE(csv.contains("\"Runde 7 Antwort\"")) << csv.left(400).toStdString();
     EXPECT_FALSE(csv.contains("\"Runde 8 Antwort\""));
-    EXPECT_TRUE(csv.contains("\"Anna\";\"1000\";\"7\"")) << csv.toStdString();
-    EXPECT_TRUE(csv.contains("\"Bert\";\"500\";\"0\"")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\"Anna\";\"1000,0\";\"7\"")) << csv.toStdString();
+    EXPECT_TRUE(csv.contains("\"Bert\";\"500,0\";\"0\"")) << csv.toStdString();
 
     press(Qt::Key_Escape);
     ASSERT_EQ(ui.screens->current(), Screen::Welcome);
@@ -122,6 +122,33 @@ TEST_F(ClassLesson, FiveRoundsOfRichtigZaehltChosenByKeys)
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     EXPECT_EQ(ui.klass.podium[0]->caption(), QStringLiteral("1. Anna – 2360 Punkte")); // 1860 and 500 for the jokers
     EXPECT_EQ(w.window->history().games().front().roundReached, 5);
+}
+
+// "Richtig zählt" with equal points: the faster stands first, on the end screen and in the CSV.
+TEST_F(ClassLesson, RichtigZaehltPutsTheFasterFirstOnEqualPointsAlsoInTheCsv)
+{
+    w.window->classView().setFileDialogs({[this] { return resultsPath; }});
+    open(Way::F3);
+    join(QStringLiteral("Anna"));
+    join(QStringLiteral("Bert"));
+    ui.klass.lesson.bankRounds->setCurrentIndex(0); // 5 rounds
+    ui.klass.lesson.scoring->setCurrentIndex(1);
+    press(Qt::Key_Return);
+    for (int round = 1; round <= 5; ++round) {
+        tickClock(10);
+        tap(QStringLiteral("Bert"), answer(0));
+        tickClock(40);
+        tap(QStringLiteral("Anna"), answer(0));
+        ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+        press(Qt::Key_Return);
+    }
+    ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
+    EXPECT_EQ(ui.klass.podium[0]->caption(), QStringLiteral("1. Bert – 2360 Punkte"));
+    EXPECT_EQ(ui.klass.podium[1]->caption(), QStringLiteral("2. Anna – 2360 Punkte"));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.saveButton));
+    const QByteArray csv = lessonFile(resultsPath);
+    ASSERT_TRUE(csv.contains("\"Anna\"") && csv.contains("\"Bert\"")) << csv.toStdString();
+    EXPECT_LT(csv.indexOf("\"Bert\""), csv.indexOf("\"Anna\""));
 }
 
 // "Mehr Zeit" (M) on the chosen name: 1,5 times, twice, the class's time again; the phone then

@@ -116,13 +116,14 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
         expectFitted(ui.klass.ranking, rowOf(ui.klass.ranking, e.name), e.name,
                      QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points)));
 
-    // The CSV: each name whole, as typed, in its own cell before the points.
+    // The CSV: each name whole, as typed, in its own cell before the points (with their comma).
     ASSERT_TRUE(clickLikePlayer(ui.klass.saveButton));
     QFile csv(resultsPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
     for (const RankEntry& e : ranking)
-        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\";\"%2\";").arg(e.name, Tenths::display(e.points)))) << e.name.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\";\"%2,%3\";").arg(e.name).arg(e.points / 10).arg(e.points % 10)))
+            << e.name.toStdString();
 
     // The Rückblick's ranking breaks its lines: each name takes one line at most, the rest below.
     press(Qt::Key_Escape);
