@@ -182,19 +182,22 @@ void ReviewRow::paintMark(QPainter& p) const
     p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }
 
-// An empty box when the round is out, the tick inside when it is in.
+// An empty grey box when the round is out; filled orange with a dark check when it is in, unlike
+// the round green tick that says the class got it right.
 void ReviewRow::paintPick(QPainter& p) const
 {
     if (!picked_)
         return;
-    const QRectF box = pickBox();
     const qreal pen = std::max(1.0, lineHeight_ / 12);
+    const QRectF box = pickBox().adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
     p.setPen(QPen(*picked_ ? Colours::Orange : Colours::Figures, pen));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+    p.setBrush(*picked_ ? QBrush(Colours::Orange) : QBrush(Qt::NoBrush));
+    p.drawRect(box);
     if (*picked_) {
-        const QRectF inner = box.adjusted(pen * 1.5, pen * 1.5, -pen * 1.5, -pen * 1.5);
-        p.drawPixmap(inner.topLeft(), Artwork::pixmap(Picture::TickMark, inner.size().toSize(), devicePixelRatioF()));
+        const qreal w = box.width();
+        p.setPen(QPen(Qt::black, std::max(1.5, w / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{box.topLeft() + QPointF(w * 0.2, w * 0.52), box.topLeft() + QPointF(w * 0.42, w * 0.74),
+                                 box.topLeft() + QPointF(w * 0.8, w * 0.28)});
     }
 }
 
