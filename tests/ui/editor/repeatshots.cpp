@@ -1,22 +1,23 @@
-// Opens the Rückblick of a class game of 40 rounds in the real window and saves it, as it opens
-// (the rounds most got wrong ticked), with two ticks changed by X and a click, scrolled to the
-// end, and in full screen; to be looked at. Not a test: it checks nothing.
+// Opens the Rückblick of a class game of 40 rounds (or REPEAT_SHOTS_ROUNDS) in the real window
+// and saves it, as it opens (the rounds most got wrong ticked), with two ticks changed by X and a
+// click, scrolled to the end, and in full screen; to be looked at. Not a test: it checks nothing.
 //   repeat_shots <folder>
 #include "reviewpanel.h"
 #include "testwindow.h"
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
 
-ClassGame lesson()
+ClassGame lesson(int rounds)
 {
     const char* categories[] = {"Tiere", "Erdkunde", "Führerschein", "Musik"};
     ClassGame game;
     game.when = QDateTime(QDate(2027, 1, 4), QTime(10, 0), Qt::UTC);
     game.questionSet = QStringLiteral("Klasse7b");
-    for (int r = 1; r <= 40; ++r) {
+    for (int r = 1; r <= rounds; ++r) {
         RoundRecord round;
         round.round = r;
         round.questionSet = game.questionSet;
@@ -29,7 +30,7 @@ ClassGame lesson()
         ClassPlayerResult player;
         player.name = QStringLiteral("Kind %1").arg(p + 1);
         player.place = p + 1;
-        for (int r = 1; r <= 40; ++r) {
+        for (int r = 1; r <= rounds; ++r) {
             ClassAnswer a;
             a.played = true;
             a.chosen = (r * 7 + p * 3) % 10 < (r % 3 == 0 ? 7 : 3) ? 1 : 0;
@@ -57,7 +58,12 @@ int main(int argc, char** argv)
         QTest::qWait(200);
         w.window->grab().save(folder.filePath(QString::fromUtf8(name)));
     };
-    w.window->review().showClassGame(lesson());
+    // REPEAT_SHOTS_ROUNDS=400 shows a lesson of every round a set can have, and how long it took.
+    const int rounds = qEnvironmentVariableIsSet("REPEAT_SHOTS_ROUNDS") ? qEnvironmentVariableIntValue("REPEAT_SHOTS_ROUNDS") : 40;
+    QElapsedTimer clock;
+    clock.start();
+    w.window->review().showClassGame(lesson(rounds));
+    qInfo("%d rounds shown in %lld ms", rounds, clock.elapsed());
     save("repeat-open.png");
     press(w.window.get(), Qt::Key_Down);
     press(w.window.get(), Qt::Key_X);
