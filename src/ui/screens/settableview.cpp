@@ -253,15 +253,24 @@ void SetTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
 
 SetCellDelegate::SetCellDelegate(SetTableView* view) : QStyledItemDelegate(view), view_(view) {}
 
+// The columns whose cell is chosen from a list: the rounds 1 to 20.
+QStringList SetCellDelegate::choices(int column)
+{
+    QStringList offered;
+    if (column == SetHeader::Round)
+        for (int r = 1; r <= 20; ++r)
+            offered << QString::number(r);
+    return offered;
+}
+
 QWidget* SetCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (index.column() == SetHeader::Round) {
-        auto* rounds = new QComboBox(parent);
-        rounds->setEditable(true);
-        rounds->setAccessibleName(QStringLiteral("Runde"));
-        for (int r = 1; r <= 20; ++r)
-            rounds->addItem(QString::number(r));
-        return rounds;
+    if (const QStringList offered = choices(index.column()); !offered.isEmpty()) {
+        auto* list = new QComboBox(parent);
+        list->setEditable(true); // a text typed is kept as typed and checked as any other
+        list->setAccessibleName(SetHeader::name(SetHeader::Column(index.column())));
+        list->addItems(offered);
+        return list;
     }
     auto* line = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (line) {

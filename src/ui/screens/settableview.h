@@ -57,6 +57,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // What a column's list offers; empty for a column typed into.
+    static QStringList choices(int column);
 
 private:
     SetTableView* view_;
