@@ -30,6 +30,16 @@ struct ClassPlayerResult {
     int jokersLeft = 0;
     int jokerBonus = 0;         // tenths of a point
     std::vector<ClassAnswer> answers; // one a round, round 1 first
+    int team = 0;               // 1 to 6 in a game played in teams; 0 without
+};
+
+// A team's result, as the teams' ranking showed it at the end.
+struct ClassTeamResult {
+    int team = 0;               // 1 to 6
+    QString name;               // as the teacher named it
+    QString colour;             // "#rrggbb"
+    int place = 1;              // equal points share a place
+    int points = 0;             // tenths of a point: the rounds' means summed, with the bonus
 };
 
 struct ClassGame {
@@ -40,6 +50,7 @@ struct ClassGame {
     // chosen, points and time are the players', below.
     std::vector<RoundRecord> rounds;
     std::vector<ClassPlayerResult> players; // in the order of the ranking
+    std::vector<ClassTeamResult> teams;     // in the order of the teams' ranking; none without teams
     bool endedEarly = false;    // "vorzeitig beendet": the bell, after the rounds kept
 
     // A lesson asks as many questions as a set holds, at most this many.

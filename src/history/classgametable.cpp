@@ -1,5 +1,6 @@
 #include "classgametable.h"
 #include "boundtext.h"
+#include "classteamtable.h"
 #include "shownquestions.h"
 #include <QSqlQuery>
 #include <QVariant>
@@ -163,7 +164,7 @@ bool store(QSqlDatabase& db, const ClassGame& game)
     if (!query.exec())
         return false;
     const qint64 id = query.lastInsertId().toLongLong();
-    return insertRounds(db, id, game.rounds) && insertPlayers(db, id, game.players);
+    return insertRounds(db, id, game.rounds) && insertPlayers(db, id, game.players) && ClassTeamTable::store(db, id, game);
 }
 
 std::optional<ClassGame> read(QSqlDatabase& db, qint64 id)
@@ -180,7 +181,7 @@ std::optional<ClassGame> read(QSqlDatabase& db, qint64 id)
     game.questionSet = query.value(1).toString();
     game.endedEarly = query.value(2).toInt() != 0;
     query.finish();
-    if (!readRounds(db, game) || !readPlayers(db, game))
+    if (!readRounds(db, game) || !readPlayers(db, game) || !ClassTeamTable::read(db, game))
         return std::nullopt;
     return game;
 }
@@ -228,6 +229,8 @@ QStringList playedSets(QSqlDatabase& db)
 
 bool clear(QSqlDatabase& db)
 {
+    if (!ClassTeamTable::clear(db))
+        return false;
     QSqlQuery query(db);
     for (const char* table : {"class_answers", "class_players", "class_rounds", "class_games"})
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))))

@@ -179,6 +179,7 @@ QSqlError toVersion4(QSqlDatabase& db)
 // games, players and questions they refer to stay as they are. An open class room is written down
 // after every round (one row, replaced each time, gone when the room closes), so a game whose
 // computer went down goes on where it was.
+// And a class game played in teams keeps its teams and each player's team.
 QSqlError toVersion5(QSqlDatabase& db)
 {
     return run(db, {
@@ -216,6 +217,24 @@ QSqlError toVersion5(QSqlDatabase& db)
         " id INTEGER PRIMARY KEY CHECK (id = 1),"  // one room at a time
         " saved INTEGER NOT NULL,"                  // milliseconds since 1970 UTC
         " record BLOB NOT NULL)",                   // the room as the room writes it down
+        // A class game played in teams keeps its teams (their names, colours, places and
+        // points) and which team each player played for.
+        "CREATE TABLE class_teams ("
+        " class_game INTEGER NOT NULL REFERENCES class_games (id) ON DELETE CASCADE,"
+        " team INTEGER NOT NULL CHECK (team BETWEEN 1 AND 6),"
+        " name TEXT NOT NULL,"
+        " colour TEXT NOT NULL,"                 // #rrggbb
+        " place INTEGER NOT NULL,"               // equal points share a place
+        " points_tenths INTEGER NOT NULL,"       // the rounds' means summed, with the bonus
+        " PRIMARY KEY (class_game, team)) WITHOUT ROWID",
+        "CREATE TABLE class_team_players ("
+        " class_game INTEGER NOT NULL,"
+        " position INTEGER NOT NULL,"            // the player's, in class_players
+        " team INTEGER NOT NULL,"
+        " PRIMARY KEY (class_game, position),"
+        " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE,"
+        " FOREIGN KEY (class_game, team) REFERENCES class_teams (class_game, team) ON DELETE CASCADE)"
+        " WITHOUT ROWID",
     });
 }
 

@@ -42,6 +42,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
     returns_.clear();
+    teams_.clear();
+    choosing_.clear();
     round_ = 0;
     tenths_ = 0;
     paused_ = false;
@@ -276,6 +278,7 @@ void ClassRoom::endRound()
             r.tenths = tenths_;
     verdict_ = verdictOf();
     sendVerdicts();
+    sendTeamStandings(false);
     emit playersChanged();
     emit roundEnded(verdict_);
 }
@@ -292,6 +295,7 @@ RoundVerdict ClassRoom::verdictOf() const
     v.answered = answeredCount();
     v.of = playingCount();
     v.topFive = topFive();
+    v.teams = teamRanking();
     return v;
 }
 
@@ -331,6 +335,7 @@ void ClassRoom::endGame()
             server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
                                                         roster_->find(e.id)->jokerBonus));
     }
+    sendTeamStandings(true);
     emit playersChanged();
     emit gameEnded(ranked);
 }

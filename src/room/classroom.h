@@ -108,6 +108,16 @@ public:
     // again as a new player.
     enum class Removal { Remove, KeepOut };
     void removePlayer(int id, Removal how);
+    // classroomteams.cpp: teams, chosen in the lobby (0: none, or 2 to 6 with these names; an
+    // unfit name takes its default). A player seated already keeps a team that is still there;
+    // the others go each to the smallest. False outside the lobby.
+    bool setTeams(int count, const QStringList& names = {});
+    // Moves a player to another team in the lobby or between rounds; false at any other moment.
+    bool moveToTeam(int id, int team);
+    const std::vector<RoomTeam>& teams() const { return teams_; }
+    // Every team by its points, best first, with the round's means; empty without teams.
+    std::vector<TeamRankEntry> teamRanking() const;
+
     // A pupil who typed the name of a seat whose phone is gone: the first one waiting, the host's
     // yes or no. The name is empty while nobody waits.
     QString returningName() const;
@@ -188,6 +198,12 @@ private:
     void phoneGone(int connection);
     bool askToReturn(int connection, int seat);
     void dropReturns(int connection, int seat, const QByteArray& told);
+    // classroomteams.cpp
+    void hello(int connection, const PhoneMessage& message);
+    QString teamRefusal(int connection, const PhoneMessage& message) const;
+    int smallestTeam() const;
+    void sendTeam(int connection, const RoomPlayer& player);
+    void sendTeamStandings(bool final);
 
     Random& random_;
     Phase phase_ = Phase::Closed;
@@ -208,6 +224,8 @@ private:
         int seat = 0;
     };
     std::vector<Return> returns_; // one a connection and one a seat, in the order they came
+    std::vector<RoomTeam> teams_;
+    std::vector<int> choosing_; // connections on the join screen that asked for the teams
     std::unique_ptr<Roster> roster_;
     std::unique_ptr<RoomServer> server_;
 };

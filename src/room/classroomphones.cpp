@@ -19,6 +19,10 @@ void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arr
         rejoin(connection, message);
         return;
     }
+    if (message.kind == Kind::Hello) {
+        hello(connection, message);
+        return;
+    }
     RoomPlayer* player = roster_->owner(connection, message.token);
     if (!player) {
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Dein Platz ist nicht mehr frei.")));
@@ -71,6 +75,8 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
             server_->send(connection, PhoneReplies::refused(QStringLiteral("Das Spiel ist schon zu Ende.")));
         return;
     }
+    if (const QString why = teamRefusal(connection, message); !why.isEmpty())
+        return;
     const int firstRound = phase_ == Phase::Lobby ? 1 : round_ + 1;
     const Roster::Joined joined = roster_->join(message.name, firstRound, connection);
     switch (joined.result) {
@@ -89,6 +95,8 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
     case Roster::JoinResult::Seated:
         break;
     }
+    roster_->find(joined.id)->team = message.team;
+    std::erase(choosing_, connection);
     server_->send(connection, PhoneReplies::welcome(joined.token, message.name));
     sendState(connection, *roster_->find(joined.id));
     if (phase_ == Phase::Lobby)
@@ -99,6 +107,7 @@ void ClassRoom::join(int connection, const PhoneMessage& message)
 // What a phone that (re)joins needs to show the moment.
 void ClassRoom::sendState(int connection, const RoomPlayer& player)
 {
+    sendTeam(connection, player);
     switch (phase_) {
     case Phase::Lobby:
         server_->send(connection, PhoneReplies::lobby(int(roster_->players().size())));

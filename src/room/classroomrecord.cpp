@@ -16,6 +16,7 @@ RoomRecord ClassRoom::record() const
     r.bannedKeys = roster_->bannedKeys();
     r.lastSeat = roster_->lastId();
     r.scoring = scoring_;
+    r.teams = teams_;
     if (phase_ != Phase::Asking)
         return r;
     // What the open round has given so far is not kept: it is played again, also by those who
@@ -42,6 +43,8 @@ bool ClassRoom::reopen(const RoomRecord& record, int port)
     rounds_ = record.rounds;
     code_ = record.code;
     scoring_ = record.scoring;
+    teams_ = record.teams;
+    choosing_.clear();
     endedEarly_ = false;
     returns_.clear();
     round_ = record.roundsJudged;

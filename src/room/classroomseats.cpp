@@ -28,6 +28,7 @@ void ClassRoom::rejoin(int connection, const PhoneMessage& message)
 
 void ClassRoom::phoneGone(int connection)
 {
+    std::erase(choosing_, connection);
     dropReturns(connection, 0, QByteArray());
     if (roster_->disconnect(connection) == 0)
         return;
@@ -105,8 +106,10 @@ void ClassRoom::removePlayer(int id, Removal how)
     const int connection = roster_->remove(id, how == Removal::KeepOut);
     if (connection != -1)
         server_->sendAndDrop(connection, PhoneReplies::removed());
-    if (phase_ == Phase::Verdict)
+    if (phase_ == Phase::Verdict) {
         verdict_.topFive = topFive(); // the board's five best without the one removed
+        verdict_.teams = teamRanking(); // and the teams without their part
+    }
     emit playersChanged();
     if (phase_ == Phase::Lobby)
         sendToAll(PhoneReplies::lobby(int(roster_->players().size())));

@@ -15,10 +15,12 @@ struct KindRow {
     QSet<QString> fields; // exactly these, besides "v" and "type"
 };
 
-const std::array<KindRow, 4>& kinds()
+const std::array<KindRow, 6>& kinds()
 {
-    static const std::array<KindRow, 4> rows = {{
+    static const std::array<KindRow, 6> rows = {{
         {"join", Kind::Join, {"code", "name"}},
+        {"join", Kind::Join, {"code", "name", "team"}},
+        {"hello", Kind::Hello, {"code"}},
         {"rejoin", Kind::Rejoin, {"code", "token"}},
         {"answer", Kind::Answer, {"token", "round", "slot"}},
         {"joker", Kind::Joker, {"token", "round", "side"}},
@@ -41,7 +43,11 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
 {
     if (o.contains("code")) {
         m.code = o.value("code").toString();
-        if (!RoomCode::isCode(m.code)) // typed on the join screen, which shows why
+        // The join screen's question for the teams comes before anything is typed: a code that
+        // is none (another room's, an old address) has no teams and is told nothing.
+        if (m.kind == Kind::Hello && !RoomCode::isCode(m.code))
+            m.code.clear();
+        else if (!RoomCode::isCode(m.code)) // typed on the join screen, which shows why
             return QStringLiteral("Der Code stimmt nicht.");
     }
     if (o.contains("token")) {
@@ -61,6 +67,12 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
         if (!round)
             return QStringLiteral("bad round");
         m.round = *round;
+    }
+    if (o.contains("team")) {
+        const auto team = wholeNumber(o.value("team"), 1, 6);
+        if (!team)
+            return QStringLiteral("bad team");
+        m.team = *team;
     }
     const char* choiceField = m.kind == Kind::Answer ? "slot" : "side";
     if (o.contains(choiceField)) {
@@ -86,20 +98,22 @@ ParsedPhoneMessage PhoneMessage::parse(const QByteArray& bytes)
     if (wholeNumber(o.value("v"), 0, 1 << 20) != RoomLimits::ProtocolVersion)
         return {std::nullopt, QStringLiteral("unknown version")};
     const QString type = o.value("type").toString();
+    const QStringList keys = o.keys();
+    QSet<QString> present(keys.begin(), keys.end());
+    present.remove("v");
+    present.remove("type");
+    bool known = false;
     for (const KindRow& row : kinds()) {
         if (type != QLatin1String(row.type))
             continue;
-        const QStringList keys = o.keys();
-        QSet<QString> present(keys.begin(), keys.end());
-        present.remove("v");
-        present.remove("type");
+        known = true;
         if (present != row.fields)
-            return {std::nullopt, QStringLiteral("wrong fields")};
+            continue; // a kind may have more than one shape (a join with a team or without)
         PhoneMessage m;
         m.kind = row.kind;
         if (QString why = fillFields(m, o); !why.isEmpty())
             return {std::nullopt, why};
         return {m, QString()};
     }
-    return {std::nullopt, QStringLiteral("unknown kind")};
+    return {std::nullopt, known ? QStringLiteral("wrong fields") : QStringLiteral("unknown kind")};
 }

@@ -3,7 +3,9 @@
 // see only this typed message; every malformed one is refused here with its reason.
 //
 // The phone speaks small JSON objects with a version:
+//   {"v":1,"type":"hello","code":"ACE347"}                 the join screen asks for the teams
 //   {"v":1,"type":"join","code":"ACE347","name":"Anna"}
+//   {"v":1,"type":"join","code":"ACE347","name":"Anna","team":2}   team 1..6, in a room with teams
 //   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
 //   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
 //   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
@@ -15,13 +17,14 @@
 struct ParsedPhoneMessage;
 
 struct PhoneMessage {
-    enum class Kind { Join, Rejoin, Answer, Joker };
+    enum class Kind { Join, Rejoin, Answer, Joker, Hello };
     Kind kind = Kind::Join;
-    QString code;  // Join, Rejoin
+    QString code;  // Join, Rejoin, Hello
     QString name;  // Join: trimmed, and kept the rules of RoomName
     QString token; // Rejoin, Answer, Joker
     int round = 0; // Answer, Joker: 1 to 20
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
+    int team = 0;   // Join: 1 to 6, the team chosen; 0: none given
 
     // The one door of every phone message.
     static ParsedPhoneMessage parse(const QByteArray& bytes);

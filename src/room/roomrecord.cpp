@@ -3,6 +3,7 @@
 #include "roomcode.h"
 #include "roomlimits.h"
 #include "roomname.h"
+#include "teamchoice.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,7 +114,7 @@ QJsonObject seatJson(const Roster::Seat& s, int judged)
         rounds.append(roundJson(p.rounds[std::size_t(i)]));
     return {{"id", p.id}, {"name", p.name}, {"token", QString::fromLatin1(s.tokenHash.toHex())}, {"points", p.points},
             {"jokers", QJsonArray{p.jokerSpent[0], p.jokerSpent[1]}}, {"firstRound", p.firstRound}, {"ownTime", p.ownTime},
-            {"rounds", rounds}};
+            {"team", p.team}, {"rounds", rounds}};
 }
 
 // A player's points and jokers must be those of the rounds: an edited file is found out here.
@@ -147,7 +148,8 @@ bool readSeat(Reader& r, const QJsonValue& v, int judged, int roundCount, Roster
     if (!r.number(o.value("id"), 1, 1 << 30, &p.id) || !r.text(o.value("name"), 4 * RoomLimits::MaxNameLength, &p.name)
         || !r.number(o.value("points"), 0, 1 << 30, &p.points) || !r.flag(jokers[0], &p.jokerSpent[0])
         || !r.flag(jokers[1], &p.jokerSpent[1]) || !r.number(o.value("firstRound"), 1, judged + 1, &p.firstRound)
-        || !r.number(o.value("ownTime"), ClassRules::NormalTime, ClassRules::DoubleTime, &p.ownTime))
+        || !r.number(o.value("ownTime"), ClassRules::NormalTime, ClassRules::DoubleTime, &p.ownTime)
+        || !r.number(o.value("team"), 0, TeamChoice::MaxTeams, &p.team))
         return false;
     if (p.ownTime != ClassRules::NormalTime && p.ownTime != ClassRules::HalfAgainTime && p.ownTime != ClassRules::DoubleTime)
         return r.failed(QStringLiteral("Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."));
@@ -166,6 +168,42 @@ bool readSeat(Reader& r, const QJsonValue& v, int judged, int roundCount, Roster
 } // namespace RecordJson
 
 
+namespace RecordJson {
+
+QJsonArray teamsJson(const std::vector<RoomTeam>& teams)
+{
+    QJsonArray list;
+    for (const RoomTeam& t : teams)
+        list.append(t.name);
+    return list;
+}
+
+// The teams by their names, as the lobby makes them (numbers and colours follow from the order);
+// each seat's team must be one of them.
+bool readTeams(Reader& r, const QJsonObject& o, RoomRecord* record)
+{
+    const QJsonArray names = o.value("teams").toArray();
+    if (!o.value("teams").isArray() || names.size() == 1 || names.size() > TeamChoice::MaxTeams)
+        return r.failed(QStringLiteral("Die Teams sind ungültig."));
+    QStringList given;
+    for (const QJsonValue& v : names) {
+        QString name;
+        if (!r.text(v, 4 * RoomLimits::MaxNameLength, &name))
+            return false;
+        given << name;
+    }
+    record->teams = TeamChoice::teams(int(given.size()), given);
+    for (std::size_t i = 0; i < record->teams.size(); ++i)
+        if (record->teams[i].name != given[qsizetype(i)])
+            return r.failed(QStringLiteral("Die Teams sind ungültig."));
+    for (const Roster::Seat& s : record->seats)
+        if (s.player.team > int(record->teams.size()) || (s.player.team == 0) != record->teams.empty())
+            return r.failed(QStringLiteral("Ein Mitspieler spielt in keinem Team des Raums."));
+    return true;
+}
+
+} // namespace RecordJson
+
 QString RoomRecord::questionSet() const { return questionSetOf(rounds); }
 
 QByteArray RoomRecord::write() const
@@ -179,7 +217,7 @@ QByteArray RoomRecord::write() const
     return QJsonDocument(QJsonObject{{"kind", Kind}, {"format", Format}, {"code", code}, {"port", port},
                                      {"roundsJudged", roundsJudged}, {"rounds", questions}, {"players", players},
                                      {"banned", QJsonArray::fromStringList(bannedKeys)}, {"lastSeat", lastSeat},
-                                     {"scoring", int(scoring)}})
+                                     {"scoring", int(scoring)}, {"teams", teamsJson(teams)}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -245,7 +283,8 @@ std::optional<RoomRecord> RoomRecord::read(const QByteArray& bytes, QString* why
         r.failed(QStringLiteral("Der Klassenraum ist zu groß."));
     else if (error.error != QJsonParseError::NoError || !document.isObject())
         r.failed(QStringLiteral("Der Klassenraum ist beschädigt."));
-    else if (readHead(r, document.object(), &record) && readSeats(r, document.object(), &record))
+    else if (readHead(r, document.object(), &record) && readSeats(r, document.object(), &record)
+             && readTeams(r, document.object(), &record))
         return record;
     if (why)
         *why = r.why;

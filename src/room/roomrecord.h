@@ -30,6 +30,7 @@ struct RoomRecord {
     QStringList bannedKeys;            // names kept out of the room, by RoomName::key
     int lastSeat = 0;                  // the highest seat ever given
     ClassRules::Scoring scoring = ClassRules::Scoring::FastAndRight; // the lobby's choice
+    std::vector<RoomTeam> teams;       // none, or 2 to 6 as the lobby chose them; each seat's team in its player
 
     // The round the game goes on with (played again when it was open); after the last verdict,
     // the last round, from whose verdict the end comes.

@@ -40,6 +40,7 @@ struct RoomPlayer {
     int jokerBonus = 0;         // tenths of a point, given at the end of the game
     bool connected = true;      // the phone's connection is open now
     int firstRound = 1;         // the round from which the player plays (a late joiner: the next)
+    int team = 0;               // 1 to 6 in a room with teams; 0 without
     int ownTime = 10;           // Mehr Zeit: the player's time in tenths of the class's (10, 15, 20)
     std::vector<PlayerRound> rounds; // one a round of the game, index 0 is round 1
 
@@ -62,6 +63,25 @@ struct RankEntry {
     int roundPoints = 0; // tenths of a point won in the round just judged
 };
 
+// A team of the room: its number (1 to 6), its name and its colour ("#rrggbb"), which is never
+// shown without the name beside it.
+struct RoomTeam {
+    int id = 0;
+    QString name;
+    QString colour;
+};
+
+// A line of the teams' ranking: equal points share a place.
+struct TeamRankEntry {
+    int team = 0;
+    QString name;
+    QString colour;
+    int points = 0;      // tenths of a point: the sum of the rounds' means, with the bonus
+    int place = 1;
+    int roundPoints = 0; // tenths of a point: the mean of the round just judged
+    int members = 0;
+};
+
 // The verdict of a round, as the board shows it after the round.
 struct RoundVerdict {
     int round = 0;              // 1 to the game's last
@@ -70,6 +90,7 @@ struct RoundVerdict {
     int answered = 0;           // how many answered at all
     int of = 0;                 // how many played the round
     std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
+    std::vector<TeamRankEntry> teams; // every team by points; empty in a room without teams
 };
 
 // The set a class game's rounds came from; empty for Kolibrix's own (which may fill its rounds).

@@ -104,7 +104,8 @@ TEST_F(PlayedBefore, AHistoryWithoutBoxesGetsTheBoxesItsGamesGaveAsTheyWerePlaye
     }
     // The file as the game before boxes wrote it: version 2, the same tables but the boxes and
     // the Klassenquiz's.
-    for (const char* table : {"boxes", "class_answers", "class_players", "class_rounds", "class_games", "class_room"})
+    for (const char* table : {"boxes", "class_team_players", "class_teams", "class_answers", "class_players",
+                              "class_rounds", "class_games", "class_room"})
         inspect(path, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
     inspect(path, QStringLiteral("PRAGMA user_version = 2"));
     ASSERT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'boxes'")), QStringList{"0"});

@@ -27,7 +27,7 @@ TEST_F(HistoryFileTest, AFileMadeFromNothingHoldsAGameWhole)
     }
     EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA user_version")), QStringList{"5"});
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")),
-              (QStringList{"boxes", "class_answers", "class_games", "class_players", "class_room", "class_rounds", "games", "rounds",
+              (QStringList{"boxes", "class_answers", "class_games", "class_players", "class_room", "class_rounds", "class_team_players", "class_teams", "games", "rounds",
                            "set_highscores", "settings", "shown", "sqlite_sequence"}));
 
     GameHistory again(path);

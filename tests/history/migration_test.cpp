@@ -257,6 +257,50 @@ TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_answers")), QStringList{"0"});
 }
 
+// A class game of version 4 had no teams: it reads back with none, and a game played in teams
+// goes in beside it with its teams and each player's team, and out with "Verlauf löschen".
+TEST_F(Version4Migration, KeepsTheClassGameWithoutTeamsAndTakesOneInTeams)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    const auto classGame = [&history] {
+        for (const GameSummary& g : history.games())
+            if (g.classGame)
+                return history.classGame(g.id);
+        return std::optional<ClassGame>();
+    };
+    const std::optional<ClassGame> kept = classGame();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->teams.empty());
+    EXPECT_EQ(kept->players[0].team, 0);
+
+    ClassGame teams = classFixture({{QStringLiteral("Mia"), 1, 500, "A"}, {QStringLiteral("Noah"), 2, 0, "B"},
+                                    {QStringLiteral("Ole"), 3, 0, "B"}});
+    teams.players[0].team = 2;
+    teams.players[1].team = 1;
+    teams.players[2].team = 2;
+    teams.teams = {{2, QStringLiteral("Füchse"), QStringLiteral("#6cb4ff"), 1, 250},
+                   {1, QStringLiteral("Team Rot"), QStringLiteral("#ff5c5c"), 2, 0}};
+    ASSERT_TRUE(history.storeClassGame(teams));
+    EXPECT_EQ(inspect(path, QStringLiteral("PRAGMA foreign_key_check")), QStringList());
+    std::optional<ClassGame> read;
+    for (const GameSummary& g : history.games())
+        if (g.classGame && g.players == 3)
+            read = history.classGame(g.id);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->teams.size(), 2u);
+    EXPECT_EQ(std::tie(read->teams[0].team, read->teams[0].name, read->teams[0].colour, read->teams[0].place,
+                       read->teams[0].points),
+              std::make_tuple(2, QStringLiteral("Füchse"), QStringLiteral("#6cb4ff"), 1, 250));
+    EXPECT_EQ(read->teams[1].name, QStringLiteral("Team Rot"));
+    EXPECT_EQ(read->players[0].team, 2);
+    EXPECT_EQ(read->players[1].team, 1);
+    EXPECT_EQ(read->players[2].team, 2);
+    ASSERT_TRUE(history.clear());
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_teams")), QStringList{"0"});
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_team_players")), QStringList{"0"});
+}
+
 // The open class room goes in beside the class game kept, and with "Verlauf löschen" out again.
 TEST_F(Version4Migration, AnOpenClassRoomIsKeptBesideTheGames)
 {

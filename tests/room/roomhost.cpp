@@ -1,8 +1,8 @@
 // A host without a window for the browser test: opens a room with the fixed rounds and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", "returning": the name waiting to come back, "letin", "keepout"; the lesson's
-// "noclock" in the lobby, "endround", "owntime <id> <15 or 20>"); answers each with one line
-// on stdout.
+// "noclock" in the lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the
+// lobby, "move 2 1": player 2 to team 1); answers each with one line on stdout.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
@@ -21,7 +21,8 @@ QByteArray playersLine(const ClassRoom& room)
 {
     QJsonArray list;
     for (const RoomPlayer& p : room.players())
-        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected}});
+        list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
+                                {"team", p.team}});
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
         .toJson(QJsonDocument::Compact);
@@ -49,6 +50,10 @@ void command(ClassRoom& room, const QString& line)
         room.letBackIn();
     else if (verb == "keepout")
         room.keepWaitingOut();
+    else if (verb == "teams")
+        reply = room.setTeams(words.value(1).toInt()) ? "ok" : "no";
+    else if (verb == "move")
+        reply = room.moveToTeam(words.value(1).toInt(), words.value(2).toInt()) ? "ok" : "no";
     else if (verb == "noclock")
         reply = room.setScoring(ClassRules::Scoring::NoClock) ? "ok" : "no";
     else if (verb == "endround")

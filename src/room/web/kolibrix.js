@@ -19,6 +19,7 @@
   let pending = false; // an answer sent, the room's word not yet here
   let asking = false;  // the host is asked to let this device back into its seat
   let jokerThisRound = false;
+  let teams = []; // the room's teams, as the join screen lists them; none: no teams
 
   function show(id) {
     for (const s of sections) $(s).hidden = s !== id;
@@ -116,6 +117,56 @@
     show("end");
   }
 
+  // A team as the page shows it: its colour as a dot and its name beside it, as text.
+  function teamLine(element, colour, text) {
+    element.textContent = "";
+    const dot = document.createElement("span");
+    dot.className = "swatch";
+    dot.setAttribute("aria-hidden", "true");
+    if (/^#[0-9a-f]{6}$/.test(colour)) dot.style.background = colour;
+    element.append(dot, document.createTextNode(text));
+    element.hidden = false;
+  }
+  // The join screen's choice of team, listed when the room has teams.
+  function showTeams(m) {
+    const chosen = chosenTeam();
+    teams = Array.isArray(m.teams) ? m.teams : [];
+    const list = $("teamChoices");
+    list.textContent = "";
+    for (const t of teams) {
+      const row = document.createElement("label");
+      row.className = "teamChoice";
+      const radio = document.createElement("input");
+      radio.type = "radio";
+      radio.name = "team";
+      radio.value = String(t.team);
+      radio.checked = t.team === chosen;
+      const name = document.createElement("span");
+      teamLine(name, t.colour, t.name);
+      row.append(radio, name);
+      list.append(row);
+    }
+    $("teamRow").hidden = teams.length === 0;
+    if (m.reason) { $("joinMessage").textContent = m.reason; $("joinButton").disabled = false; }
+  }
+  function chosenTeam() {
+    const checked = document.querySelector("#teamChoices input:checked");
+    return checked ? Number(checked.value) : 0;
+  }
+  // The join's team, when the room has teams; false when none is chosen yet.
+  function addTeam(message) {
+    if (teams.length === 0) return true;
+    const team = chosenTeam();
+    if (team === 0) { $("joinMessage").textContent = "Bitte wähle dein Team."; return false; }
+    message.team = team;
+    return true;
+  }
+  function showTeamStanding(m) {
+    const text = m.name + ": Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte"
+      + (m.final ? "" : " (+" + m.won + " in dieser Runde)");
+    teamLine($(m.final ? "endTeam" : "teamStanding"), m.colour, text);
+  }
+
   function gone(text, keep) {
     finished = true;
     if (!keep) forget();
@@ -128,7 +179,6 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
-    round: showRound,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;
@@ -147,6 +197,11 @@
     taken(m) { answered = true; pending = false; $("slot" + m.slot).classList.add("chosen"); say(""); enableTaps(); },
     verdict: showVerdict,
     end: showEnd,
+    teams: showTeams,
+    yourTeam(m) { teamLine($("myTeam"), m.colour, m.name); },
+    teamStanding: showTeamStanding,
+    // A new round: last round's team place is not shown again on the next verdict.
+    round(m) { $("teamStanding").hidden = true; showRound(m); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.
@@ -169,7 +224,10 @@
       // A seat is taken back in its own room only: the code of another room (the next lesson's)
       // has no seat kept, and asks for a name anew.
       if (token()) send({ type: "rejoin", code: tabCode(), token: token() });
-      else showJoin("");
+      else {
+        showJoin("");
+        if (tabCode().length === 6) send({ type: "hello", code: tabCode() });
+      }
     });
     socket.addEventListener("message", (event) => {
       let m;
@@ -200,8 +258,10 @@
     if (name.length < 1) { $("joinMessage").textContent = "Bitte gib deinen Namen ein."; return; }
     if (characters(name) > 20) { $("joinMessage").textContent = "Der Name darf höchstens 20 Zeichen lang sein."; return; }
     if (roomCode().length !== 6) { $("codeRow").hidden = false; $("joinMessage").textContent = "Bitte gib den Code des Raums ein."; return; }
+    const join = { type: "join", code: roomCode(), name: name };
+    if (!addTeam(join)) return;
     $("joinButton").disabled = true;
-    send({ type: "join", code: roomCode(), name: name });
+    send(join);
     setTimeout(() => { $("joinButton").disabled = false; }, 1500);
   });
   for (let s = 0; s < 4; ++s) {

@@ -42,6 +42,7 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonLosGehts, "Los geht's", QColor(40, 180, 60), Sign::Play},
     {Picture::ButtonErgebnisseSpeichern, "Ergebnisse speichern…", QColor(40, 110, 220), Sign::None},
     {Picture::ButtonAussperren, "Aussperren", QColor(150, 20, 20), Sign::None},
+    {Picture::ButtonTeamWechseln, "Team wechseln", QColor(20, 150, 140), Sign::None},
     {Picture::ButtonNeu, "Neu", QColor(40, 180, 60), Sign::None},
     {Picture::ButtonInTabelle, "In Tabelle öffnen", QColor(20, 150, 140), Sign::None},
     {Picture::ButtonSpeichern, "Speichern", QColor(40, 110, 220), Sign::None},

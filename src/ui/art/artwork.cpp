@@ -55,6 +55,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonLosGehts:
     case Picture::ButtonErgebnisseSpeichern:
     case Picture::ButtonAussperren:
+    case Picture::ButtonTeamWechseln:
     case Picture::ButtonNeu:
     case Picture::ButtonInTabelle:
     case Picture::ButtonSpeichern:

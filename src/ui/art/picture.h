@@ -34,6 +34,7 @@ enum class Picture {
     SubjectErdkunde, SubjectBiologie, SubjectChemie, SubjectPhysik, SubjectGeschichte,
     SubjectPolitik, SubjectKunst, SubjectMusik, SubjectSport, SubjectReligion, SubjectEthik,
     SubjectInformatik, SubjectTiere, SubjectNatur, SubjectTechnik, SubjectSprache,
+    ButtonTeamWechseln, // moving a player of the Klassenquiz to another team
 };
 
 inline Picture titlePicture(int n) { return Picture(int(Picture::Titel1) + n - 1); }        // n = 1..8

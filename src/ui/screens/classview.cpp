@@ -3,6 +3,7 @@
 #include "classresults.h"
 #include "nameitems.h"
 #include "screenstate.h"
+#include "teamresults.h"
 #include "tenths.h"
 #include <QDir>
 #include <QFileDialog>
@@ -32,7 +33,8 @@ ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QStrin
 
 ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar& bar, CuePlayer& cues,
                      ClassFileDialogs dialogs)
-    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs))
+    : ui_(ui), room_(room), board_(board), bar_(bar), cues_(cues), dialogs_(std::move(dialogs)),
+      teams_(std::make_unique<ClassTeamsView>(ui, room))
 {
     connect(&room_, &ClassRoom::playersChanged, this, &ClassView::showPlayers);
     connect(&room_, &ClassRoom::roundStarted, this, &ClassView::showRound);
@@ -72,6 +74,7 @@ void ClassView::open(std::unique_ptr<QuestionSource> source)
     shownCount_ = -1;
     source_ = std::move(source);
     const bool opened = room_.open(*source_);
+    teams_->reset();
     showLessonChoices();
     // A set plays its own questions unless the teacher asks for Kolibrix's to fill it.
     drawn_ = lessonChoice();
@@ -101,11 +104,13 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        QString after = p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
+        QString after = teams_->suffixOf(p);
+        after += p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
         if (!p.connected)
             after += QStringLiteral(" (nicht verbunden)");
         QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after});
         item->setData(Qt::UserRole, p.id);
+        item->setIcon(teams_->iconOf(p));
         if (p.id == chosenId)
             list->setCurrentItem(item);
     }
@@ -114,6 +119,7 @@ void ClassView::showPlayers()
     ui_.klass.removeButton->setEnabled(n > 0);
     ui_.klass.lesson.extraTimeButton->setEnabled(n > 0);
     ui_.klass.goButton->setEnabled(n > 0);
+    ui_.teams.moveButton->setEnabled(n > 0);
     if (shownCount_ >= 0 && n != shownCount_ && ui_.screens->current() == Screen::ClassLobby)
         ui_.notice->announce(playersText(n));
     shownCount_ = n;
@@ -176,7 +182,8 @@ void ClassView::saveResults()
             if (p.id == e.id)
                 ranked.push_back(p);
     QString error;
-    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), ranked), &error);
+    const bool saved = ClassResults::save(path, ClassResults::csv(room_.rounds(), ranked)
+                                                    + TeamResults::csv(room_.teamRanking(), room_.players()), &error);
     const QString said = saved ? QStringLiteral("Gespeichert: %1").arg(QDir::toNativeSeparators(path))
                                : QStringLiteral("Nicht gespeichert: %1").arg(error);
     ui_.klass.message->setCaption(said);

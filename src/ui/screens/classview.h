@@ -8,6 +8,7 @@
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
 #include "classroom.h"
+#include "classteamsview.h"
 #include "elements.h"
 #include "screen.h"
 #include "services.h"
@@ -56,6 +57,7 @@ public:
     void keepPlaying();  // "Nein"
     void saveResults();  // "Ergebnisse speichern…"
     void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    ClassTeamsView& teams() { return *teams_; }
 
     // From the lobby to the end, while the room is open.
     bool inClass() const;
@@ -99,4 +101,5 @@ private:
     QStringList keptTexts_;   // the board's texts before the class game
     std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
     LessonChoice drawn_;                     // the choice the room's rounds were drawn for
+    std::unique_ptr<ClassTeamsView> teams_;
 };

@@ -12,6 +12,7 @@
 #include "reviewdetails.h"
 #include "reviewlist.h"
 #include "barchart.h"
+#include "classteamsscreen.h"
 #include "countbar.h"
 #include "qrcode.h"
 #include "seteditorscreen.h"
@@ -285,6 +286,7 @@ struct Elements {
     SetEditorScreen editor;
     PracticeScreen practice;
     ClassScreen klass;
+    ClassTeamsScreen teams; // the Klassenquiz's teams
     ClassResumeScreen classResume;
     IntroScreen intro;
     FarewellScreen farewell;

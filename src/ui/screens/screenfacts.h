@@ -17,4 +17,5 @@ struct ScreenFacts {
     bool practiceRight = false;          // the practice's last answer was right
     bool classPaused = false;            // P holds the class round's clock
     bool classReturning = false;         // a pupil on another device asks for their seat
+    bool classTeams = false;             // the class plays in teams
 };

@@ -56,6 +56,7 @@ enum class Part {
     ClassEnd,         // the end's panel
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
+    ClassTeams,       // the teams' ranking on the verdict
     ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
@@ -76,6 +77,7 @@ bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
+bool classTeams(const ScreenFacts& f) { return f.classTeams; }
 
 struct Row {
     Screen screen;
@@ -210,6 +212,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassCounts},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
+    {Screen::ClassVerdict, Part::ClassTeams, classTeams},
 
     {Screen::ClassEnd, Part::Title},
     {Screen::ClassEnd, Part::ClassEnd},
@@ -312,6 +315,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::ClassTeams: return list(ui.teams.verdictLines);
     case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};

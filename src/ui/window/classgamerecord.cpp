@@ -1,5 +1,6 @@
 #include "classgamerecord.h"
 #include "classroom.h"
+#include "teampoints.h"
 #include "classrules.h"
 #include <algorithm>
 
@@ -23,6 +24,7 @@ ClassPlayerResult resultOf(const RoomPlayer& p, int place)
     ClassPlayerResult result{p.name, place, p.points, p.rightAnswers(), p.jokersLeft(), p.jokerBonus, {}};
     for (const PlayerRound& r : p.rounds)
         result.answers.push_back({r.played, r.chosen, r.tenths, r.pointsWon, r.jokerUsed, r.removed});
+    result.team = p.team;
     return result;
 }
 
@@ -52,6 +54,8 @@ ClassGame of(const ClassRoom& room, const QDateTime& when)
 {
     ClassGame game = gameOf(room.rounds(), room.players(), room.ranking(), when);
     game.endedEarly = room.endedEarly();
+    for (const TeamRankEntry& t : room.teamRanking())
+        game.teams.push_back({t.team, t.name, t.colour, t.place, t.points});
     return game;
 }
 
@@ -66,6 +70,8 @@ ClassGame of(const RoomRecord& record, const QDateTime& when)
     }
     ClassGame game = gameOf(rounds, players, ClassRules::ranking(players, record.roundsJudged, record.scoring), when);
     game.endedEarly = judged < record.rounds.size(); // ended where the computer went down
+    for (const TeamRankEntry& t : TeamPoints::ranking(record.teams, players, 0))
+        game.teams.push_back({t.team, t.name, t.colour, t.place, t.points});
     return game;
 }
 

@@ -1,4 +1,5 @@
 #include "classlayout.h"
+#include "classteamslayout.h"
 #include "lessonlayout.h"
 #include "nameitems.h"
 #include "namelabel.h"
@@ -51,7 +52,7 @@ void buildLobby(Elements& ui)
                         QStringLiteral("Raumcode: WWWWWW"));
     k.playerCount = label(k.lobby, "lblKlasseAnzahl", {3360, 1860, 5895, 375}, Orange, arial(14.25),
                           QStringLiteral("100 Mitspieler"));
-    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 5895, 1275}, 12); // the lesson's choices below
+    k.players = nameList(k.lobby, "lstKlasse", {3360, 2280, 2895, 1275}, 12); // the lesson's choices below, the teams beside
     k.removeButton = button(k.lobby, "imgKlasseEntfernen", {3360, 4440, 1455, 495}, Picture::ButtonEntfernen);
     k.goButton = button(k.lobby, "imgLosGehts", {7320, 4440, 1935, 495}, Picture::ButtonLosGehts);
 }
@@ -179,6 +180,7 @@ void build(Elements& ui)
     buildReturning(ui);
     buildRemoval(ui);
     buildReviewRanking(ui);
+    ClassTeamsLayout::build(ui);
     // Over the new-game panel and the board, under the intro and the farewell.
     for (QWidget* panel : std::initializer_list<QWidget*>{ui.klass.lobby, ui.klass.end, ui.klass.confirmation,
                                                            ui.klass.returning, ui.klass.removal})

@@ -6,6 +6,7 @@
 #include "gamehistory.h"
 #include "questionschoice.h"
 #include "questionsource.h"
+#include "stagescaling.h"
 
 // The Klassenquiz: from the new-game panel, by its button or F3, with the questions chosen there.
 void Kolibrix::wireClass()
@@ -28,6 +29,11 @@ void Kolibrix::wireClass()
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
+    onClick(ui.teams.moveButton, [view] { view->teams().moveChosen(); });
+    // The whole ranking makes room for the teams' under it.
+    connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
+        StageScaling::replace(ui.klass.ranking, {5280, 660, 3975, classRoom_->teams().empty() ? 3660.0 : 1740.0});
+    });
     // Kept at its end: after its last round, or after the rounds played when the bell ended it.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));

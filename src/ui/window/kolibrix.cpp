@@ -239,6 +239,7 @@ ScreenFacts Kolibrix::screenFacts() const
     f.practiceRight = practice_ && practice_->lastRight();
     f.classPaused = classRoom_ && classRoom_->isPaused();
     f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
+    f.classTeams = classRoom_ && !classRoom_->teams().empty();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);
     for (int place = 0; place < 4; ++place)

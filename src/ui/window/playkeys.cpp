@@ -3,6 +3,7 @@
 #include "screenstate.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <algorithm>
 
 namespace {
@@ -81,6 +82,7 @@ const KeyRow Keys[] = {
     {Screen::ClassLobby, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.goButton; }},
     {Screen::ClassLobby, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.backButton; }},
+    {Screen::ClassLobby, Qt::Key_T, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.teams.moveButton; }},
     {Screen::ClassLobby, Qt::Key_M, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.extraTimeButton; }},
     // "Ohne Uhr": Enter ends the round; with the clock its button is not shown and Enter does nothing.
     {Screen::ClassQuestion, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.lesson.endRoundButton; }},
@@ -152,6 +154,10 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* key = static_cast<QKeyEvent*>(event);
     if (!w || w->window() != ui_.window)
+        return false;
+    // A team's name in the lobby takes every key but Tab while it is typed in: Enter takes the name.
+    const bool teamName = qobject_cast<QLineEdit*>(w) && w->parentWidget() == ui_.klass.lobby;
+    if (teamName && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
         return false;
     // Held down, the keys that move through the Rückblick's rounds go on moving.
     if (moveThroughRounds(key->key(), key->modifiers()))

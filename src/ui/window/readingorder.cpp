@@ -150,9 +150,13 @@ void classLobby(const Elements& ui, Parts& parts)
     returning(ui, parts);
     title(ui, parts);
     const LessonParts& l = k.lesson;
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << l.roundsPrompt
-          << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << k.removeButton << l.extraTimeButton
-          << k.goButton << k.backButton;
+    const ClassTeamsScreen& t = ui.teams;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << t.heading
+          << t.count;
+    for (QLineEdit* name : t.names)
+        parts << name;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
+          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -185,6 +189,8 @@ void classRound(const Elements& ui, Parts& parts)
     }
     for (Label* line : k.topFive)
         parts << line;
+    for (Label* line : ui.teams.verdictLines)
+        parts << line;
     parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;
 }
@@ -196,7 +202,10 @@ void classEnd(const Elements& ui, Parts& parts)
     parts << k.endHeading;
     for (Label* place : k.podium)
         parts << place;
-    parts << k.ranking << k.message << k.saveButton << k.endButton;
+    parts << k.ranking << ui.teams.endHeading;
+    for (Label* line : ui.teams.endLines)
+        parts << line;
+    parts << k.message << k.saveButton << k.endButton;
 }
 
 void rules(const Elements& ui, Parts& parts)

@@ -65,4 +65,12 @@ void place(QWidget* widget, const QRectF& twips)
     setScaledFont(widget, widget->font());
 }
 
+void replace(QWidget* widget, const QRectF& twips)
+{
+    if (!plainPlaces().contains(widget))
+        return place(widget, twips);
+    plainPlaces()[widget].twips = twips;
+    widget->setGeometry(StageScale::pixels(twips));
+}
+
 } // namespace StageScaling

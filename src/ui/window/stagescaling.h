@@ -15,5 +15,7 @@ void apply(QWidget* window, double factor);
 // Places a plain widget (not an Element) in twips; it keeps that place at every factor. Give it
 // its font first: that font is taken as the design font and grows with the factor.
 void place(QWidget* widget, const QRectF& twips);
+// Gives a widget placed before another place in twips, its design font kept.
+void replace(QWidget* widget, const QRectF& twips);
 
 } // namespace StageScaling

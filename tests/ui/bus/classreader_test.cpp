@@ -75,6 +75,16 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("list: Mitspieler"),
         QStringLiteral("list item: Anna"),
         QStringLiteral("list item: Bert"),
+        // The teams beside the players: none chosen.
+        QStringLiteral("label: Teams:"),
+        QStringLiteral("combo box: keine"),
+        QStringLiteral("list: Teams"),
+        QStringLiteral("list item: keine"),
+        QStringLiteral("list item: 2 Teams"),
+        QStringLiteral("list item: 3 Teams"),
+        QStringLiteral("list item: 4 Teams"),
+        QStringLiteral("list item: 5 Teams"),
+        QStringLiteral("list item: 6 Teams"),
         // The lesson's choices: Kolibrix's own in 20 rounds, as fast as right.
         QStringLiteral("label: Runden:"),
         QStringLiteral("combo box: 20"),
@@ -222,6 +232,45 @@ TEST_F(ClassReaderTest, TheHostsQuestionsAboutSeatsAreReadWithTheirButtons)
         QStringLiteral("push button: Entfernen"),
         QStringLiteral("push button: Aussperren"),
         QStringLiteral("push button: zurück"),
+    }));
+}
+
+// With teams: each team's name field is read by its number and name, the players' lines with
+// their team, and the verdict's teams' lines in the order of their ranking after the five best.
+TEST_F(ClassReaderTest, TeamsAreReadByNameInTheLobbyAndOnTheVerdict)
+{
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+    ui.teams.count->setCurrentIndex(1); // 2 Teams
+    for (const auto& [name, team] : {std::pair{QStringLiteral("Anna"), 2}, std::pair{QStringLiteral("Bert"), 1}}) {
+        phones[name] = std::make_unique<PhoneClient>(room.port());
+        phones[name]->send({{"type", "join"}, {"code", room.roomCode()}, {"name", name}, {"team", team}});
+        phones[name]->token = phones[name]->waitFor(QStringLiteral("welcome")).value("token").toString();
+        ASSERT_FALSE(phones[name]->token.isEmpty());
+    }
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("list: Mitspieler"),
+        QStringLiteral("list item: Anna · Team Blau"),
+        QStringLiteral("list item: Bert · Team Rot"),
+        QStringLiteral("label: Teams:"),
+        QStringLiteral("combo box: 2 Teams"),
+    }));
+    const QStringList read = readOut();
+    EXPECT_TRUE(read.contains(QStringLiteral("text: Name von Team 1"))) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("text: Name von Team 2"))) << read.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(read.contains(QStringLiteral("text: Name von Team 3")));
+    EXPECT_TRUE(read.contains(QStringLiteral("push button: Team wechseln"))) << read.join(QLatin1Char('\n')).toStdString();
+
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
+    tap(QStringLiteral("Anna"), QStringLiteral("Goldene Palme"));
+    tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
+    ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+    ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
+        QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
+        QStringLiteral("label: 1. Team Blau – 60 Punkte (+60)"),
+        QStringLiteral("label: 2. Team Rot – 0 Punkte (+0)"),
+        QStringLiteral("push button: Entfernen"),
     }));
 }
 
