@@ -17,7 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Arial is asked for by name; the Liberation fonts stand in for it with the same widths. The
 # history needs Qt's SQLite driver, a plugin that the program loads by name: no library links to
 # it, so the shared-library dependencies cannot find it and it is named here.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6sql6-sqlite, qt6-image-formats-plugins")
 # Qt's own words (the file dialogs, the command line's help) in German; without them in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")

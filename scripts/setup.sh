@@ -7,9 +7,10 @@
 # pkg-config, libzip-dev, libxlsxwriter-dev: the spreadsheet's own files and the template.
 # libqrencode-dev: the Klassenquiz's QR code.
 # libicu-dev: answers and names compared as people read them (ICU, which Qt itself uses).
+# qt6-image-formats-plugins: WebP pictures in players' sets (PNG and JPEG come with Qt itself).
 RUN_PACKAGES=(g++ cmake make qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6dbus6 libqt6sql6-sqlite libgl-dev fonts-liberation2 libcsv-dev
               pkg-config libzip-dev libxlsxwriter-dev libqrencode-dev libicu-dev
-              qt6-translations-l10n)
+              qt6-translations-l10n qt6-image-formats-plugins)
 # qt6-websockets-dev: the phones of the room's tests (the game speaks WebSocket itself).
 # chromium, chromium-driver, python3-selenium: the phone's page in real browsers.
 TEST_PACKAGES=(qt6-websockets-dev xvfb xauth dbus-daemon dbus-bin python3-dbusmock libgtest-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #pragma once
 // One question as a round asks it: from Kolibrix's own bank or from a player's set of
 // questions. Every text is as the player sees it, plain text: no markup, no access keys.
+#include "questionpicture.h"
 #include <QString>
 #include <array>
 
@@ -11,6 +12,7 @@ struct Question {
     bool ownCategory = true;         // the round's own category, whose picture the round shows
     QString text;
     std::array<QString, 4> answers;  // the right one first
+    QuestionPicture picture;         // a set's picture, shown in place of the category's
 
     bool fromBank() const { return set.isEmpty(); }
 };

@@ -247,13 +247,16 @@ void ClassRoom::openRound()
     pausedMs_ = 0;
     phase_ = Phase::Asking;
     const ClassQuestion& q = currentRound();
+    showRoundPicture();
     for (RoomPlayer& p : roster_->players()) {
         if (!plays(p))
             continue;
         p.rounds[std::size_t(round_ - 1)].played = true;
-        if (const int connection = roster_->connectionOf(p.id); connection != -1)
+        if (const int connection = roster_->connectionOf(p.id); connection != -1) {
             server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, q,
                                                           tenthsLeftFor(p), false, p));
+            sendPicture(connection);
+        }
     }
     emit roundStarted(round_, q);
     emit answeredCountChanged(0, playingCount());
@@ -272,6 +275,7 @@ void ClassRoom::checkRoundComplete()
 void ClassRoom::endRound()
 {
     phase_ = Phase::Verdict;
+    hideRoundPicture();
     paused_ = false;
     for (RoomPlayer& p : roster_->players())
         if (PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && !r.chosen)

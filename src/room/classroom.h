@@ -96,6 +96,9 @@ public:
     bool start();              // the lobby's "Los geht's": round 1 (needs one player at least)
     void next();               // Enter after the verdict: the next round, or the end after the last
     void pause();              // "P": the clock stops, the phones show the pause
+    // "Bilder auf den Handys": a round's picture shows on the phones too, not only on the board.
+    void setPicturesOnPhones(bool on);
+    bool picturesOnPhones() const { return picturesOnPhones_; }
     void resume();
     // "Ohne Uhr": the teacher ends the open round (Enter); does nothing while the clock runs.
     void endRoundNow();
@@ -168,6 +171,9 @@ signals:
     void closed();
 
 private:
+    void showRoundPicture();
+    void hideRoundPicture();
+    void sendPicture(int connection);
     // classroom.cpp: the host's side and the clock
     bool listen(int port, int tries);
     void openRound();
@@ -208,6 +214,8 @@ private:
     Random& random_;
     Phase phase_ = Phase::Closed;
     bool paused_ = false;
+    bool picturesOnPhones_ = false;
+    QByteArray picturePath_; // where the phones fetch the running round's picture; empty for none
     QString code_;
     int round_ = 0;
     int tenths_ = 0;

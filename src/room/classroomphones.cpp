@@ -113,10 +113,11 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
         server_->send(connection, PhoneReplies::lobby(int(roster_->players().size())));
         return;
     case Phase::Asking:
-        if (plays(player))
+        if (plays(player)) {
             server_->send(connection, PhoneReplies::round({round_, int(rounds_.size()), clockRuns()}, currentRound(),
                                                           tenthsLeftFor(player), paused_, player));
-        else
+            sendPicture(connection);
+        } else
             server_->send(connection, PhoneReplies::wait());
         return;
     case Phase::Verdict:

@@ -77,6 +77,12 @@ QByteArray PageAnswers::commonHeaders(const QByteArray& socketHost)
 
 QByteArray PageAnswers::to(const HttpRequest& request, int roomPort, bool lastOnConnection, bool* close)
 {
+    return to(request, roomPort, lastOnConnection, close, nullptr, nullptr);
+}
+
+QByteArray PageAnswers::to(const HttpRequest& request, int roomPort, bool lastOnConnection, bool* close,
+                           const RoomPicture* picture, QByteArray* body)
+{
     const QByteArray host = request.host.isEmpty() || request.host.endsWith(']') || !request.host.contains(':')
                                 ? (request.host.isEmpty() ? QByteArray() : request.host + ':' + QByteArray::number(roomPort))
                                 : request.host;
@@ -93,6 +99,13 @@ QByteArray PageAnswers::to(const HttpRequest& request, int roomPort, bool lastOn
     for (std::size_t i = 0; i < pages().size(); ++i)
         if (request.path == pages()[i].path)
             return answer(200, host, pages()[i].contentType, contentOf(i), !head, *close);
+    if (const auto served = picture && body ? picture->find(request.path) : std::nullopt) {
+        // The head says the whole length; the bytes follow as the phone takes them.
+        const QByteArray whole = answer(200, host, served->contentType, served->bytes, false, *close);
+        if (!head)
+            *body = served->bytes;
+        return whole;
+    }
     return answer(404, host, PlainText, "Nicht gefunden.", !head, *close);
 }
 

@@ -27,9 +27,9 @@ QByteArray refusal(const QString& reason)
 } // namespace
 
 PhoneConnection::PhoneConnection(QTcpSocket* socket, int id, int roomPort, std::shared_ptr<RoomClock> clock,
-                                 QObject* parent)
+                                 QObject* parent, std::shared_ptr<const RoomPicture> picture)
     : QObject(parent), socket_(socket), id_(id), roomPort_(roomPort), clock_(std::move(clock)),
-      allowance_(RoomLimits::FrameBurst, RoomLimits::FramesPerSecond)
+      allowance_(RoomLimits::FrameBurst, RoomLimits::FramesPerSecond), picture_(std::move(picture))
 {
     steady_.start();
     socket_->setParent(this);
@@ -59,7 +59,7 @@ void PhoneConnection::readMore()
 {
     // One request in flight: the next is read once this answer has left the program.
     static_assert(RoomLimits::MaxRequestsInFlight == 1, "the loop below keeps one request in flight");
-    while (phase_ == Phase::Http && socket_->bytesToWrite() == 0 && readRequest()) {
+    while (phase_ == Phase::Http && socket_->bytesToWrite() == 0 && sending_.isEmpty() && readRequest()) {
     }
     // Frames sent right behind the upgrade are read at once, too.
     while (phase_ == Phase::WebSocket && readFrame()) {
@@ -91,8 +91,19 @@ bool PhoneConnection::readRequest()
 void PhoneConnection::answer(const HttpRequest& request)
 {
     bool close = false;
-    const QByteArray bytes =
-        PageAnswers::to(request, roomPort_, requests_ >= RoomLimits::MaxRequestsPerConnection, &close);
+    QByteArray body;
+    const QByteArray bytes = PageAnswers::to(request, roomPort_, requests_ >= RoomLimits::MaxRequestsPerConnection, &close,
+                                             picture_.get(), &body);
+    if (!body.isEmpty()) {
+        // A picture goes out a piece at a time as the phone takes it: the connection never
+        // holds more of it unsent than a frame's allowance, however many phones fetch it.
+        socket_->write(bytes);
+        sending_ = body;
+        sent_ = 0;
+        closeAfterSending_ = close;
+        sendMore();
+        return;
+    }
     if (close) {
         finish(bytes);
         return;
@@ -271,6 +282,23 @@ void PhoneConnection::nextWebSocketCheck()
 
 void PhoneConnection::written()
 {
+    if (phase_ == Phase::Http && !sending_.isEmpty())
+        sendMore();
     if (phase_ == Phase::Http && socket_->bytesToWrite() == 0)
         readMore();
+}
+
+void PhoneConnection::sendMore()
+{
+    constexpr qsizetype Piece = 64 * 1024;
+    while (sent_ < sending_.size() && socket_->bytesToWrite() < Piece) {
+        const qsizetype n = std::min(Piece, sending_.size() - sent_);
+        socket_->write(sending_.constData() + sent_, n);
+        sent_ += n;
+    }
+    if (sent_ < sending_.size())
+        return;
+    sending_.clear();
+    if (std::exchange(closeAfterSending_, false))
+        finish(QByteArray());
 }

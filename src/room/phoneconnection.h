@@ -16,13 +16,14 @@
 
 class QTcpSocket;
 class RoomClock;
+class RoomPicture;
 struct HttpRequest;
 
 class PhoneConnection : public QObject {
     Q_OBJECT
 public:
     PhoneConnection(QTcpSocket* socket, int id, int roomPort, std::shared_ptr<RoomClock> clock,
-                    QObject* parent = nullptr);
+                    QObject* parent = nullptr, std::shared_ptr<const RoomPicture> picture = {});
     ~PhoneConnection() override;
     int id() const { return id_; }
     // Whether it became a phone's WebSocket (and so counts for the room when it goes).
@@ -47,6 +48,7 @@ private:
     void takeText(const QByteArray& text, qint64 arrivedMs);
     void writeFrame(const QByteArray& frame);
     void finish(const QByteArray& last);
+    void sendMore();
     void timeUp();
     void nextWebSocketCheck();
     void written();
@@ -66,5 +68,9 @@ private:
     QTimer deadline_;
     QTimer resume_;
     bool goneSaid_ = false;
+    std::shared_ptr<const RoomPicture> picture_; // the running round's, when the phones show pictures
+    QByteArray sending_;                         // a picture's bytes still to be written, in pieces
+    qsizetype sent_ = 0;
+    bool closeAfterSending_ = false;
     bool phone_ = false;
 };

@@ -78,6 +78,8 @@ QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool p
                              {"answered", mine.chosen ? slotOf(q, *mine.chosen) : -1}});
 }
 
+QByteArray picture(const QString& path, const QString& text) { return message("picture", {{"src", path}, {"text", text}}); }
+
 QByteArray clock(int tenthsLeft) { return message("clock", {{"left", tenthsLeft}}); }
 
 QByteArray paused(bool paused, int tenthsLeft) { return message("paused", {{"paused", paused}, {"left", tenthsLeft}}); }

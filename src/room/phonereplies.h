@@ -25,6 +25,8 @@ struct RoundOf {
 };
 QByteArray round(RoundOf round, const ClassQuestion& question, int tenthsLeft, bool paused,
                  const RoomPlayer& player);
+// Where the phone fetches the running round's picture and its words.
+QByteArray picture(const QString& path, const QString& text);
 QByteArray clock(int tenthsLeft);
 QByteArray paused(bool paused, int tenthsLeft);
 QByteArray joker(int side, const std::array<bool, 4>& removedSlots);

@@ -11,10 +11,12 @@ namespace {
 constexpr int FarewellMs = 300; // then the connections still open are cut
 }
 
-PhoneServer::PhoneServer(std::shared_ptr<RoomClock> clock, std::shared_ptr<PhoneInbox> inbox)
+PhoneServer::PhoneServer(std::shared_ptr<RoomClock> clock, std::shared_ptr<PhoneInbox> inbox,
+                         std::shared_ptr<const RoomPicture> picture)
     : clock_(std::move(clock)), inbox_(std::move(inbox)),
       arrivals_(RoomLimits::ConnectionBurst, RoomLimits::ConnectionsPerSecond, RoomLimits::MaxAddresses)
 {
+    picture_ = std::move(picture);
     steady_.start();
 }
 
@@ -47,7 +49,7 @@ void PhoneServer::incomingConnection(qintptr descriptor)
         return;
     }
     const int id = ++lastConnection_;
-    auto* connection = new PhoneConnection(socket, id, port_, clock_, this);
+    auto* connection = new PhoneConnection(socket, id, port_, clock_, this, picture_);
     connections_.insert(id, connection);
     openFrom_[address] += 1;
     connect(connection, &PhoneConnection::message, this, &PhoneServer::received);

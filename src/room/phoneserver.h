@@ -12,12 +12,14 @@
 class PhoneConnection;
 class PhoneInbox;
 class RoomClock;
+class RoomPicture;
 struct PhoneMessage;
 
 class PhoneServer : public QTcpServer {
     Q_OBJECT
 public:
-    PhoneServer(std::shared_ptr<RoomClock> clock, std::shared_ptr<PhoneInbox> inbox);
+    PhoneServer(std::shared_ptr<RoomClock> clock, std::shared_ptr<PhoneInbox> inbox,
+                std::shared_ptr<const RoomPicture> picture = {});
 
     // Listens on `firstPort` or the next free one of `tries`; the port, or 0 when none is free.
     int listenOn(int firstPort, int tries);
@@ -36,6 +38,7 @@ private:
     void connectionGone(int connection, const QString& address);
 
     std::shared_ptr<RoomClock> clock_;
+    std::shared_ptr<const RoomPicture> picture_;
     std::shared_ptr<PhoneInbox> inbox_;
     QHash<int, PhoneConnection*> connections_;
     QHash<QString, int> openFrom_; // open connections of each address

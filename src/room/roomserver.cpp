@@ -1,4 +1,5 @@
 #include "roomserver.h"
+#include "roompicture.h"
 #include "phoneinbox.h"
 #include "phoneserver.h"
 #include "roomlimits.h"
@@ -7,7 +8,8 @@
 #include <csignal>
 
 RoomServer::RoomServer(std::shared_ptr<RoomClock> clock, QObject* parent)
-    : QObject(parent), clock_(std::move(clock)), inbox_(std::make_shared<PhoneInbox>(RoomLimits::MaxQueuedMessages))
+    : QObject(parent), clock_(std::move(clock)), inbox_(std::make_shared<PhoneInbox>(RoomLimits::MaxQueuedMessages)),
+      picture_(std::make_shared<RoomPicture>())
 {
     inbox_->setReceiver(this, [this] { drain(); });
 }
@@ -42,7 +44,7 @@ void RoomServer::startThread()
 {
     thread_ = new QThread();
     thread_->setObjectName(QStringLiteral("Klassenquiz-Server"));
-    server_ = new PhoneServer(clock_, inbox_);
+    server_ = new PhoneServer(clock_, inbox_, picture_);
     server_->moveToThread(thread_);
     // The server deletes itself after its goodbye; then the thread ends, and with it this object.
     connect(server_, &QObject::destroyed, thread_, &QThread::quit, Qt::DirectConnection);

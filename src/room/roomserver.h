@@ -13,6 +13,7 @@ class PhoneInbox;
 class PhoneServer;
 class QThread;
 class RoomClock;
+class RoomPicture;
 
 class RoomServer : public QObject {
     Q_OBJECT
@@ -34,6 +35,9 @@ public:
     // Hands on every message and connection gone that has come in, in the order they came.
     void drain();
 
+    // The running round's picture the phones may fetch; served on the server's thread.
+    RoomPicture& picture() { return *picture_; }
+
 signals:
     void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
     void disconnected(int connection);
@@ -43,6 +47,7 @@ private:
 
     std::shared_ptr<RoomClock> clock_;
     std::shared_ptr<PhoneInbox> inbox_;
+    std::shared_ptr<RoomPicture> picture_;
     QThread* thread_ = nullptr;
     PhoneServer* server_ = nullptr; // lives on thread_
     int port_ = 0;

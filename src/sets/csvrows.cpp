@@ -130,9 +130,10 @@ namespace CsvRows {
 
 bool isColumnName(const QString& name)
 {
-    static const std::array<QString, 7> names = {
+    static const std::array<QString, 9> names = {
         QStringLiteral("runde"), QStringLiteral("kategorie"), QStringLiteral("frage"), QStringLiteral("richtig"),
-        QStringLiteral("falsch 1"), QStringLiteral("falsch 2"), QStringLiteral("falsch 3")};
+        QStringLiteral("falsch 1"), QStringLiteral("falsch 2"), QStringLiteral("falsch 3"), QStringLiteral("bild"),
+        QStringLiteral("bildtext")};
     const QString key = name.simplified().toLower();
     return std::find(names.begin(), names.end(), key) != names.end();
 }

@@ -5,6 +5,7 @@
 #include "sheetfaults.h"
 #include "sheettable.h"
 #include "sheetxml.h"
+#include <QHash>
 
 namespace {
 
@@ -91,8 +92,20 @@ QString storedValue(const SheetXml& xml)
     return QString();
 }
 
-// The cell's shown text; only its paragraphs count, a comment on it does not.
-QString cellText(SheetXml& xml)
+// The picture of a frame anchored to the cell: its part in the zip ("Pictures/1000.png") and the
+// name the spreadsheet shows for it ("Bild 1"), after a line break.
+void framePicture(SheetXml& xml, QString& picture)
+{
+    const QString shownName = xml.attribute(u"name").toString();
+    const int depth = xml.depth();
+    while (xml.next() && xml.depth() >= depth)
+        if (xml.isStart(u"image") && picture.isEmpty())
+            picture = xml.attribute(u"href").toString() + u'\n' + shownName;
+}
+
+// The cell's shown text; only its paragraphs count, a comment on it does not. A picture anchored
+// to the cell is kept in picture.
+QString cellText(SheetXml& xml, QString& picture)
 {
     const QString value = storedValue(xml);
     QString text;
@@ -104,6 +117,8 @@ QString cellText(SheetXml& xml)
                 text += u'\n';
             first = false;
             paragraph(xml, text);
+        } else if (xml.isStart(u"frame") && xml.depth() == depth + 1) {
+            framePicture(xml, picture);
         } else if (xml.isStart()) {
             xml.skipElement();
         }
@@ -112,7 +127,14 @@ QString cellText(SheetXml& xml)
     return SheetTable::asCell(!value.isEmpty() ? value : text);
 }
 
-void row(SheetXml& xml, SheetTable& table)
+// A picture anchored in a row, by its part's name.
+struct PlacedPart {
+    int line;
+    QString part;
+    QString name; // as the spreadsheet shows it; empty when it has none
+};
+
+void row(SheetXml& xml, SheetTable& table, QList<PlacedPart>& placed)
 {
     const qint64 times = repeated(xml, u"number-rows-repeated", SheetTable::MaxLine);
     table.startRow(table.lastLine() + 1);
@@ -127,7 +149,10 @@ void row(SheetXml& xml, SheetTable& table)
         }
         const qint64 columns = repeated(xml, u"number-columns-repeated", SheetTable::MaxLine);
         // A cell covered by a merged one keeps its place and shows nothing of what it may hold.
-        const QString text = xml.xml().name() == u"covered-table-cell" ? skipped(xml) : cellText(xml);
+        QString picture;
+        const QString text = xml.xml().name() == u"covered-table-cell" ? skipped(xml) : cellText(xml, picture);
+        if (!picture.isEmpty() && placed.size() < SetChecker::MaxQuestions + 2)
+            placed.append({int(table.lastLine()), picture.section(u'\n', 0, 0), picture.section(u'\n', 1)});
         // An empty cell repeated to the sheet's edge costs nothing; a full one is read up to the last column read.
         for (qint64 i = 0; !text.isEmpty() && i < columns && (i == 0 || column + i <= SheetTable::MaxColumns); ++i)
             table.cell(column + i, text);
@@ -144,7 +169,7 @@ bool isTable(const SheetXml& xml)
 }
 
 // The first table's rows, wherever they stand in it (header rows, groups); nothing else is read.
-void readContent(SheetArchive& archive, SheetTable& table)
+void readContent(SheetArchive& archive, SheetTable& table, QList<PlacedPart>& placed)
 {
     SheetXml xml(archive, QStringLiteral("content.xml"));
     bool spreadsheet = false;
@@ -159,7 +184,7 @@ void readContent(SheetArchive& archive, SheetTable& table)
     const int depth = xml.depth();
     while (!table.full() && xml.next() && xml.depth() >= depth) {
         if (xml.isStart(u"table-row"))
-            row(xml, table);
+            row(xml, table, placed);
         else if (xml.isStart(u"table") || xml.isStart(u"shapes") || xml.isStart(u"table-column"))
             xml.skipElement();
     }
@@ -186,7 +211,25 @@ bool encrypted(SheetArchive& archive)
 
 namespace OdsRows {
 
-QList<CsvRow> read(SheetArchive& archive)
+namespace {
+
+// The pictures' parts unpacked, each once however many cells show it; a name outside the zip
+// (a link to a file) is a picture of no bytes.
+QList<SheetPicture> unpacked(SheetArchive& archive, const QList<PlacedPart>& placed)
+{
+    QHash<QString, QByteArray> parts;
+    QList<SheetPicture> pictures;
+    for (const PlacedPart& p : placed) {
+        if (!parts.contains(p.part))
+            parts.insert(p.part, archive.has(p.part) && !archive.failed() ? archive.wholePart(p.part) : QByteArray());
+        pictures.append({p.line, p.name.isEmpty() ? p.part.mid(p.part.lastIndexOf(u'/') + 1) : p.name, parts.value(p.part)});
+    }
+    return pictures;
+}
+
+} // namespace
+
+QList<CsvRow> read(SheetArchive& archive, QList<SheetPicture>* pictures)
 {
     if (archive.has(QStringLiteral("mimetype"))) {
         const QByteArray type = archive.wholePart(QStringLiteral("mimetype")).trimmed();
@@ -196,7 +239,10 @@ QList<CsvRow> read(SheetArchive& archive)
     if (encrypted(archive))
         archive.fail(SheetFaults::password());
     SheetTable table;
-    readContent(archive, table);
+    QList<PlacedPart> placed;
+    readContent(archive, table, placed);
+    if (pictures && !archive.failed())
+        *pictures = unpacked(archive, placed);
     return archive.failed() ? QList<CsvRow>() : table.rows();
 }
 

@@ -4,10 +4,12 @@
 // cell its number as stored ("3", not "3,00"). Repeated rows and cells count as often as they
 // stand, an empty one at no cost.
 #include "csvrows.h"
+#include "sheetpicture.h"
 
 class SheetArchive;
 
 namespace OdsRows {
 // The rows; on a fault the archive holds it and the rows are of no use.
-QList<CsvRow> read(SheetArchive& archive);
+// pictures, when given, receives the pictures anchored to a cell of a row.
+QList<CsvRow> read(SheetArchive& archive, QList<SheetPicture>* pictures = nullptr);
 }

@@ -1,6 +1,7 @@
 #include "questionset.h"
 #include "setbudget.h"
 #include "setchecker.h"
+#include "setpictures.h"
 #include "sheetfaults.h"
 #include "sheetrows.h"
 #include <QFile>
@@ -113,10 +114,14 @@ QuestionSet QuestionSet::fromBytes(const QString& name, const QString& path, con
                                        [](const CsvRow& row) { return CsvRows::isEmpty(row.fields) && row.moreFields == 0; });
         if (empty)
             return {name, path, {}, {SheetFaults::emptyFirstSheet()}};
-        SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits, budget);
+        SetPictures pictures(SetPictures::folderBeside(path));
+        for (const SheetPicture& placed : sheet.pictures)
+            pictures.place(placed.line, placed.name, placed.bytes);
+        SetChecker::Result checked = SetChecker::checkRows(sheet.rows, fits, budget, pictures);
         return {name, path, std::move(checked.questions), std::move(checked.faults)};
     }
-    SetChecker::Result checked = SetChecker::check(bytes, fits, budget);
+    SetPictures pictures(SetPictures::folderBeside(path));
+    SetChecker::Result checked = SetChecker::check(bytes, fits, budget, pictures);
     // A file named .xlsx or .ods that is none is read as the text it may be; when it is no
     // table either, the fault names every kind a set may be.
     if (namedAsSheet(path) && checked.faults == QStringList{SetChecker::noTable()})

@@ -2,6 +2,7 @@
 #include "setbudget.h"
 #include "fittingpart.h"
 #include "setheader.h"
+#include "setpictures.h"
 #include "settext.h"
 #include "textfaults.h"
 #include <QHash>
@@ -62,6 +63,7 @@ struct Checking {
     const SetHeader& header;
     const FitTest& fits;
     SetBudget& budget;
+    SetPictures& pictures;
     Faults faults;
     QList<SetQuestion> questions;
     QHash<QString, int> questionLines; // round and question -> the line it first stood in
@@ -148,6 +150,28 @@ struct Checking {
             faults.add(line, QStringLiteral("Die Frage steht in Runde %1 schon in Zeile %2.").arg(round).arg(*first));
     }
 
+    // The row's picture, named in "Bild" or placed in the row, with the words it needs.
+    QuestionPicture picture(int line, const Texts& t)
+    {
+        const QString& named = t[SetHeader::Picture];
+        const QString& words = t[SetHeader::PictureText];
+        if (named.isEmpty() && !pictures.hasPlaced(line))
+            return {};
+        const QString name = pictures.nameOf(line, named);
+        if (!named.isEmpty() && pictures.hasPlaced(line))
+            faults.add(line, QStringLiteral("Die Zeile hat ein Bild in der Tabelle und nennt in „Bild“ ein zweites: eines genügt."));
+        else if (const PictureFile::Checked checked = pictures.take(line, named, budget); !checked.fault.isEmpty())
+            faults.add(line, checked.fault);
+        else if (words.isEmpty())
+            faults.add(line, QStringLiteral("Zum Bild ") + quoted(name)
+                                 + QStringLiteral(" fehlt der „Bildtext“: jedes Bild braucht Worte für alle, die es nicht sehen."));
+        else if (words.size() > SetChecker::MaxTextLength)
+            faults.add(line, QStringLiteral("Der „Bildtext“ ist zu lang (höchstens 600 Zeichen)."));
+        else
+            return {checked.bytes, words, name, PictureFile::kindOf(checked.bytes), named};
+        return {};
+    }
+
     void check(const CsvRow& row)
     {
         if (row.width() != header.width) {
@@ -169,10 +193,11 @@ struct Checking {
         sameAnswers(row.line, t);
         if (r)
             sameQuestion(row.line, t[SetHeader::Question], *r);
+        QuestionPicture shown = picture(row.line, t);
         if (faults.count() == faultsBefore)
             questions.append({r.value_or(0), t[SetHeader::Category], t[SetHeader::Question],
                               {t[SetHeader::Right], t[SetHeader::Wrong1], t[SetHeader::Wrong2], t[SetHeader::Wrong3]},
-                              row.line});
+                              row.line, std::move(shown)});
     }
 };
 
@@ -189,7 +214,8 @@ SetHeader headerOf(const CsvRow& row)
 }
 
 // The rows checked; unclosedLine, when not 0, is where the reading stopped at a quote.
-SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits, SetBudget& budget)
+SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const FitTest& fits, SetBudget& budget,
+                           SetPictures& pictures)
 {
     QList<CsvRow> rows;
     for (const CsvRow& row : all) {
@@ -203,7 +229,7 @@ SetChecker::Result checked(const QList<CsvRow>& all, int unclosedLine, const Fit
     if (rows.size() - 1 > SetChecker::MaxQuestions)
         return refused(QStringLiteral("Die Datei hat mehr als 5.000 Fragen."));
     const SetHeader header = headerOf(rows.first());
-    Checking checking{header, fits, budget, {}, {}, {}};
+    Checking checking{header, fits, budget, pictures, {}, {}, {}};
     for (const QString& fault : header.faults)
         checking.faults.add(fault);
     if (rows.size() == 1 && !unclosedLine)
@@ -244,6 +270,12 @@ Result check(const QByteArray& bytes, const FitTest& fits)
 
 Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget)
 {
+    SetPictures none;
+    return check(bytes, fits, budget, none);
+}
+
+Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget, SetPictures& pictures)
+{
     if (bytes.size() > MaxBytes)
         return refused(tooLarge());
     // One row past the questions' limit tells that the file has too many.
@@ -254,7 +286,7 @@ Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget)
         return refused(noTable());
     if (!table->strayLines.isEmpty())
         return strayBytes(*table);
-    return checked(table->rows, table->unclosedLine, fits, budget);
+    return checked(table->rows, table->unclosedLine, fits, budget, pictures);
 }
 
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits)
@@ -265,7 +297,13 @@ Result checkRows(const QList<CsvRow>& rows, const FitTest& fits)
 
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget)
 {
-    return checked(rows, 0, fits, budget);
+    SetPictures none;
+    return checkRows(rows, fits, budget, none);
+}
+
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget, SetPictures& pictures)
+{
+    return checked(rows, 0, fits, budget, pictures);
 }
 
 } // namespace SetChecker

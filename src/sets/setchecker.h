@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class SetBudget;
+class SetPictures;
 
 namespace SetChecker {
 
@@ -32,10 +33,13 @@ struct Result {
 Result check(const QByteArray& bytes, const FitTest& fits);
 // The same within a budget: a file that spends it is refused with its one line (SetBudget::fault).
 Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget);
+// The same with the pictures the rows name or hold: each checked, a fault with its row.
+Result check(const QByteArray& bytes, const FitTest& fits, SetBudget& budget, SetPictures& pictures);
 // Checks rows already read from a spreadsheet: the header first, each row with its line as the
 // spreadsheet numbers it. Rows of only empty cells are left out.
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits);
 Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget);
+Result checkRows(const QList<CsvRow>& rows, const FitTest& fits, SetBudget& budget, SetPictures& pictures);
 // The one fault of a file that is too large to read.
 QString tooLarge();
 // The one fault of a file that is no CSV or TSV.

@@ -41,7 +41,7 @@ int SetDocument::fieldOf(SetHeader::Column column) const
 void SetDocument::addMissingColumns()
 {
     const SetHeader known = SetHeader::read(header);
-    for (int c = 0; c < SetHeader::ColumnCount; ++c)
+    for (int c = 0; c < SetHeader::TextColumnCount; ++c)
         if (!known.has(SetHeader::Column(c)))
             header << SetHeader::name(SetHeader::Column(c));
     squareRows();

@@ -191,12 +191,31 @@ SetFolder::Imported SetFolder::importChecked(QuestionSet set, const QByteArray& 
     QSaveFile copy(target);
     if (!QDir().mkpath(path_) || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
         return {Outcome::NotWritten, set};
+    if (!copyPictures(set, name))
+        return {Outcome::NotWritten, set};
     for (const QString& other : filesOf(name))
         if (other != target)
             QFile::remove(other);
     set.path = target;
     keep(QFileInfo(target), set); // checked already: the next look needs no check
     return {Outcome::Copied, set};
+}
+
+// The pictures the set names go with it, into the folder beside its copy, as they were checked:
+// only those, whatever else lies beside the file imported.
+bool SetFolder::copyPictures(const QuestionSet& set, const QString& name) const
+{
+    const QDir pictures(QDir(path_).filePath(name));
+    for (const SetQuestion& q : set.questions) {
+        if (q.picture.file.isEmpty())
+            continue;
+        const QString target = pictures.filePath(q.picture.file);
+        QSaveFile copy(target);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !copy.open(QIODevice::WriteOnly)
+            || copy.write(q.picture.bytes) != q.picture.bytes.size() || !copy.commit())
+            return false;
+    }
+    return true;
 }
 
 bool SetFolder::remove(const QString& name) const

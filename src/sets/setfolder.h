@@ -55,6 +55,7 @@ public:
     static QString undecodableNameFault();
 
 private:
+    bool copyPictures(const QuestionSet& set, const QString& name) const;
     QStringList filesOf(const QString& name) const;
     // A file is checked again only when it changed since it was last checked: the new-game
     // panel reads every set each time it opens, and fifty sets of 400 questions take a while.

@@ -4,9 +4,12 @@ QString SetHeader::name(Column column)
 {
     static const std::array<QString, ColumnCount> names = {
         QStringLiteral("Runde"), QStringLiteral("Kategorie"), QStringLiteral("Frage"), QStringLiteral("Richtig"),
-        QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3")};
+        QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3"),
+        QStringLiteral("Bild"), QStringLiteral("Bildtext")};
     return names[std::size_t(column)];
 }
+
+bool SetHeader::isOptional(Column column) { return column == Category || column == Picture || column == PictureText; }
 
 SetHeader SetHeader::read(const QStringList& header)
 {
@@ -25,7 +28,7 @@ SetHeader SetHeader::read(const QStringList& header)
         }
     }
     for (int c = 0; c < ColumnCount; ++c)
-        if (c != Category && h.field[std::size_t(c)] < 0)
+        if (!isOptional(Column(c)) && h.field[std::size_t(c)] < 0)
             h.faults << QStringLiteral("Spalte „%1“ fehlt.").arg(name(Column(c)));
     return h;
 }

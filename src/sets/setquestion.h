@@ -1,5 +1,6 @@
 #pragma once
 // One question of a player's set, as its row gives it, trimmed.
+#include "questionpicture.h"
 #include <QString>
 #include <array>
 
@@ -9,4 +10,5 @@ struct SetQuestion {
     QString text;
     std::array<QString, 4> answers; // the right one first
     int line = 0;                   // its row in the spreadsheet
+    QuestionPicture picture;        // none when the row names none
 };

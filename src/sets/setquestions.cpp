@@ -28,6 +28,7 @@ Question SetQuestions::asShown(const QString& setName, const SetQuestion& questi
     q.category = q.ownCategory ? RoundTable::category(question.round) : question.category;
     q.text = question.text;
     q.answers = question.answers;
+    q.picture = question.picture;
     return q;
 }
 

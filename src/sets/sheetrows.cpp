@@ -45,17 +45,18 @@ Read read(const QByteArray& bytes, SetBudget& budget)
         return {{}, holdsEncryptionInfo(bytes) ? SheetFaults::password() : SheetFaults::notATable()};
     SheetArchive archive(bytes, budget);
     QList<CsvRow> rows;
+    QList<SheetPicture> pictures;
     if (archive.failed())
         return {{}, archive.fault()};
     if (isOds(archive))
-        rows = OdsRows::read(archive);
+        rows = OdsRows::read(archive, &pictures);
     else if (isXlsx(archive))
-        rows = XlsxRows::read(archive);
+        rows = XlsxRows::read(archive, &pictures);
     else
         archive.fail(SheetFaults::notATable());
     if (archive.failed())
         return {{}, archive.fault()};
-    return {rows, QString()};
+    return {rows, QString(), pictures};
 }
 
 QString suffixOf(const QByteArray& bytes)

@@ -2,6 +2,7 @@
 // A spreadsheet's own file as rows, told from a CSV by its first bytes: an .xlsx or .ods is a
 // zip; an .xlsx saved with a password is an encrypted compound file of Office's.
 #include "csvrows.h"
+#include "sheetpicture.h"
 
 namespace SheetRows {
 
@@ -11,6 +12,7 @@ bool isSheetFile(const QByteArray& bytes);
 struct Read {
     QList<CsvRow> rows; // the header first, as a CSV's
     QString fault;      // the one fault that stopped the reading, else empty
+    QList<SheetPicture> pictures; // placed in the rows
 };
 Read read(const QByteArray& bytes);
 // The same within a budget: a file that spends it is refused with its one line.

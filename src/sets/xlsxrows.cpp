@@ -1,4 +1,6 @@
 #include "xlsxrows.h"
+#include "xlsxpictures.h"
+#include "xlsxrelations.h"
 #include "setchecker.h"
 #include "settext.h"
 #include "sheetarchive.h"
@@ -7,53 +9,12 @@
 #include "sheetrownumber.h"
 #include "sheettable.h"
 #include "sheetxml.h"
-#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int MaxSharedTexts = 1 << 20;
-
-struct Relations {
-    QHash<QString, QString> targets; // by the relation's id
-    QString sharedStrings;
-    QString officeDocument;
-};
-
-// A relation's target as a part's name: relative to the folder of the part that names it.
-QString partName(const QString& from, const QString& target)
-{
-    if (target.startsWith(u'/'))
-        return QDir::cleanPath(target.mid(1));
-    const QString folder = from.contains(u'/') ? from.left(from.lastIndexOf(u'/')) : QString();
-    return QDir::cleanPath(folder.isEmpty() ? target : folder + u'/' + target);
-}
-
-// The part that lists the relations of a part: "xl/_rels/workbook.xml.rels" for "xl/workbook.xml".
-QString relationsOf(const QString& part)
-{
-    const qsizetype slash = part.lastIndexOf(u'/');
-    return part.left(slash + 1) + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
-}
-
-Relations relations(SheetArchive& archive, const QString& part)
-{
-    Relations r;
-    SheetXml xml(archive, relationsOf(part));
-    while (xml.next()) {
-        if (!xml.isStart(u"Relationship") || xml.attribute(u"TargetMode") == u"External")
-            continue;
-        const QString type = xml.attribute(u"Type").toString();
-        const QString target = partName(part, xml.attribute(u"Target").toString());
-        r.targets.insert(xml.attribute(u"Id").toString(), target);
-        if (type.endsWith(QLatin1String("/sharedStrings")))
-            r.sharedStrings = target;
-        else if (type.endsWith(QLatin1String("/officeDocument")))
-            r.officeDocument = target;
-    }
-    return r;
-}
 
 // Excel writes characters XML cannot hold as "_x000D_"; "_x005F_" stands for "_" itself.
 QString unescaped(QString text)
@@ -228,18 +189,18 @@ QString firstSheet(SheetArchive& archive, const QString& workbook, bool& isWorkb
 
 namespace XlsxRows {
 
-QList<CsvRow> read(SheetArchive& archive)
+QList<CsvRow> read(SheetArchive& archive, QList<SheetPicture>* pictures)
 {
     QString workbook = QStringLiteral("xl/workbook.xml");
     if (archive.has(QStringLiteral("_rels/.rels"))) {
-        const QString named = relations(archive, QString()).officeDocument;
+        const QString named = XlsxRelations::read(archive, QString()).officeDocument;
         workbook = named.isEmpty() ? workbook : named;
     }
     bool isWorkbook = false;
     const QString sheetId = firstSheet(archive, workbook, isWorkbook);
     if (!archive.failed() && !isWorkbook)
         archive.fail(SheetFaults::notATable());
-    const Relations ofWorkbook = relations(archive, workbook);
+    const XlsxRelations::Relations ofWorkbook = XlsxRelations::read(archive, workbook);
     const QString sheet = ofWorkbook.targets.value(sheetId);
     if (!archive.failed() && sheet.isEmpty())
         archive.fail(SheetFaults::notATable());
@@ -251,6 +212,10 @@ QList<CsvRow> read(SheetArchive& archive)
         return {};
     QList<CsvRow> rows = table.rows();
     merges.clearCovered(rows, SheetTable::MaxColumns);
+    if (pictures)
+        *pictures = XlsxPictures::read(archive, sheet);
+    if (archive.failed())
+        return {};
     return rows;
 }
 

@@ -4,10 +4,12 @@
 // texts. A cell shows its shared or inline text (formatted runs joined), its number as stored,
 // a formula its stored result, a truth value WAHR or FALSCH.
 #include "csvrows.h"
+#include "sheetpicture.h"
 
 class SheetArchive;
 
 namespace XlsxRows {
 // The rows; on a fault the archive holds it and the rows are of no use.
-QList<CsvRow> read(SheetArchive& archive);
+// pictures, when given, receives the pictures anchored to a cell of a row.
+QList<CsvRow> read(SheetArchive& archive, QList<SheetPicture>* pictures = nullptr);
 }

@@ -2,12 +2,14 @@
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", "returning": the name waiting to come back, "letin", "keepout"; the lesson's
 // "noclock" in the lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the
-// lobby, "move 2 1": player 2 to team 1); answers each with one line on stdout.
+// lobby, "move 2 1": player 2 to team 1); answers each with one line on stdout. With
+// "--bild FILE" round 1 shows that PNG, on the phones too.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
 #include "roomfixture.h"
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocale>
@@ -78,7 +80,15 @@ int main(int argc, char** argv)
     Random random(5);
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
-    if (!room.open(fixedRounds()))
+    std::vector<ClassQuestion> rounds = fixedRounds();
+    if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--bild")); at > 0) {
+        QFile file(app.arguments().value(at + 1));
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        rounds[0].question.picture = {file.readAll(), QStringLiteral("Oben orange, unten blau"), QStringLiteral("bild.png"), "png"};
+        room.setPicturesOnPhones(true);
+    }
+    if (!room.open(rounds))
         return 1;
     std::cout << room.address().toStdString() << " " << room.port() << " " << room.roomCode().toStdString() << std::endl;
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);

@@ -101,6 +101,16 @@
     show("round");
   }
 
+  // The round's picture, when the teacher shows pictures on the phones; its words for a screen
+  // reader. Without an address: the round has none.
+  function showPicture(m) {
+    const picture = $("picture");
+    picture.alt = m.src ? m.text : "";
+    if (m.src) picture.src = m.src;
+    else picture.removeAttribute("src");
+    picture.hidden = !m.src;
+  }
+
   function showVerdict(m) {
     const title = $("verdictTitle");
     title.textContent = m.right ? "Richtig" : "Falsch";
@@ -179,6 +189,7 @@
     asked(m) { asking = true; showWait(m.text); },
     lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
     wait(m) { showWait(m.text); },
+    picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
       paused = m.paused;
@@ -200,8 +211,9 @@
     teams: showTeams,
     yourTeam(m) { teamLine($("myTeam"), m.colour, m.name); },
     teamStanding: showTeamStanding,
-    // A new round: last round's team place is not shown again on the next verdict.
-    round(m) { $("teamStanding").hidden = true; showRound(m); },
+    // A new round: last round's team place is not shown again on the next verdict, and a
+    // picture of the round, if any, is told next.
+    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.

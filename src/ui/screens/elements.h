@@ -14,6 +14,7 @@
 #include "barchart.h"
 #include "classteamsscreen.h"
 #include "countbar.h"
+#include "photo.h"
 #include "qrcode.h"
 #include "seteditorscreen.h"
 #include "lessonparts.h"
@@ -27,6 +28,7 @@
 #include <array>
 
 class ScreenState;
+class QuestionPhotos;
 
 // The menu on the stage and the welcome texts on the panel that later shows the categories.
 struct WelcomeScreen {
@@ -50,6 +52,10 @@ struct PlayScreen {
     // A round whose category comes from a player's set: a neutral card with the set's name for it.
     Image* neutralCategoryPicture = nullptr;
     Label* neutralCategoryName = nullptr;
+    // A question's own picture: between rounds in the card's place, during the question under it.
+    Photo* roundPhoto = nullptr;
+    Photo* questionPhoto = nullptr;
+    QuestionPhotos* photos = nullptr; // decodes and places them
     Label* maxPointsCaption = nullptr;  // "Maximale Punktzahl:"
     Label* maxPoints = nullptr;         // "60 Punkte" ...
     Label* roundCaption = nullptr;      // "Runde"
@@ -118,6 +124,7 @@ struct ReviewScreen {
     ReviewDetails* details = nullptr;   // all four answers of the round chosen in the list
     QListWidget* ranking = nullptr;     // a class game's ranking, beside its rounds
     Image* backButton = nullptr;
+    Photo* photo = nullptr;             // the chosen round's picture, beside its answers, when it has one
     Image* saveAsSetButton = nullptr;   // a class game's "Als Fragenset speichern"
     Label* savedAsSet = nullptr;        // what it saved, in its place
     Label* pickedCount = nullptr;       // "2 von 20 Runden angekreuzt (Taste X)", the rounds it would save
@@ -200,6 +207,7 @@ struct ClassScreen {
     QListWidget* players = nullptr;         // the names as they join, plain text
     Image* removeButton = nullptr;          // "Entfernen"
     Image* goButton = nullptr;              // "Los geht's"
+    QCheckBox* picturesOnPhones = nullptr;  // "Bilder auf den Handys": a question's picture there too
     LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
     Label* answered = nullptr;              // "7 von 23 haben geantwortet"

@@ -1,6 +1,7 @@
 #include "loadquestion.h"
 #include "elements.h"
 #include "question.h"
+#include "questionphotos.h"
 #include "subjectcards.h"
 
 void loadQuestion(PlayScreen& play, const Question& question)
@@ -13,4 +14,6 @@ void loadQuestion(PlayScreen& play, const Question& question)
     play.neutralCategoryPicture->setPicture(Art::subjectCard(question.category));
     for (std::size_t i = 0; i < 4; ++i)
         play.answerFields[i]->setCaption(question.answers[i]);
+    if (play.photos)
+        play.photos->show(question);
 }

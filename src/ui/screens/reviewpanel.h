@@ -21,6 +21,8 @@ public:
     // The look back on a class game from the statistics.
     void showClassGame(const ClassGame& game);
     bool isOpen() const;
+    // The rounds shown, in the list's order.
+    const std::vector<RoundRecord>& shownRounds() const { return rounds_; }
 
 signals:
     // The panel shows a class game's rounds, or a single game's.

@@ -7,6 +7,7 @@ struct ScreenFacts {
     int title = -1;                      // 0 to 7, drawn at start-up; none before
     int round = 1;                       // 1 to 20
     bool ownCategory = true;             // the round's category is the game's own: its picture shows
+    bool questionPicture = false;        // the question on the board has a picture of its own
     bool gameKept = false;               // a game has been played: its Rückblick can be opened
     bool won = false;                    // the last game was won
     bool timedOut = false;               // the last question's time ran out

@@ -11,6 +11,8 @@ enum class Part {
     ReviewButton,
     RoundPicture,     // the category picture of the round
     NeutralCategory,  // in its place, the neutral card with a set's category
+    RoundPhoto,       // in its place, larger, the question's own picture
+    QuestionPhoto,    // the question's own picture under its text
     MaxPoints,        // "Maximale Punktzahl:" and the points
     RoundNumber,      // "Runde" and the number
     CategoryName,     // "Kategorie:" and the name
@@ -72,7 +74,8 @@ bool won(const ScreenFacts& f) { return f.won; }
 bool inTime(const ScreenFacts& f) { return !f.timedOut; }
 bool lastRound(const ScreenFacts& f) { return f.round == 20; }
 bool historyProblem(const ScreenFacts& f) { return f.historyProblem; }
-bool setCategory(const ScreenFacts& f) { return !f.ownCategory; }
+bool setCategory(const ScreenFacts& f) { return !f.ownCategory && !f.questionPicture; }
+bool questionPicture(const ScreenFacts& f) { return f.questionPicture; }
 bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
@@ -100,6 +103,7 @@ const Row Rows[] = {
     {Screen::BetweenRounds, Part::CategoryPanel},
     {Screen::BetweenRounds, Part::RoundPicture},
     {Screen::BetweenRounds, Part::NeutralCategory, setCategory},
+    {Screen::BetweenRounds, Part::RoundPhoto, questionPicture},
     {Screen::BetweenRounds, Part::MaxPoints},
     {Screen::BetweenRounds, Part::AnswersLeft},
     {Screen::BetweenRounds, Part::AnswerFrames},
@@ -112,6 +116,7 @@ const Row Rows[] = {
     {Screen::Question, Part::CategoryName},
     {Screen::Question, Part::PointsToWin},
     {Screen::Question, Part::QuestionText},
+    {Screen::Question, Part::QuestionPhoto, questionPicture},
     {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
     {Screen::Question, Part::AnswersLeft},
     {Screen::Question, Part::AnswerFrames},
@@ -168,6 +173,7 @@ const Row Rows[] = {
     {Screen::Practice, Part::PracticeQuit},
     {Screen::Practice, Part::CategoryName},
     {Screen::Practice, Part::QuestionText},
+    {Screen::Practice, Part::QuestionPhoto, questionPicture},
     {Screen::Practice, Part::AnswersLeft},
     {Screen::Practice, Part::AnswerFrames},
 
@@ -196,6 +202,7 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::CategoryName},
     {Screen::ClassQuestion, Part::PointsToWin},
     {Screen::ClassQuestion, Part::QuestionText},
+    {Screen::ClassQuestion, Part::QuestionPhoto, questionPicture},
     {Screen::ClassQuestion, Part::TimeBar},
     {Screen::ClassQuestion, Part::AnswersLeft},
     {Screen::ClassQuestion, Part::AnswerFrames},
@@ -254,6 +261,8 @@ QList<QWidget*> playParts(const PlayScreen& p, Part part)
     switch (part) {
     case Part::RoundPicture: return list(p.categoryPictures);
     case Part::NeutralCategory: return {p.neutralCategoryPicture, p.neutralCategoryName};
+    case Part::RoundPhoto: return {p.roundPhoto};
+    case Part::QuestionPhoto: return {p.questionPhoto};
     case Part::MaxPoints: return {p.maxPointsCaption, p.maxPoints};
     case Part::RoundNumber: return {p.roundCaption, p.roundNumber};
     case Part::CategoryName: return {p.categoryCaption, p.categoryName};
@@ -330,7 +339,7 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     const auto at = [index](const auto& flags) { return flags[std::size_t(index)]; };
     switch (part) {
     case Part::Title: return index == f.title;
-    case Part::RoundPicture: return f.ownCategory && index == f.round - 1;
+    case Part::RoundPicture: return f.ownCategory && !f.questionPicture && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);

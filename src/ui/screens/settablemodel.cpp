@@ -49,11 +49,11 @@ void SetTableModel::setDocument(const SetDocument& document)
 
 int SetTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(document_.rows.size()); }
 
-int SetTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SetHeader::ColumnCount; }
+int SetTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SetHeader::TextColumnCount; }
 
 QString SetTableModel::text(int row, int column) const
 {
-    if (row < 0 || row >= document_.rows.size() || column < 0 || column >= SetHeader::ColumnCount)
+    if (row < 0 || row >= document_.rows.size() || column < 0 || column >= SetHeader::TextColumnCount)
         return {};
     return document_.rows[row].value(fieldOf(column));
 }
@@ -92,7 +92,7 @@ QVariant SetTableModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < SetHeader::ColumnCount ? SetHeader::name(columnAt(section)) : QString();
+        return section >= 0 && section < SetHeader::TextColumnCount ? SetHeader::name(columnAt(section)) : QString();
     return QString::number(SetDocument::lineOf(section)); // the row as the spreadsheet numbers it
 }
 
@@ -121,7 +121,7 @@ void SetTableModel::putBlock(int row, int column, const QList<QStringList>& bloc
         insertEmptyRows(rowCount(), needed);
     QList<CellChange> changes;
     for (qsizetype r = 0; r < block.size(); ++r)
-        for (qsizetype c = 0; c < block[r].size() && column + c < SetHeader::ColumnCount; ++c)
+        for (qsizetype c = 0; c < block[r].size() && column + c < SetHeader::TextColumnCount; ++c)
             if (text(row + int(r), column + int(c)) != block[r][c])
                 changes.append({row + int(r), column + int(c), text(row + int(r), column + int(c)), block[r][c]});
     if (!changes.isEmpty())

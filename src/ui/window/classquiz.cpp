@@ -34,6 +34,7 @@ void Kolibrix::wireClass()
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         StageScaling::replace(ui.klass.ranking, {5280, 660, 3975, classRoom_->teams().empty() ? 3660.0 : 1740.0});
     });
+    connect(ui.klass.picturesOnPhones, &QCheckBox::toggled, classRoom_.get(), &ClassRoom::setPicturesOnPhones);
     // Kept at its end: after its last round, or after the rounds played when the bell ended it.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
         history_->storeClassGame(ClassGameRecord::of(*classRoom_, QDateTime::currentDateTimeUtc()));

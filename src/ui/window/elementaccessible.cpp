@@ -7,6 +7,7 @@
 #include "label.h"
 #include "line.h"
 #include "notice.h"
+#include "photo.h"
 #include "picturebox.h"
 #include "qrcode.h"
 #include "reviewdetails.h"
@@ -92,7 +93,7 @@ QAccessible::Role ElementAccessible::role() const
     }
     if (qobject_cast<const Image*>(o))
         return element()->takesClicks() ? QAccessible::Button : QAccessible::Graphic;
-    if (qobject_cast<const PictureBox*>(o) || qobject_cast<const QrCode*>(o))
+    if (qobject_cast<const PictureBox*>(o) || qobject_cast<const QrCode*>(o) || qobject_cast<const Photo*>(o))
         return QAccessible::Graphic;
     if (qobject_cast<const CountBar*>(o))
         return QAccessible::StaticText; // its name says how many chose the answer

@@ -1,4 +1,7 @@
 #include "kolibrix.h"
+#include "questionphotos.h"
+#include "reviewlist.h"
+#include "reviewphotos.h"
 #include "artwork.h"
 #include "centring.h"
 #include "farewell.h"
@@ -130,6 +133,12 @@ void Kolibrix::makeParts(const QString& scoreFile)
     farewell_ = std::make_unique<Farewell>(ui, services_.screenSaver, random_, [] { QCoreApplication::exit(0); });
     notices_ = std::make_unique<GameNotices>(ui, *game_, *chosenHighscores_); // told after the screen shows it
     review_ = std::make_unique<ReviewPanel>(ui, *game_);
+    auto* reviewPhotos = new ReviewPhotos(ui.review, ReviewPhotos::inFolder(*setFolder_), this);
+    connect(ui.review.rounds, &ReviewList::chosenChanged, reviewPhotos, [reviewPhotos, review = review_.get()](int index) {
+        const std::vector<RoundRecord>& rounds = review->shownRounds();
+        const bool chosen = index >= 0 && index < int(rounds.size());
+        reviewPhotos->showRound(chosen ? std::optional(rounds[std::size_t(index)]) : std::nullopt);
+    });
     SetChecks* checks = setChecks_.get();
     statistics_ = std::make_unique<StatisticsPanel>(ui, *history_, *review_, [checks](const QString& name) {
         const std::optional<QuestionSet> set = checks->playable(name);
@@ -229,6 +238,7 @@ ScreenFacts Kolibrix::screenFacts() const
     f.title = title_;
     f.round = game_->round();
     f.ownCategory = game_->question().ownCategory;
+    f.questionPicture = ui.play.photos && ui.play.photos->hasPicture();
     const std::vector<RoundRecord>& record = game_->record();
     f.gameKept = !record.empty();
     f.won = !record.empty() && record.back().right() && record.back().round == Game::Rounds;

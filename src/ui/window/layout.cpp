@@ -13,6 +13,7 @@
 #include "classresumelayout.h"
 #include "editorlayout.h"
 #include "setslayout.h"
+#include "photolayout.h"
 #include "statisticslayout.h"
 #include "units.h"
 #include <cstdint>
@@ -403,8 +404,10 @@ void build(QWidget* window, Elements& ui)
     stack(ui);
     StatisticsLayout::build(ui);
     SetsLayout::build(ui);
+    PhotoLayout::build(ui);
     PracticeLayout::build(ui);
     ClassLayout::build(ui);
+    PhotoLayout::buildPhonesChoice(ui);
     ClassResumeLayout::build(ui);
     EditorLayout::build(ui);
     buildTimers(window, ui.timers);

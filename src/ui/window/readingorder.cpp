@@ -47,7 +47,7 @@ void betweenRounds(const Elements& ui, Parts& parts)
     parts << ui.welcome.greeting;
     for (Image* picture : ui.play.categoryPictures)
         parts << picture;
-    parts << ui.play.neutralCategoryName;
+    parts << ui.play.neutralCategoryName << ui.play.roundPhoto;
     parts << ui.play.maxPoints;
     jokersAndScore(ui, parts);
 }
@@ -56,7 +56,7 @@ void question(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
     const PlayScreen& p = ui.play;
-    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.rightVerdict
+    parts << p.rosette << p.roundNumber << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << p.rightVerdict
           << p.wrongVerdict;
     answersWithMarks(ui, parts);
     jokersAndScore(ui, parts);
@@ -108,7 +108,7 @@ void practice(const Elements& ui, Parts& parts)
 {
     const PracticeScreen& p = ui.practice;
     title(ui, parts);
-    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.rightVerdict << ui.play.wrongVerdict;
+    parts << p.progress << ui.play.categoryName << ui.play.questionText << ui.play.questionPhoto << ui.play.rightVerdict << ui.play.wrongVerdict;
     answersWithMarks(ui, parts);
     parts << p.rightAnswer << p.nextButton << p.quitButton << p.summary << p.againButton << p.endButton;
 }
@@ -151,8 +151,8 @@ void classLobby(const Elements& ui, Parts& parts)
     title(ui, parts);
     const LessonParts& l = k.lesson;
     const ClassTeamsScreen& t = ui.teams;
-    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.playerCount << k.players << t.heading
-          << t.count;
+    parts << k.heading << k.address << k.qrCode << k.code << k.hint << k.picturesOnPhones << k.playerCount << k.players
+          << t.heading << t.count;
     for (QLineEdit* name : t.names)
         parts << name;
     parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
@@ -180,7 +180,7 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];
@@ -227,8 +227,8 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.pickedCount << ui.review.heading << ui.review.rounds << ui.review.ranking
-          << ui.review.details << ui.review.backButton;
+    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.pickedCount << ui.review.heading
+          << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.photo << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)

@@ -71,6 +71,7 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("image: QR-Code der Adresse"),
         QStringLiteral("label: Raumcode: ") + room.roomCode(),
         QStringLiteral("label: Handy ins selbe WLAN, Code scannen oder die Adresse öffnen."),
+        QStringLiteral("check box: Bilder auf den Handys"),
         QStringLiteral("label: 2 Mitspieler"),
         QStringLiteral("list: Mitspieler"),
         QStringLiteral("list item: Anna"),

@@ -9,6 +9,7 @@
 #include "testwindow.h"
 #include "classresume.h"
 #include "classroom.h"
+#include "classview.h"
 #include "screenstate.h"
 #include <QSignalSpy>
 #include <QTcpServer>
