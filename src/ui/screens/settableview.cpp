@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +29,8 @@ SetTableView::SetTableView(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(true);
     setWordWrap(false);
     setItemDelegate(new SetCellDelegate(this));
+    setAcceptDrops(true); // a picture file dropped on a row
+    setDragDropMode(QAbstractItemView::DropOnly);
 }
 
 void SetTableView::setSetModel(SetTableModel* model)
@@ -215,6 +219,8 @@ bool SetTableView::editorKey(QKeyEvent* event)
         paste();
     else if (mods == Qt::NoModifier && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
         clearChosen();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_B)
+        emit pictureWanted();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Plus)
         addRowBelow();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Minus)
@@ -249,6 +255,46 @@ void SetTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
     QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
     if (down && currentIndex().row() + 1 < model_->rowCount())
         setCurrentIndex(model_->index(currentIndex().row() + 1, currentIndex().column()));
+}
+
+namespace {
+// The one local file a drop carries; empty for anything else.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+}
+
+void SetTableView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void SetTableView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const bool onRow = indexAt(event->position().toPoint()).isValid();
+    if (onRow && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SetTableView::dropEvent(QDropEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const QString file = droppedFile(event->mimeData());
+    if (!at.isValid() || file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setCurrentIndex(at);
+    emit pictureDropped(at.row(), file);
 }
 
 SetCellDelegate::SetCellDelegate(SetTableView* view) : QStyledItemDelegate(view), view_(view) {}

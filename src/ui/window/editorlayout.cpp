@@ -87,6 +87,8 @@ void buildEditor(Elements& ui)
     e.addRowButton->setToolTip(QStringLiteral("Zeile dazu (Strg+Plus)"));
     e.removeRowButton = button(e.panel, "imgEditorZeileWeg", {3720, 6120, 1680, 495}, Picture::ButtonZeileWeg);
     e.removeRowButton->setToolTip(QStringLiteral("Zeile weg (Strg+Minus)"));
+    e.pictureButton = button(e.panel, "imgEditorBildWaehlen", {5520, 6120, 1680, 495}, Picture::ButtonBildWaehlen);
+    e.pictureButton->setToolTip(QStringLiteral("Ein Bild für die Zeile (Strg+B); ein Bild lässt sich auch auf die Zeile ziehen"));
     buildConfirmation(e);
 }
 

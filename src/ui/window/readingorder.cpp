@@ -134,7 +134,7 @@ void setEditor(const Elements& ui, Parts& parts)
 {
     const SetEditorScreen& e = ui.editor;
     parts << e.heading << e.nameBox << e.kindChoice << e.table << e.cellMessage << e.faultsHeading << e.faults
-          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.confirmationText
+          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.pictureButton << e.confirmationText
           << e.confirmButton << e.cancelButton << e.backButton;
 }
 
