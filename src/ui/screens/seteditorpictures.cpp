@@ -44,6 +44,7 @@ void SetEditor::takePicture(int row, const QString& file)
 {
     if (row < 0 || row >= model_.rowCount())
         return;
+    ui_.editor.table->finishEditing(); // a cell being typed in keeps its text
     QString fault;
     const QString target = targetPath(&fault);
     if (target.isEmpty()) {
@@ -82,6 +83,7 @@ void SetEditor::placePicture(int row, const QString& target, const QByteArray& b
     model_.setData(model_.index(row, SetHeader::Picture), name, Qt::EditRole);
     const QModelIndex words = model_.index(row, SetHeader::PictureText);
     SetTableView* table = ui_.editor.table;
+    table->finishEditing();
     table->setFocus();
     table->setCurrentIndex(words);
     if (model_.text(row, SetHeader::PictureText).isEmpty())
