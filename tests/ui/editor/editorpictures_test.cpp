@@ -4,6 +4,7 @@
 #include "editorwindow.h"
 #include "../../sets/testpictures.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,5 +184,46 @@ TEST_F(EditorPictures, ANewSetNeedsItsNameFirst)
     EXPECT_EQ(ui.editor.message->shownText(), QStringLiteral("Gib dem Fragenset zuerst einen Namen."));
     EXPECT_EQ(model().text(0, SetHeader::Picture), QString());
 }
+
+struct PictureKind {
+    int choice; // the place of the kind in the editor's box
+    const char* suffix;
+};
+
+struct PictureInEachKind : EditorPictures, ::testing::WithParamInterface<PictureKind> {};
+
+// A new set typed with a picture is saved in each kind with the picture's column, and the set
+// reader takes the picture back from the folder beside it.
+TEST_P(PictureInEachKind, ANewSetKeepsItsPictureAsSaved)
+{
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    type(QStringLiteral("Flaggen"));
+    ui.editor.kindChoice->setCurrentIndex(GetParam().choice);
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    for (const QString& text : {"1", "Erdkunde", "Welches Land hat diese Flagge?", "Peru", "Chile", "Kanada", "Japan"}) {
+        type(text);
+        press(Qt::Key_Tab);
+    }
+    const QByteArray png = TestPictures::sound("png");
+    drop(0, offer(QStringLiteral("peru.png"), png));
+    type(QStringLiteral("Rot, weiss, rot, senkrecht"));
+    press(Qt::Key_Return);
+    press(Qt::Key_S, Qt::ControlModifier);
+    waitForCheck();
+    EXPECT_EQ(ui.editor.faultsHeading->shownText(), QStringLiteral("Keine Fehler"));
+    const QString path = fragen.filePath(QStringLiteral("Flaggen.") + QString::fromLatin1(GetParam().suffix));
+    const QuestionSet set = QuestionSet::read(path, {});
+    ASSERT_EQ(set.faults, QStringList());
+    ASSERT_EQ(set.questions.size(), 1);
+    EXPECT_EQ(set.questions[0].picture.bytes, png);
+    EXPECT_EQ(set.questions[0].picture.text, QStringLiteral("Rot, weiss, rot, senkrecht"));
+    EXPECT_EQ(set.questions[0].answers[0], QStringLiteral("Peru"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, PictureInEachKind,
+                         ::testing::Values(PictureKind{0, "xlsx"}, PictureKind{1, "ods"}, PictureKind{2, "csv"}, PictureKind{3, "tsv"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
 
 } // namespace
