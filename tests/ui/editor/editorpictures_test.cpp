@@ -222,6 +222,37 @@ TEST_P(PictureInEachKind, ANewSetKeepsItsPictureAsSaved)
     EXPECT_EQ(set.questions[0].answers[0], QStringLiteral("Peru"));
 }
 
+// Pictures a spreadsheet places in its rows are not kept by saving: the editor names their lines
+// before they would be lost, and "Nein" leaves the file as it is.
+struct PlacedPictures : EditorPictures, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlacedPictures, AreNamedBeforeTheyWouldBeLost)
+{
+    const QString suffix = QString::fromLatin1(GetParam());
+    QFile fixture(QStringLiteral(SHEETS_DIR "/bilder.") + suffix);
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray before = fixture.readAll();
+    putSet(QStringLiteral("Bilder.") + suffix, before);
+    openSets();
+    editSet(QStringLiteral("Bilder"));
+    table->setFocus();
+    table->setCurrentIndex(model().index(2, SetHeader::Category));
+    press(Qt::Key_F2);
+    type(QStringLiteral(" neu"));
+    press(Qt::Key_Return);
+    press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(ui.editor.confirmation->isVisible());
+    EXPECT_EQ(ui.editor.confirmationText->shownText(),
+              QStringLiteral("Beim Speichern gehen die Bilder verloren, die in der Tabelle selbst liegen (Zeile 2, 3). "
+                             "Mit „Bild wählen…“ bleiben sie neben dem Fragenset. Trotzdem speichern?"));
+    ASSERT_TRUE(clickLikePlayer(ui.editor.cancelButton));
+    EXPECT_EQ(fileBytes(QStringLiteral("Bilder.") + suffix), before);
+}
+
+// LibreOffice's files with a picture in row 2 and one in row 3 (tests/sets/sheets/bilder.*).
+INSTANTIATE_TEST_SUITE_P(EachSpreadsheet, PlacedPictures, ::testing::Values("xlsx", "ods"),
+                         [](const auto& info) { return std::string(info.param); });
+
 INSTANTIATE_TEST_SUITE_P(EachKind, PictureInEachKind,
                          ::testing::Values(PictureKind{0, "xlsx"}, PictureKind{1, "ods"}, PictureKind{2, "csv"}, PictureKind{3, "tsv"}),
                          [](const auto& info) { return std::string(info.param.suffix); });
