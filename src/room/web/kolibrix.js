@@ -57,8 +57,48 @@
     show("join");
   }
   function showWait(text) {
+    $("waitRound").hidden = true;
     $("waitText").textContent = text;
     show("wait");
+  }
+  // Joined while a round runs: which round the class is in, and when this phone plays.
+  function showLate(m) {
+    showWait(m.text);
+    if (typeof m.round !== "number") return;
+    $("waitRound").textContent = "Runde " + m.round + " von " + m.of + " · " + m.category;
+    $("waitRound").hidden = false;
+    fitWords($("waitRound"));
+  }
+  // The name this phone plays with, under the logo.
+  function showMe(name) {
+    $("me").textContent = typeof name === "string" && name !== "" ? "Du spielst als " + name : "";
+    $("me").hidden = $("me").textContent === "";
+    fitWords($("me"));
+  }
+
+  // A word never breaks in the middle: where the longest word of a text is wider than its box,
+  // the text gets smaller, down to half its size, before the browser may break it as a last resort.
+  const measure = document.createElement("canvas").getContext("2d");
+  function fitWords(el) {
+    el.style.fontSize = "";
+    const style = getComputedStyle(el);
+    const width = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+    const words = (el.textContent || "").split(/\s+/).filter((w) => w !== "");
+    if (width <= 0 || words.length === 0) return;
+    const base = parseFloat(style.fontSize);
+    let size = base;
+    for (; size > base * 0.5; size -= 0.5) {
+      measure.font = style.fontStyle + " " + style.fontWeight + " " + size + "px " + style.fontFamily;
+      if (words.every((w) => measure.measureText(w).width <= width)) break;
+    }
+    if (size < base) el.style.fontSize = Math.max(size, base * 0.5) + "px";
+  }
+  function fitRound() {
+    for (const id of ["roundInfo", "question", "slot0", "slot1", "slot2", "slot3"]) fitWords($(id));
+  }
+  // A short buzz where the phone has one and allows it; nothing where it does not.
+  function buzz(pattern) {
+    try { if (typeof navigator.vibrate === "function") navigator.vibrate(pattern); } catch (e) { /* not allowed */ }
   }
 
   function showTime() {
@@ -74,6 +114,31 @@
     const locked = answered || pending || paused;
     for (let s = 0; s < 4; ++s) $("slot" + s).disabled = locked || $("slot" + s).classList.contains("removed");
     for (let j = 0; j < 2; ++j) $("joker" + j).disabled = locked || jokerThisRound || $("joker" + j).dataset.spent === "1";
+    $("guess").disabled = locked;
+    $("guessButton").disabled = locked;
+  }
+
+  // The round's kind: four answers, two (Wahr/Falsch, on the top places), or a number typed in
+  // with its unit; neither of the last two has a joker.
+  function showKind(m) {
+    const estimate = m.kind === "estimate";
+    const choice = !m.kind || m.kind === "choice";
+    document.querySelector(".answers").hidden = estimate;
+    document.querySelector(".jokers").hidden = !choice;
+    for (const s of [2, 3]) $("slot" + s).hidden = m.kind === "truefalse";
+    $("guessForm").hidden = !estimate;
+    if (!estimate) return;
+    $("guessUnit").textContent = m.unit || "";
+    $("guessLabel").textContent = m.unit ? "Deine Schätzung in " + m.unit : "Deine Schätzung";
+    if (m.guess) say("Deine Schätzung: " + m.guess);
+    else $("guess").value = "";
+  }
+
+  // A Schätzfrage's verdict: the guess beside the right number, and what its closeness won.
+  function showGuessVerdict(m) {
+    if (!m.guess) return;
+    $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer + " · Deine Schätzung: " + m.guess;
+    $("won").textContent = "+" + m.won + " Punkte";
   }
   function say(text) { $("roundMessage").textContent = text; }
 
@@ -94,11 +159,13 @@
       b.classList.toggle("chosen", m.answered === s);
     }
     for (let j = 0; j < 2; ++j) $("joker" + j).dataset.spent = m.jokers[j] ? "1" : "0";
+    showKind(m);
     enableTaps();
     $("pausedText").hidden = !paused;
     showTime();
     showClock(m.clock !== false);
     show("round");
+    fitRound();
   }
 
   // The round's picture, when the teacher shows pictures on the phones; its words for a screen
@@ -111,20 +178,28 @@
     picture.hidden = !m.src;
   }
 
+  // Right, wrong, or no answer at all: a phone that did not answer is never told "Falsch".
   function showVerdict(m) {
-    const title = $("verdictTitle");
-    title.textContent = m.right ? "Richtig" : "Falsch";
-    title.className = m.right ? "right" : "wrong";
+    const kind = m.right ? "right" : (m.answered ? "wrong" : "none");
+    $("verdictCard").className = "card " + kind;
+    $("verdictTitle").textContent = { right: "Richtig", wrong: "Falsch", none: "Keine Antwort" }[kind];
+    $("won").textContent = m.right ? "+" + m.won + " Punkte" : "Keine Punkte";
     $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer;
-    $("won").textContent = m.right ? "+" + m.won + " Punkte" : (m.answered ? "Keine Punkte" : "Keine Antwort");
     $("standing").textContent = "Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte";
+    showGuessVerdict(m);
     show("verdict");
+    fitWords($("rightAnswer"));
+    buzz(m.right ? 120 : [60, 60, 60]);
   }
 
   function showEnd(m) {
     $("endPlace").textContent = "Platz " + m.place + " von " + m.of;
     $("endPoints").textContent = m.points + " Punkte";
+    $("endRight").textContent = typeof m.right === "number"
+      ? m.right + " von " + m.played + (m.played === 1 ? " Frage richtig" : " Fragen richtig") : "";
+    $("endBonus").textContent = m.bonus && m.bonus !== "0" ? "Joker-Bonus: +" + m.bonus + " Punkte" : "Kein Joker-Bonus";
     show("end");
+    buzz([80, 60, 80, 60, 160]);
   }
 
   // A team as the page shows it: its colour as a dot and its name beside it, as text.
@@ -185,10 +260,10 @@
   }
 
   const handlers = {
-    welcome(m) { asking = false; keepSeat(roomCode(), m); retries = 0; },
+    welcome(m) { asking = false; keepSeat(roomCode(), m); retries = 0; showMe(m.name); },
     asked(m) { asking = true; showWait(m.text); },
-    lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
-    wait(m) { showWait(m.text); },
+    lobby(m) { showWait("Du bist dabei. " + m.players + " Mitspieler im Raum. Gleich geht's los."); },
+    wait: showLate,
     picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
@@ -205,7 +280,13 @@
       for (const s of m.removed) $("slot" + s).classList.add("removed");
       enableTaps();
     },
-    taken(m) { answered = true; pending = false; $("slot" + m.slot).classList.add("chosen"); say(""); enableTaps(); },
+    taken(m) {
+      answered = true;
+      pending = false;
+      if (m.slot >= 0) $("slot" + m.slot).classList.add("chosen");
+      say(m.guess ? "Deine Schätzung: " + m.guess : "");
+      enableTaps();
+    },
     verdict: showVerdict,
     end: showEnd,
     teams: showTeams,
@@ -233,6 +314,7 @@
   function connect() {
     socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/ws");
     socket.addEventListener("open", () => {
+      showMe(seat().name);
       // A seat is taken back in its own room only: the code of another room (the next lesson's)
       // has no seat kept, and asks for a name anew.
       if (token()) send({ type: "rejoin", code: tabCode(), token: token() });
@@ -284,6 +366,13 @@
       enableTaps();
     });
   }
+  $("guessForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (answered || pending || paused) return;
+    pending = send({ type: "guess", token: token(), round: round, text: $("guess").value });
+    say(pending ? "Schätzung wird gesendet …" : "Keine Verbindung zum Raum. Bitte noch einmal senden.");
+    enableTaps();
+  });
   for (let j = 0; j < 2; ++j) {
     $("joker" + j).addEventListener("click", () => {
       if (answered || pending || paused || jokerThisRound) return;
@@ -293,6 +382,8 @@
   setInterval(() => {
     if (!$("round").hidden && !paused && left > 0) { left -= 1; if (left % 10 === 0) showTime(); }
   }, 100);
+
+  window.addEventListener("resize", () => { if (!$("round").hidden) fitRound(); });
 
   if (urlCode === "") $("codeRow").hidden = false;
   connect();

@@ -1,6 +1,8 @@
 // The Klassenquiz's rounds on the game's board: the question with its clock, how many have
 // answered, the pause, "Klassenquiz beenden?", and the verdict.
 #include "classview.h"
+#include "classestimates.h"
+#include "colours.h"
 #include "loadquestion.h"
 #include "screenstate.h"
 #include "tenths.h"
@@ -12,6 +14,8 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     PlayScreen& p = ui_.play;
     board_.hold(false);
     board_.resetFields();
+    for (Label* field : p.answerFields)
+        field->setForeColor(Colours::Text);
     board_.applyLayout(question.layout);
     // Only the phones answer: the board's fields take no click, the pointer lights none of them.
     board_.disableFields();
@@ -20,14 +24,18 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     p.roundNumber->setCaption(QString::number(round));
     p.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.reset();
+    showCountdown(room_.tenthsLeft());
     ui_.klass.lesson.endRoundButton->setVisible(!room_.clockRuns()); // "Ohne Uhr": the teacher ends it
     ui_.screens->show(Screen::ClassQuestion);
     ui_.window->setFocus();
     ui_.timers.classClock->start();
     QStringList words{QStringLiteral("Runde %1, %2: %3").arg(round).arg(question.question.category, question.question.text)};
-    for (int slot = 0; slot < 4; ++slot)
-        if (const Label* field = board_.fieldAt(slot))
-            words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
+    if (question.question.kind == QuestionKind::Estimate)
+        words << QStringLiteral("Schätzfrage: Die Zahl wird auf dem Telefon eingegeben.");
+    else // a Wahr/Falsch question has two answers, on the top places
+        for (int slot = 0; slot < 4; ++slot)
+            if (const Label* field = board_.fieldAt(slot); field && !field->shownText().isEmpty())
+                words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
     ui_.notice->announce(words.join(QLatin1Char(' ')));
 }
 
@@ -38,13 +46,21 @@ void ClassView::showTick(int tenths)
         return;
     ui_.play.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.showTick(tenths);
+    showCountdown(room_.tenthsLeft());
     if (TimeBar::changesColourAt(tenths))
         ui_.notice->announce(QStringLiteral("Noch %1 Sekunden").arg((ClassRoom::TimeOutTenths - tenths) / 10));
 }
 
+// The whole seconds still to go, as the phones count them: 30 at the start, 1 in the last second.
+void ClassView::showCountdown(int tenthsLeft)
+{
+    ui_.klass.countdown->setCaption(QString::number((std::max(0, tenthsLeft) + 9) / 10));
+}
+
 void ClassView::showAnswered(int answered, int of)
 {
-    ui_.klass.answered->setCaption(QStringLiteral("%1 von %2 haben geantwortet").arg(answered).arg(of));
+    const QString verb = answered == 1 ? QStringLiteral("hat") : QStringLiteral("haben");
+    ui_.klass.answered->setCaption(QStringLiteral("%1 von %2 %3 geantwortet.").arg(answered).arg(of).arg(verb));
 }
 
 void ClassView::togglePause()
@@ -106,6 +122,8 @@ void ClassView::showVerdict(const RoundVerdict& verdict)
     board_.resetFields();
     board_.disableFields();
     board_.showRightAnswer();
+    // Dark on the right answer's bright green, which white letters would hardly stand out from.
+    ui_.play.answerFields[0]->setForeColor(Qt::black);
     board_.hold(true);
     ui_.klass.question->setCaption(verdict.question.question.text);
     showAnswered(verdict.answered, verdict.of);
@@ -117,6 +135,8 @@ void ClassView::showVerdict(const RoundVerdict& verdict)
     playCue(verdict.of > 0 && right * 2 > verdict.of ? Cue::Right : Cue::Wrong);
     QStringList words{QStringLiteral("Richtig ist: %1.").arg(verdict.question.question.answers[0]),
                       QStringLiteral("%1 von %2 richtig.").arg(right).arg(verdict.of)};
+    if (const QString closest = ClassEstimates::show(*ui_.estimate.classGuesses, verdict); !closest.isEmpty())
+        words << closest;
     if (!verdict.topFive.empty())
         words << QStringLiteral("Vorn: %1 mit %2 Punkten.").arg(verdict.topFive.front().name,
                                                                  Tenths::display(verdict.topFive.front().points));

@@ -14,6 +14,7 @@
 #include "barchart.h"
 #include "classteamsscreen.h"
 #include "countbar.h"
+#include "podium.h"
 #include "photo.h"
 #include "qrcode.h"
 #include "seteditorscreen.h"
@@ -24,6 +25,7 @@
 #include <QTreeView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include "numberline.h"
 #include <QTimer>
 #include <array>
 
@@ -192,6 +194,18 @@ struct PracticeScreen {
     Image* endButton = nullptr;             // "zurück"
 };
 
+// A Schätzfrage on the board, where the answers stand: the box the number is typed into, its
+// unit beside it, and the line under it that says how to answer or why a number was refused.
+struct EstimateScreen {
+    QLineEdit* box = nullptr;
+    Label* unit = nullptr;                  // "Meter"
+    Label* note = nullptr;                  // "Zahl eingeben, dann Enter." or "„abc“ ist keine Zahl."
+    // Where the bottom answers stand: why the jokers are blocked on a Wahr/Falsch or a Schätzfrage.
+    Label* jokerNote = nullptr;
+    // A class round's Schätzfrage after its end: every guess on a line beside the right number.
+    NumberLine* classGuesses = nullptr;
+};
+
 // The Klassenquiz: the lobby the phones join, the round on the game's board with how many have
 // answered, the verdict with the counts and the five best, the question whether to end it, and
 // the end with the ranking.
@@ -210,7 +224,9 @@ struct ClassScreen {
     QCheckBox* picturesOnPhones = nullptr;  // "Bilder auf den Handys": a question's picture there too
     LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
-    Label* answered = nullptr;              // "7 von 23 haben geantwortet"
+    Label* answered = nullptr;              // "7 von 23 haben geantwortet."
+    Label* countdown = nullptr;             // the round's seconds left, large, left of the title
+    Label* pointsCaption = nullptr;         // "Punkte:" above the points a right answer wins now
     Label* paused = nullptr;                // "Pause" while P holds the clock
     Label* question = nullptr;              // the verdict's question, small, above the five best
     std::array<CountBar*, 4> counts{};      // by answer A to D: how many chose it, under its field
@@ -222,11 +238,20 @@ struct ClassScreen {
     Image* cancelButton = nullptr;          // "Nein"
     Frame* end = nullptr;
     Label* endHeading = nullptr;            // "Ergebnis"
-    std::array<NameLabel*, 3> podium{};     // the first three places, large
-    QListWidget* ranking = nullptr;         // every player by points
+    Podium* podiumSteps = nullptr;          // the first three on their steps
+    std::array<NameLabel*, 3> podium{};     // their names and points, the podium's own lines
+    Image* balloons = nullptr;              // the celebration, beside the names on the podium
+    Image* rosette = nullptr;
+    QListWidget* ranking = nullptr;         // every player by points, once the celebration is over
     Label* message = nullptr;               // where the results were saved, or why not
     Image* saveButton = nullptr;            // "Ergebnisse speichern…"
     Image* endButton = nullptr;             // "zurück" to the menu: the room closes
+    // The joker bonus, a step of its own before the podium: who won it and how it moved the first three.
+    Frame* bonus = nullptr;
+    Label* bonusHeading = nullptr;          // "Joker-Bonus"
+    Label* bonusText = nullptr;             // "+250 für einen Joker, den Ben nicht gebraucht hat"
+    Label* bonusChange = nullptr;           // "Platz 1: jetzt Ben, vor dem Bonus Anna."
+    Image* bonusNextButton = nullptr;       // "Weiter": the podium
     // A pupil on another device asks for their seat: "Anna kommt zurück?", over the lobby and the board.
     Frame* returning = nullptr;
     NameLabel* returningText = nullptr;     // the name cut to fit
@@ -277,6 +302,7 @@ struct FarewellScreen {
 struct Timers {
     QTimer *transition = nullptr, *clock = nullptr, *endScreen = nullptr, *intro = nullptr, *farewell = nullptr;
     QTimer* classClock = nullptr; // the Klassenquiz's tenths
+    QTimer* classCelebration = nullptr; // the podium alone, with its cue, before the whole ranking
 };
 
 struct Elements {
@@ -293,6 +319,7 @@ struct Elements {
     SetsScreen sets;
     SetEditorScreen editor;
     PracticeScreen practice;
+    EstimateScreen estimate;
     ClassScreen klass;
     ClassTeamsScreen teams; // the Klassenquiz's teams
     ClassResumeScreen classResume;

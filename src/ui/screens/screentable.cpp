@@ -21,6 +21,9 @@ enum class Part {
     TimeBar,          // the banner and its coloured back
     AnswersLeft,      // the answers no joker has taken away
     AnswerFrames,     // the frames round the four places, with their keys
+    EstimateBox,      // a Schätzfrage's box for the number, its unit and the line under it
+    JokerNote,        // why the jokers are blocked on a Wahr/Falsch or a Schätzfrage
+    ClassGuesses,     // a class Schätzfrage's guesses on a number line
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
@@ -50,7 +53,14 @@ enum class Part {
     SetEditorQuestion, // the editor asking "Ja" or "Nein"
     ClassButton,      // "Klassenquiz" on the new-game panel
     ClassLobby,       // the lobby's panel
-    ClassAnswered,    // "7 von 23 haben geantwortet"
+    ClassAnswered,    // "7 von 23 haben geantwortet."
+    ClassCountdown,   // the round's seconds left, large
+    ClassPoints,      // the points a right answer wins now, under "Punkte:"
+    ClassAnswerFrames, // the answers' frames, without the single game's keys beside them
+    ClassBonus,       // the joker bonus's step
+    ClassCelebration, // the balloons beside the podium
+    ClassPodium,      // the first three on their steps
+    ClassRanking,     // the whole ranking, after them
     ClassPaused,      // "Pause"
     ClassCounts,      // how many chose each answer
     ClassVerdict,     // the question, small, the five best and "Weiter"
@@ -80,6 +90,13 @@ bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
+// The countdown gives way to "Anna kommt zurück?", which stands in its place.
+bool classCountdown(const ScreenFacts& f) { return f.classClock && !f.classReturning; }
+bool classCelebrating(const ScreenFacts& f) { return f.classCelebrating; }
+bool classCelebrated(const ScreenFacts& f) { return !f.classCelebrating; }
+bool estimating(const ScreenFacts& f) { return f.estimating; }
+bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
+bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
 bool classTeams(const ScreenFacts& f) { return f.classTeams; }
 
 struct Row {
@@ -120,6 +137,8 @@ const Row Rows[] = {
     {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
     {Screen::Question, Part::AnswersLeft},
     {Screen::Question, Part::AnswerFrames},
+    {Screen::Question, Part::EstimateBox, estimating},
+    {Screen::Question, Part::JokerNote, jokersBlocked},
     {Screen::Question, Part::VerdictMarks},
     {Screen::Question, Part::JokersLeft},
     {Screen::Question, Part::PlayerAndScore},
@@ -176,6 +195,7 @@ const Row Rows[] = {
     {Screen::Practice, Part::QuestionPhoto, questionPicture},
     {Screen::Practice, Part::AnswersLeft},
     {Screen::Practice, Part::AnswerFrames},
+    {Screen::Practice, Part::EstimateBox, estimating},
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
@@ -200,29 +220,36 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::Title},
     {Screen::ClassQuestion, Part::RoundNumber},
     {Screen::ClassQuestion, Part::CategoryName},
-    {Screen::ClassQuestion, Part::PointsToWin},
+    {Screen::ClassQuestion, Part::ClassPoints},
     {Screen::ClassQuestion, Part::QuestionText},
     {Screen::ClassQuestion, Part::QuestionPhoto, questionPicture},
     {Screen::ClassQuestion, Part::TimeBar},
     {Screen::ClassQuestion, Part::AnswersLeft},
-    {Screen::ClassQuestion, Part::AnswerFrames},
+    {Screen::ClassQuestion, Part::ClassAnswerFrames},
     {Screen::ClassQuestion, Part::ClassAnswered},
     {Screen::ClassQuestion, Part::ClassPaused, classPaused},
+    {Screen::ClassQuestion, Part::ClassCountdown, classCountdown},
     {Screen::ClassQuestion, Part::ClassReturning, classReturning},
 
     {Screen::ClassVerdict, Part::Title},
     {Screen::ClassVerdict, Part::RoundNumber},
     {Screen::ClassVerdict, Part::AnswersLeft},
-    {Screen::ClassVerdict, Part::AnswerFrames},
+    {Screen::ClassVerdict, Part::ClassAnswerFrames},
     {Screen::ClassVerdict, Part::VerdictMarks},
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
+    {Screen::ClassVerdict, Part::ClassGuesses, classGuesses},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
     {Screen::ClassVerdict, Part::ClassTeams, classTeams},
 
     {Screen::ClassEnd, Part::Title},
+    {Screen::ClassBonus, Part::Title},
+    {Screen::ClassBonus, Part::ClassBonus},
     {Screen::ClassEnd, Part::ClassEnd},
+    {Screen::ClassEnd, Part::ClassCelebration, classCelebrating},
+    {Screen::ClassEnd, Part::ClassPodium, classCelebrating},
+    {Screen::ClassEnd, Part::ClassRanking, classCelebrated},
 
     {Screen::Highscore, Part::HighscorePanel},
     {Screen::Rules, Part::RulesPanel},
@@ -317,6 +344,13 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassLobby: return {ui.klass.lobby};
     case Part::ClassAnswered: return {ui.klass.answered};
     case Part::ClassPaused: return {ui.klass.paused};
+    case Part::ClassCountdown: return {ui.klass.countdown};
+    case Part::ClassPoints: return {ui.klass.pointsCaption, ui.play.pointsToWin};
+    case Part::ClassAnswerFrames: return list(ui.play.answerFrames);
+    case Part::ClassBonus: return {ui.klass.bonus};
+    case Part::ClassCelebration: return {ui.klass.balloons, ui.klass.rosette};
+    case Part::ClassPodium: return {ui.klass.podiumSteps};
+    case Part::ClassRanking: return {ui.klass.ranking};
     case Part::ClassCounts: return list(ui.klass.counts);
     case Part::ClassVerdict:
         return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton << ui.klass.verdictRemoveButton;
@@ -324,6 +358,9 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::EstimateBox: return {ui.estimate.box, ui.estimate.unit, ui.estimate.note};
+    case Part::JokerNote: return {ui.estimate.jokerNote};
+    case Part::ClassGuesses: return {ui.estimate.classGuesses};
     case Part::ClassTeams: return list(ui.teams.verdictLines);
     case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
@@ -341,6 +378,9 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     case Part::Title: return index == f.title;
     case Part::RoundPicture: return f.ownCategory && !f.questionPicture && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
+    case Part::ClassCounts: return !f.classGuesses && at(f.answerLeft);
+    // Four lines round each place, then the places' keys.
+    case Part::AnswerFrames: return index < 16 ? f.placeUsed[std::size_t(index / 4)] : f.placeKeys && f.placeUsed[std::size_t(index - 16)];
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);
     default: return true;

@@ -42,13 +42,14 @@ void build(Elements& ui)
     LessonParts& l = ui.klass.lesson;
     QWidget* lobby = ui.klass.lobby;
     // Under the names, in two rows above "Entfernen" and "Los geht's".
-    l.roundsPrompt = label(lobby, "lblKlasseRunden", {3360, 3645, 960, 345}, Orange, arial(12), QStringLiteral("Runden:"));
-    l.setRounds = number(lobby, "spnKlasseRunden", {4440, 3615, 1500, 375});
-    l.bankRounds = choice(lobby, "cboKlasseRunden", {4440, 3615, 1500, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
+    // The prompts as large as the board's answers, as every text of the class screens.
+    l.roundsPrompt = label(lobby, "lblKlasseRunden", {3360, 3615, 1140, 375}, Orange, arial(14.25), QStringLiteral("Runden:"));
+    l.setRounds = number(lobby, "spnKlasseRunden", {4560, 3615, 1380, 375});
+    l.bankRounds = choice(lobby, "cboKlasseRunden", {4560, 3615, 1380, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
     l.order = choice(lobby, "cboKlasseReihenfolge", {6060, 3615, 3195, 375},
                      {QStringLiteral("der Reihe nach"), QStringLiteral("gemischt"), QStringLiteral("mit Kolibrix-Fragen auffüllen")});
-    l.scoringPrompt = label(lobby, "lblKlassePunkte", {3360, 4050, 960, 345}, Orange, arial(12), QStringLiteral("Punkte:"));
-    l.scoring = choice(lobby, "cboKlassePunkte", {4440, 4020, 3000, 375},
+    l.scoringPrompt = label(lobby, "lblKlassePunkte", {3360, 4020, 1140, 375}, Orange, arial(14.25), QStringLiteral("Punkte:"));
+    l.scoring = choice(lobby, "cboKlassePunkte", {4560, 4020, 2880, 375},
                        {QStringLiteral("Schnell und richtig"), QStringLiteral("Richtig zählt"), QStringLiteral("Ohne Uhr")});
     l.extraTimeButton = button(lobby, "imgKlasseMehrZeit", {4920, 4440, 1455, 495}, Picture::ButtonMehrZeit);
     // Where the verdict's "Weiter" stands; shown only in a round without a clock.

@@ -20,6 +20,8 @@ void answersWithMarks(const Elements& ui, Parts& parts)
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(ui.play);
     for (std::size_t place = 0; place < fields.size(); ++place)
         parts << fields[place] << ui.play.verdictMarks[place];
+    // A Schätzfrage's box stands where the answers do, until it is answered.
+    parts << ui.estimate.box << ui.estimate.unit << ui.estimate.note;
 }
 
 void menu(const Elements& ui, Parts& parts)
@@ -31,7 +33,7 @@ void menu(const Elements& ui, Parts& parts)
 
 void jokersAndScore(const Elements& ui, Parts& parts)
 {
-    parts << ui.play.leftJoker << ui.play.rightJoker << ui.play.playerName << ui.play.scoreText;
+    parts << ui.estimate.jokerNote << ui.play.leftJoker << ui.play.rightJoker << ui.play.playerName << ui.play.scoreText;
 }
 
 void welcome(const Elements& ui, Parts& parts)
@@ -180,7 +182,8 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << k.countdown << p.questionText << p.questionPhoto
+          << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];
@@ -206,6 +209,13 @@ void classEnd(const Elements& ui, Parts& parts)
     for (Label* line : ui.teams.endLines)
         parts << line;
     parts << k.message << k.saveButton << k.endButton;
+}
+
+void classBonus(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << k.bonusHeading << k.bonusText << k.bonusChange << k.bonusNextButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -278,6 +288,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
     {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
+    {Screen::ClassBonus, "Klassenquiz: Joker-Bonus", classBonus},
     {Screen::ClassResume, "Klassenquiz fortsetzen?", classResume},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},

@@ -112,8 +112,9 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("label: Runde 1"),
         QStringLiteral("label: Kategorie: Film"),
         QStringLiteral("label: zu gewinnende Punkte: 60"),
+        QStringLiteral("label: Sekunden: 30"),
         QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
-    } + CannesByPlace + QStringList{QStringLiteral("label: 0 von 2 haben geantwortet")}));
+    } + CannesByPlace + QStringList{QStringLiteral("label: 0 von 2 haben geantwortet.")}));
 
     tap(QStringLiteral("Anna"), QStringLiteral("Goldene Palme"));
     tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
@@ -130,7 +131,7 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
         QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
         QStringLiteral("push button: Entfernen"),
-        QStringLiteral("label: 2 von 2 haben geantwortet"),
+        QStringLiteral("label: 2 von 2 haben geantwortet."),
         QStringLiteral("push button: Weiter"),
     }));
 }
@@ -161,6 +162,8 @@ TEST_F(ClassReaderTest, EveryScreenOfTheKlassenquizReadsOnlyNamedParts)
         pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
         tickClock(300);
     }
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassBonus);
+    check("bonus");
     pressAndWaitFor(Qt::Key_Return, Screen::ClassEnd);
     check("end");
 }

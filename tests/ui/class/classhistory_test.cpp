@@ -85,6 +85,8 @@ struct ClassHistoryWindow : GamePlay {
             asked.push_back(room.currentRound());
         }
         press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+        press(Qt::Key_Return);
         ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
         press(Qt::Key_Escape);
         ASSERT_EQ(ui.screens->current(), Screen::Welcome);

@@ -105,6 +105,8 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
         tickClock(300);
     }
     press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     const std::vector<RankEntry> ranking = room.ranking();
     for (std::size_t i = 0; i < ui.klass.podium.size(); ++i)
