@@ -299,13 +299,16 @@ void SetTableView::dropEvent(QDropEvent* event)
 
 SetCellDelegate::SetCellDelegate(SetTableView* view) : QStyledItemDelegate(view), view_(view) {}
 
-// The columns whose cell is chosen from a list: the rounds 1 to 20.
+// The columns whose cell is chosen from a list: the rounds 1 to 20, and the kinds of question
+// (an empty "Art" is "Auswahl" too; the list's line takes a typed text as any cell does).
 QStringList SetCellDelegate::choices(int column)
 {
     QStringList offered;
     if (column == SetHeader::Round)
         for (int r = 1; r <= 20; ++r)
             offered << QString::number(r);
+    if (column == SetHeader::Kind)
+        offered << QStringLiteral("Auswahl") << QStringLiteral("Wahr/Falsch") << QStringLiteral("Schätzen");
     return offered;
 }
 

@@ -3,7 +3,7 @@
 // to edit, Esc to take back the cell's edit; Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); Ctrl+C, Ctrl+X
 // and Ctrl+V of cells and blocks as tab-separated text, as LibreOffice and Excel put them on the
 // clipboard (Ctrl+S, also while typing in a cell, is the editor's); Delete empties the cells chosen; Ctrl+Plus adds a row below, Ctrl+Minus removes the
-// rows chosen, Alt+Up and Alt+Down move a row. "Runde" is chosen from a list. A picture file
+// rows chosen, Alt+Up and Alt+Down move a row. "Runde" and "Art" are chosen from a list. A picture file
 // dropped on a row (one local file) is offered for that row; Ctrl+B asks for one.
 #include "settablemodel.h"
 #include <QStyledItemDelegate>
@@ -56,7 +56,8 @@ private:
     SetTableModel* model_ = nullptr;
 };
 
-// Each cell edited in a line; "Runde" in a list of the rounds that also takes a typed number.
+// Each cell edited in a line; "Runde" in a list of the rounds that also takes a typed number,
+// "Art" in a list of the kinds of question.
 class SetCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

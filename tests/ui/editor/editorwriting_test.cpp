@@ -211,4 +211,29 @@ TEST_F(EditorWindow, ARoundIsChosenFromItsList)
     EXPECT_EQ(model().text(0, 0), before);
 }
 
+// "Art" offers the kinds of question in a list, named for the screen reader; the kind chosen is kept.
+TEST_F(EditorWindow, AKindIsChosenFromItsList)
+{
+    putSet(QStringLiteral("Erdkunde.csv"), TwoPlaces);
+    openSets();
+    editSet(QStringLiteral("Erdkunde"));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, SetHeader::Kind));
+    press(Qt::Key_F2);
+    QWidget* focused = QApplication::focusWidget();
+    auto* list = focused ? qobject_cast<QComboBox*>(focused) : nullptr;
+    if (!list && focused)
+        list = qobject_cast<QComboBox*>(focused->parentWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Art"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Auswahl"));
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Wahr/Falsch"));
+    EXPECT_EQ(list->itemText(2), QString::fromUtf8("Schätzen"));
+    list->setCurrentIndex(1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().text(0, SetHeader::Kind), QStringLiteral("Wahr/Falsch"));
+    EXPECT_EQ(model().headerData(SetHeader::Kind, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Art"));
+}
+
 } // namespace

@@ -186,6 +186,30 @@ TEST_F(RepeatSavingWindow, ALessonOfFortyRoundsShowsAndSavesEveryRound)
                            QStringLiteral("Frage 39?")}));
 }
 
+// A Wahr/Falsch and a Schätzfrage the class got wrong come back as they were asked: the right
+// word, the number with its unit and tolerance.
+TEST_F(RepeatSavingWindow, EachKindOfQuestionComesBackAsAsked)
+{
+    ClassGame game = classGame();
+    game.rounds[1] = asked(2, QStringLiteral("Die Donau fließt ins Schwarze Meer."), {"Wahr", "Falsch", "", ""});
+    game.rounds[1].kind = QuestionKind::TrueFalse;
+    game.rounds[2] = asked(3, QStringLiteral("Wie hoch ist der Kölner Dom?"), {"157", "", "", ""});
+    game.rounds[2].kind = QuestionKind::Estimate;
+    game.rounds[2].estimate = {157, QStringLiteral("Meter"), 5};
+    w.window->review().showClassGame(game);
+    EXPECT_EQ(ticked(), (std::vector<int>{1, 2}));
+    ASSERT_TRUE(clickLikePlayer(ui.review.saveAsSetButton));
+    const QuestionSet set = QuestionSet::read(fragen.filePath(QStringLiteral("Klasse7b – zum Wiederholen.xlsx")), {});
+    ASSERT_EQ(set.faults, QStringList());
+    ASSERT_EQ(set.questions.size(), 2);
+    EXPECT_EQ(set.questions[0].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(set.questions[0].answers[0], QStringLiteral("Wahr"));
+    EXPECT_EQ(set.questions[1].kind, QuestionKind::Estimate);
+    EXPECT_EQ(set.questions[1].estimate.right, 157);
+    EXPECT_EQ(set.questions[1].estimate.unit, QStringLiteral("Meter"));
+    EXPECT_EQ(set.questions[1].estimate.tolerance, 5);
+}
+
 TEST_F(EditorWindow, WhatTheClassGotWrongBecomesASetToPlay)
 {
     w.window->review().showClassGame(classGame());
