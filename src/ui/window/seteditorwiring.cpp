@@ -60,6 +60,8 @@ void Kolibrix::wireEditor()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
         connect(dialog, &QFileDialog::fileSelected, this, [chosen](const QString& file) { chosen(file); });
+        // The game's window takes the keys back (Ctrl+S), also where no window manager hands them on.
+        connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
         dialog->open();
     });
     onClick(ui.editor.backButton, [editor] { editor->leave(); });
