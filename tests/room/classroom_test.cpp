@@ -200,18 +200,20 @@ TEST_F(RoomTest, RemovedPlayerIsToldAndTheNameCannotComeBack)
     EXPECT_EQ(room.players().size(), 1u);
 }
 
+// A hall of 300 behind one address (a school's router) is seated whole; the 301st hears so.
 TEST_F(RoomTest, FullRoomSaysSoAndATakenNameAsksForAnother)
 {
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 300; ++i)
         phone(QStringLiteral("Kind %1").arg(i));
+    EXPECT_EQ(room.players().size(), 300u);
     PhoneClient late(room.port());
-    late.join(room.roomCode(), "Kind 101");
+    late.join(room.roomCode(), "Kind 301");
     EXPECT_EQ(late.waitFor("refused").value("reason").toString(), "Der Raum ist voll.");
     room.removePlayer(player("Kind 7").id, ClassRoom::Removal::KeepOut);
     late.join(room.roomCode(), "KIND 1");
     EXPECT_EQ(late.waitFor("refused", 1).value("reason").toString(),
               "Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen.");
-    EXPECT_TRUE(late.joinAs(room.roomCode(), "Kind 101"));
+    EXPECT_TRUE(late.joinAs(room.roomCode(), "Kind 301"));
 }
 
 TEST_F(RoomTest, LateJoinerWaitsAndPlaysFromTheNextRound)

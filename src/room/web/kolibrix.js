@@ -168,6 +168,16 @@
     fitRound();
   }
 
+  // The room times an answer from the moment its question reached this phone: it is told when
+  // the question stands on the screen, once the frame that draws it has been painted. Only the
+  // moment this arrives counts there, by the room's own clock, so it carries no time.
+  function tellShown(m) {
+    if (m.answered >= 0) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (round === m.round && !answered) send({ type: "shown", token: token(), round: m.round });
+    }, 0));
+  }
+
   // The round's picture, when the teacher shows pictures on the phones; its words for a screen
   // reader. Without an address: the round has none.
   function showPicture(m) {
@@ -294,7 +304,7 @@
     teamStanding: showTeamStanding,
     // A new round: last round's team place is not shown again on the next verdict, and a
     // picture of the round, if any, is told next.
-    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); },
+    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); tellShown(m); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.

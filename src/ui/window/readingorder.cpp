@@ -157,8 +157,8 @@ void classLobby(const Elements& ui, Parts& parts)
           << t.heading << t.count;
     for (QLineEdit* name : t.names)
         parts << name;
-    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
-          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring
+          << l.keptScoring << t.moveButton << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)

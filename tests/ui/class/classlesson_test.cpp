@@ -4,6 +4,7 @@
 #include "classplay.h"
 #include "gamehistory.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -86,7 +87,10 @@ TEST_F(ClassLesson, JaAfterRoundSevenLeavesARankingACsvAndAStatistikEntryOfSeven
     EXPECT_EQ(ui.review.rounds->rowsShown(), 7);
     ASSERT_EQ(ui.review.ranking->count(), 3);
     EXPECT_EQ(ui.review.ranking->item(0)->text(), QStringLiteral("Vorzeitig beendet nach 7 Runden"));
-    EXPECT_EQ(ui.review.ranking->item(1)->text(), QStringLiteral("1. Anna – 1000 Punkte · 7 richtig"));
+    // With the round trip the room measured for Anna's phone on this computer's loopback.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\. Anna – 1000 Punkte · 7 richtig · Umlaufzeit [0-9]+ ms$"))
+                    .match(ui.review.ranking->item(1)->text()).hasMatch())
+        << ui.review.ranking->item(1)->text().toStdString();
 }
 
 // By keys alone: Kolibrix's own in 5 rounds, the round table's bands spread over them, and

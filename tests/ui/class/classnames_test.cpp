@@ -5,6 +5,7 @@
 #include "classplay.h"
 #include "nameitems.h"
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
         SCOPED_TRACE(drawn.toStdString());
         const qsizetype end = drawn.indexOf(QChar(0x2069));
         EXPECT_LE(metrics.horizontalAdvance(drawn.left(end + 1)), list->visualItemRect(list->item(row)).width());
-        EXPECT_TRUE(drawn.endsWith(QStringLiteral(" richtig")));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(" richtig( · Umlaufzeit [0-9]+ ms)?$")).match(drawn).hasMatch());
         const auto typed = std::find_if(ranking.begin(), ranking.end(),
                                         [&](const RankEntry& e) { return list->item(row)->text().contains(e.name); });
         ASSERT_NE(typed, ranking.end());
