@@ -105,7 +105,7 @@ void ClassView::showPlayers()
         after += p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
         if (!p.connected)
             after += QStringLiteral(" (nicht verbunden)");
-        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after});
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after, true});
         item->setData(Qt::UserRole, p.id);
         item->setIcon(teams_->iconOf(p));
         if (p.id == chosenId)
