@@ -215,7 +215,8 @@ bool SetTableView::editorKey(QKeyEvent* event)
         paste();
     else if (mods == Qt::NoModifier && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
         clearChosen();
-    else if (mods == Qt::ControlModifier && key == Qt::Key_Plus)
+    // Plus is a key of its own on a German keyboard and Shift+= on others: Ctrl+Plus either way.
+    else if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier && key == Qt::Key_Plus)
         addRowBelow();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Minus)
         removeChosenRows();
@@ -242,13 +243,18 @@ void SetTableView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-// Enter in a cell keeps what was typed and goes one row down, as in a spreadsheet.
+// Enter in a cell keeps what was typed and goes one row down, Tab and Shift+Tab to the next or
+// the previous cell, as in a spreadsheet: that cell is chosen, not opened, so the table's own
+// keys (Home, the arrows, Ctrl+Plus) work on the table again and typing replaces its text.
 void SetTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
-    QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
+    const bool next = hint == QAbstractItemDelegate::EditNextItem, previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, down || next || previous ? QAbstractItemDelegate::NoHint : hint);
     if (down && currentIndex().row() + 1 < model_->rowCount())
         setCurrentIndex(model_->index(currentIndex().row() + 1, currentIndex().column()));
+    else if (next || previous)
+        setCurrentIndex(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier));
 }
 
 SetCellDelegate::SetCellDelegate(SetTableView* view) : QStyledItemDelegate(view), view_(view) {}

@@ -181,4 +181,39 @@ TEST_F(EditorWindow, EscTakesBackTheCellsEditThenLeaves)
     EXPECT_TRUE(ui.sets.panel->isVisible());
 }
 
+// Tab out of a typed cell chooses the next one without opening it, as a spreadsheet does: Home,
+// Ctrl+Plus and the next key typed work on the table, not inside the text of that cell.
+TEST_F(EditorWindow, TabLeavesTheNextCellClosedForTheTablesKeys)
+{
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    type(QStringLiteral("3"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Tiere"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 2));
+    press(Qt::Key_Home);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    type(QStringLiteral("7")); // replaces the round, as in any cell
+    press(Qt::Key_Tab);
+    EXPECT_EQ(model().text(0, 0), QStringLiteral("7"));
+    EXPECT_EQ(model().text(0, 1), QStringLiteral("Tiere"));
+    // Shift+Tab goes back the same way.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    // Plus is Shift+= where a keyboard has no key of its own for it.
+    type(QStringLiteral("Kuh"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(model().text(0, 0), QStringLiteral("Kuh"));
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(model().rowCount(), 3);
+}
+
 } // namespace
