@@ -243,6 +243,18 @@ void SetTableView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex SetTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex at = currentIndex();
+    if (model_ && at.isValid()) {
+        const bool last = at.row() == model_->rowCount() - 1 && at.column() == model_->columnCount() - 1;
+        const bool first = at.row() == 0 && at.column() == 0;
+        if ((action == MoveNext && last) || (action == MovePrevious && first))
+            return at;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 // Enter in a cell keeps what was typed and goes one row down, Tab and Shift+Tab to the next or
 // the previous cell, as in a spreadsheet: that cell is chosen, not opened, so the table's own
 // keys (Home, the arrows, Ctrl+Plus) work on the table again and typing replaces its text.

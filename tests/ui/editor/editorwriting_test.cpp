@@ -216,4 +216,38 @@ TEST_F(EditorWindow, TabLeavesTheNextCellClosedForTheTablesKeys)
     EXPECT_EQ(model().rowCount(), 3);
 }
 
+// Row after row as a teacher types them: seven cells with Tab, Ctrl+Plus, Home, the next seven.
+// Tab on the last cell stays there, so the rows keep the order they were typed in.
+TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
+{
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    const QStringList rows[] = {
+        {"1", "Erdkunde", "Welche Stadt liegt in Peru?", "Lima", "Quito", "Santiago", "Caracas"},
+        {"2", "Erdkunde", "Welche Hauptstadt hat Frankreich?", "Paris", "Lyon", "Marseille", "Nizza"},
+        {"3", "Tiere", "Welches Tier bellt?", "Hund", "Katze", "Maus", "Kuh"},
+    };
+    for (const QStringList& row : rows) {
+        if (&row != &rows[0]) {
+            press(Qt::Key_Plus, Qt::ControlModifier);
+            press(Qt::Key_Home);
+        }
+        for (const QString& text : row) {
+            type(text);
+            press(Qt::Key_Tab);
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(2, 6));
+    ASSERT_EQ(model().rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rowTexts(r), rows[r]) << r;
+    // Shift+Tab on the first cell stays there as well.
+    table->setCurrentIndex(model().index(0, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+}
+
 } // namespace
