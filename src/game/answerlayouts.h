@@ -18,6 +18,10 @@ constexpr std::array<std::array<Slot, 4>, Count> Table = {{
     {BottomRight, TopRight, BottomLeft, TopLeft},
 }};
 
+// A Wahr/Falsch question stands on the top two places, "Wahr" left and "Falsch" right, whichever
+// is right (A): layout 1 puts A top left, layout 6 top right.
+constexpr int trueFalseLayout(bool rightIsTrue) { return rightIsTrue ? 1 : 6; }
+
 // The slot of an answer (0 is A) in a layout (1 to 8).
 constexpr Slot slotOf(int layout, int answer) { return Table.at(layout - 1).at(answer); }
 }

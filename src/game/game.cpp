@@ -28,7 +28,7 @@ void Game::start(const QString& player)
     player_ = player;
     question_ = questionSource().question(1, random_.uniform());
     transitionStep_ = 2; // the first question follows at the next step
-    layout_ = random_.below(AnswerLayouts::Count) + 1;
+    layout_ = layoutFor(question_);
     setPhase(Phase::Preparing);
     emit started();
 }
@@ -54,7 +54,7 @@ void Game::setUpRound()
     setPhase(Phase::Preparing);
     question_ = questionSource().question(round_, random_.uniform());
     pointsToWin_ = RoundTable::row(round_).StartPoints;
-    layout_ = random_.below(AnswerLayouts::Count) + 1;
+    layout_ = layoutFor(question_);
     emit roundSetUp();
 }
 
@@ -72,11 +72,39 @@ void Game::tick()
     }
 }
 
+// Drawn for every question alike, so the draws that follow stay as they were; a Wahr/Falsch
+// question has its two places, a Schätzfrage shows its number and the guess top left and right.
+int Game::layoutFor(const Question& question)
+{
+    const int drawn = random_.below(AnswerLayouts::Count) + 1;
+    switch (question.kind) {
+    case QuestionKind::TrueFalse: return AnswerLayouts::trueFalseLayout(question.answers[A] == QuestionKinds::trueText());
+    case QuestionKind::Estimate: return 1;
+    case QuestionKind::Choice: break;
+    }
+    return drawn;
+}
+
 void Game::answer(Answer answer)
 {
-    if (!questionOpen())
+    const bool fits = question_.kind == QuestionKind::Choice || (question_.kind == QuestionKind::TrueFalse && answer <= B);
+    if (!questionOpen() || !fits)
         return;
     recordRound(answer);
+    judge(answer);
+}
+
+void Game::estimate(double guess)
+{
+    if (!questionOpen() || question_.kind != QuestionKind::Estimate)
+        return;
+    const Answer answer = question_.estimate.isRight(guess) ? A : B;
+    recordRound(answer, guess);
+    judge(answer);
+}
+
+void Game::judge(Answer answer)
+{
     setPhase(Phase::Judging);
     emit answerGiven(answer);
     if (answer != A)
@@ -92,7 +120,7 @@ void Game::useJoker(Side side)
 {
     if (!running())
         return;
-    if (answerLocked() || spent_[side] || jokerThisRound_)
+    if (answerLocked() || spent_[side] || jokerThisRound_ || !jokerFits())
         return;
     spent_[side] = true;
     jokerThisRound_ = true;
@@ -159,7 +187,7 @@ void Game::enterScore()
 
 // Taken as the question closes, before the clock is set back: the points are those the right
 // answer wins, the time is the clock as it stands (stopped by a joker, or 300 at the time-out).
-void Game::recordRound(std::optional<int> chosen)
+void Game::recordRound(std::optional<int> chosen, std::optional<double> guess)
 {
     RoundRecord r;
     r.round = round_;
@@ -174,5 +202,8 @@ void Game::recordRound(std::optional<int> chosen)
     r.removed = removed_;
     r.pointsWon = chosen == A ? pointsToWin_ : 0;
     r.tenths = ticks_;
+    r.kind = question_.kind;
+    r.estimate = question_.estimate;
+    r.guess = guess;
     record_.push_back(r);
 }

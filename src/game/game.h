@@ -57,6 +57,8 @@ public:
     // The player's input.
     void start(const QString& player); // "OK" on the new-game panel
     void answer(Answer answer);
+    // A Schätzfrage's number, typed on the board: right within its tolerance.
+    void estimate(double guess);
     void useJoker(Side side);
     void playAgain();                  // "Noch mal"
 
@@ -92,6 +94,8 @@ public:
     // After one joker, the other waits for the next round.
     bool jokerBlocked() const { return jokerThisRound_; }
     bool removed(Answer answer) const { return removed_[answer]; }
+    // The 50/50 joker takes two wrong answers away: a question of four answers only.
+    bool jokerFits() const { return question_.kind == QuestionKind::Choice; }
     // The rounds of the game that runs or ran last, in order: kept from "OK" until the next "OK",
     // so the end screen and the welcome screen after "Noch mal" can still show them.
     const std::vector<RoundRecord>& record() const { return record_; }
@@ -126,7 +130,9 @@ private:
     void lose();
     void win();
     void enterScore();
-    void recordRound(std::optional<int> chosen);
+    void judge(Answer answer);
+    void recordRound(std::optional<int> chosen, std::optional<double> guess = std::nullopt);
+    int layoutFor(const Question& question);
 
     Random& random_;
     BankQuestions bank_;

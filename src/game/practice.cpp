@@ -8,8 +8,13 @@ void Practice::start(std::vector<Question> questions)
         questions.resize(std::size_t(Size));
     questions_ = std::move(questions);
     layouts_.clear();
-    for (std::size_t i = 0; i < questions_.size(); ++i)
-        layouts_.push_back(random_.below(AnswerLayouts::Count) + 1); // as a round draws its layout
+    for (const Question& q : questions_) {
+        const int drawn = random_.below(AnswerLayouts::Count) + 1; // as a round draws its layout
+        const bool rightIsTrue = q.answers[0] == QuestionKinds::trueText();
+        layouts_.push_back(q.kind == QuestionKind::TrueFalse ? AnswerLayouts::trueFalseLayout(rightIsTrue)
+                           : q.kind == QuestionKind::Estimate ? 1
+                                                               : drawn);
+    }
     index_ = answered_ = right_ = 0;
     verdict_.reset();
     phase_ = questions_.empty() ? Phase::NoPractice : Phase::Asking;
@@ -40,10 +45,24 @@ QString Practice::textIn(AnswerLayouts::Slot slot) const
 
 std::optional<Practice::Verdict> Practice::answer(AnswerLayouts::Slot slot)
 {
-    if (phase_ != Phase::Asking)
+    const QuestionKind kind = question().kind;
+    const bool shown = kind == QuestionKind::Choice
+                    || (kind == QuestionKind::TrueFalse && (slot == AnswerLayouts::TopLeft || slot == AnswerLayouts::TopRight));
+    if (phase_ != Phase::Asking || !shown)
         return std::nullopt;
-    const bool right = answerIn(slot) == 0; // the right answer is always the first
-    verdict_ = Verdict{right, question().answers[0], AnswerLayouts::slotOf(layout(), 0)};
+    return judge(answerIn(slot) == 0, std::nullopt); // the right answer is always the first
+}
+
+std::optional<Practice::Verdict> Practice::estimate(double guess)
+{
+    if (phase_ != Phase::Asking || question().kind != QuestionKind::Estimate)
+        return std::nullopt;
+    return judge(question().estimate.isRight(guess), guess);
+}
+
+std::optional<Practice::Verdict> Practice::judge(bool right, std::optional<double> guess)
+{
+    verdict_ = Verdict{right, question().answers[0], AnswerLayouts::slotOf(layout(), 0), guess};
     answered_ += 1;
     right_ += right ? 1 : 0;
     phase_ = Phase::Answered;

@@ -27,6 +27,7 @@ public:
         bool right = false;
         QString rightAnswer;
         AnswerLayouts::Slot rightSlot = AnswerLayouts::TopLeft;
+        std::optional<double> guess; // a Schätzfrage's number as typed
     };
 
     explicit Practice(Random& random, QObject* parent = nullptr);
@@ -35,6 +36,8 @@ public:
     void start(std::vector<Question> questions);
     // The answer in `slot` for the open question; none when no question is open.
     std::optional<Verdict> answer(AnswerLayouts::Slot slot);
+    // A Schätzfrage's number for the open question: right within its tolerance.
+    std::optional<Verdict> estimate(double guess);
     // "Weiter": the next question after a verdict; after the last one the practice is finished.
     void next();
     // Esc: the practice stops here; what was answered stays answered.
@@ -63,6 +66,7 @@ private:
     bool showing() const { return phase_ == Phase::Asking || phase_ == Phase::Answered; }
     int answerIn(AnswerLayouts::Slot slot) const;
     void finish();
+    std::optional<Verdict> judge(bool right, std::optional<double> guess);
 
     Random& random_;
     std::vector<Question> questions_;

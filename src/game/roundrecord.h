@@ -1,6 +1,8 @@
 #pragma once
 // What happened in one round of a game, kept so the player can look back on it afterwards:
 // what was asked, what the player chose, what was right, the jokers, the points and the time.
+#include "estimate.h"
+#include "questionkind.h"
 #include <QString>
 #include <array>
 #include <optional>
@@ -18,6 +20,9 @@ struct RoundRecord {
     std::array<bool, 4> removed{};     // the answers the joker took away
     int pointsWon = 0;                 // tenths of a point; the bonus for jokers left is not in it
     int tenths = 0;                    // the clock when the question closed, in tenths of a second
+    QuestionKind kind = QuestionKind::Choice;
+    Estimate estimate;                 // a Schätzfrage's right number
+    std::optional<double> guess;       // a Schätzfrage's number as typed; chosen is 0 when it was right, else 1
 
     bool right() const { return chosen == 0; }
     bool timedOut() const { return !chosen.has_value(); }

@@ -1,4 +1,6 @@
 #include "classgame.h"
+#include <algorithm>
+#include <cmath>
 
 bool ClassGame::complete() const
 {
@@ -24,7 +26,12 @@ std::vector<ClassRoundTally> ClassRoundTally::of(const ClassGame& game)
             t.jokers += a.jokerUsed ? 1 : 0;
             if (a.chosen && *a.chosen >= 0 && *a.chosen < 4)
                 t.counts[std::size_t(*a.chosen)] += 1;
+            if (a.guess)
+                t.guesses.push_back(*a.guess);
         }
+        const double right = t.round.estimate.right;
+        std::stable_sort(t.guesses.begin(), t.guesses.end(),
+                         [right](double a, double b) { return std::abs(a - right) < std::abs(b - right); });
         tallies.push_back(t);
     }
     return tallies;

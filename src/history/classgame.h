@@ -17,6 +17,7 @@ struct ClassAnswer {
     int pointsWon = 0;          // tenths of a point
     bool jokerUsed = false;
     std::array<bool, 4> removed{}; // the answers the joker took away on this player's phone
+    std::optional<double> guess; // a Schätzfrage's number; chosen is then 0 within the tolerance, else 1
 
     bool right() const { return chosen == 0; }
 };
@@ -66,6 +67,7 @@ struct ClassRoundTally {
     std::array<int, 4> counts{}; // how many chose A, B, C, D
     int played = 0;             // how many played the round (a late joiner not yet)
     int jokers = 0;             // how many used a 50/50 joker in it
+    std::vector<double> guesses; // a Schätzfrage's numbers guessed, the closest first
 
     int right() const { return counts[0]; }
     int answered() const { return counts[0] + counts[1] + counts[2] + counts[3]; }

@@ -53,7 +53,8 @@ bool insertAnswers(QSqlQuery& query, qint64 gameId, int position, const std::vec
         const ClassAnswer& a = answers[r];
         for (const QVariant& value : {QVariant(gameId), QVariant(position), QVariant(int(r) + 1), QVariant(int(a.played)),
                                       nullable(a.played ? a.chosen : std::nullopt), QVariant(a.tenths),
-                                      QVariant(a.pointsWon), QVariant(int(a.jokerUsed)), QVariant(bitsOf(a.removed))})
+                                      QVariant(a.pointsWon), QVariant(int(a.jokerUsed)), QVariant(bitsOf(a.removed)),
+                                      a.guess ? QVariant(*a.guess) : QVariant(QMetaType::fromType<double>())})
             query.addBindValue(value);
         if (!query.exec())
             return false;
@@ -67,7 +68,7 @@ bool insertPlayers(QSqlDatabase& db, qint64 gameId, const std::vector<ClassPlaye
     player.prepare(QStringLiteral("INSERT INTO class_players (class_game, position, name, place, points_tenths, "
                                   "right_answers, jokers_left, joker_bonus_tenths) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     answer.prepare(QStringLiteral("INSERT INTO class_answers (class_game, position, round, played, chosen, "
-                                  "clock_tenths, points_tenths, joker, removed) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  "clock_tenths, points_tenths, joker, removed, guess) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (std::size_t i = 0; i < players.size(); ++i) {
         const ClassPlayerResult& p = players[i];
         const int position = int(i) + 1;
@@ -86,8 +87,8 @@ bool readRounds(QSqlDatabase& db, ClassGame& game)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT r.round, r.category, r.layout, q.question_set, q.number, q.question_text, "
-                                 "q.answer_a, q.answer_b, q.answer_c, q.answer_d FROM class_rounds r "
-                                 "LEFT JOIN shown q ON q.id = r.shown WHERE r.class_game = ? ORDER BY r.round"));
+                                 "q.answer_a, q.answer_b, q.answer_c, q.answer_d, ") + ShownQuestions::kindColumns("q", nullptr) +
+                  QStringLiteral(" FROM class_rounds r LEFT JOIN shown q ON q.id = r.shown WHERE r.class_game = ? ORDER BY r.round"));
     query.addBindValue(game.id);
     if (!query.exec())
         return false;
@@ -101,6 +102,7 @@ bool readRounds(QSqlDatabase& db, ClassGame& game)
         r.question = query.value(5).toString();
         for (int i = 0; i < 4; ++i)
             r.answers[std::size_t(i)] = query.value(6 + i).toString();
+        ShownQuestions::readKind(query, 10, r);
         game.rounds.push_back(r);
     }
     return true;
@@ -110,7 +112,7 @@ bool readAnswers(QSqlDatabase& db, ClassGame& game)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT position, played, chosen, clock_tenths, points_tenths, joker, removed "
+    query.prepare(QStringLiteral("SELECT position, played, chosen, clock_tenths, points_tenths, joker, removed, guess "
                                  "FROM class_answers WHERE class_game = ? ORDER BY position, round"));
     query.addBindValue(game.id);
     if (!query.exec())
@@ -127,6 +129,8 @@ bool readAnswers(QSqlDatabase& db, ClassGame& game)
         a.pointsWon = query.value(4).toInt();
         a.jokerUsed = query.value(5).toInt() != 0;
         a.removed = removedOf(query.value(6).toInt());
+        if (!query.isNull(7))
+            a.guess = query.value(7).toDouble();
         game.players[position - 1].answers.push_back(a);
     }
     return true;

@@ -67,6 +67,7 @@ RoundRecord roundFrom(const QSqlQuery& query)
     for (int i = 0; i < 4; ++i)
         r.answers[std::size_t(i)] = query.value(10 + i).toString();
     r.layout = query.value(14).toInt();
+    ShownQuestions::readKind(query, 15, r);
     return r;
 }
 
@@ -194,7 +195,7 @@ bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& ro
     ShownQuestions shown(file_.database());
     QSqlQuery query(file_.database());
     query.prepare(QStringLiteral("INSERT INTO rounds (game, round, category, question, chosen, joker, removed, "
-                                 "points_tenths, clock_tenths, shown, layout) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                 "points_tenths, clock_tenths, shown, layout, guess) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const RoundRecord& r : rounds) {
         const qint64 shownId = shown.idOf(r);
         if (shownId == 0)
@@ -210,6 +211,7 @@ bool GameHistory::insertRounds(qint64 gameId, const std::vector<RoundRecord>& ro
         query.addBindValue(r.tenths);
         query.addBindValue(shownId);
         query.addBindValue(r.layout);
+        query.addBindValue(r.guess ? QVariant(*r.guess) : QVariant(QMetaType::fromType<double>()));
         if (!query.exec())
             return false;
     }
@@ -263,8 +265,8 @@ std::vector<RoundRecord> GameHistory::rounds(qint64 gameId)
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT r.round, r.category, r.question, r.chosen, r.joker, r.removed, r.points_tenths, "
                                  "r.clock_tenths, q.question_set, q.question_text, q.answer_a, q.answer_b, q.answer_c, "
-                                 "q.answer_d, r.layout FROM rounds r LEFT JOIN shown q ON q.id = r.shown "
-                                 "WHERE r.game = ? ORDER BY r.round"));
+                                 "q.answer_d, r.layout, ") + ShownQuestions::kindColumns("q", "r") +
+                  QStringLiteral(" FROM rounds r LEFT JOIN shown q ON q.id = r.shown WHERE r.game = ? ORDER BY r.round"));
     query.addBindValue(gameId);
     if (!query.exec())
         return list;

@@ -180,6 +180,9 @@ QSqlError toVersion4(QSqlDatabase& db)
 // after every round (one row, replaced each time, gone when the room closes), so a game whose
 // computer went down goes on where it was.
 // And a class game played in teams keeps its teams and each player's team.
+// And the kinds of question: a question as shown keeps its kind (0 four answers, 1 Wahr/Falsch,
+// 2 Schätzen) and a Schätzfrage its right number, unit and tolerance in per cent; a round and a
+// class answer keep the number guessed. The rows kept before are questions of four answers.
 QSqlError toVersion5(QSqlDatabase& db)
 {
     return run(db, {
@@ -235,6 +238,12 @@ QSqlError toVersion5(QSqlDatabase& db)
         " FOREIGN KEY (class_game, position) REFERENCES class_players (class_game, position) ON DELETE CASCADE,"
         " FOREIGN KEY (class_game, team) REFERENCES class_teams (class_game, team) ON DELETE CASCADE)"
         " WITHOUT ROWID",
+        "ALTER TABLE shown ADD COLUMN kind INTEGER NOT NULL DEFAULT 0 CHECK (kind BETWEEN 0 AND 2)",
+        "ALTER TABLE shown ADD COLUMN right_number REAL",    // NULL but for a Schätzfrage
+        "ALTER TABLE shown ADD COLUMN unit TEXT NOT NULL DEFAULT ''",
+        "ALTER TABLE shown ADD COLUMN tolerance REAL",       // NULL but for a Schätzfrage
+        "ALTER TABLE rounds ADD COLUMN guess REAL",          // NULL but for a Schätzfrage answered
+        "ALTER TABLE class_answers ADD COLUMN guess REAL",
     });
 }
 

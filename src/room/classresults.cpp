@@ -28,6 +28,14 @@ QByteArray line(const QList<QString>& cells)
     return out + "\r\n";
 }
 
+// The answer chosen as the board showed it; a Schätzfrage's guess as its number, German ("215,5").
+QString answerCell(const ClassQuestion& round, const PlayerRound& played)
+{
+    if (played.guess)
+        return Estimate::numberText(*played.guess);
+    return played.chosen ? round.question.answers[std::size_t(*played.chosen)] : QString();
+}
+
 // A round's five cells of one player: the question, the answer, right or wrong, points, seconds.
 // A round before the player joined has the question only.
 QList<QString> roundCells(const ClassQuestion& asked, const PlayerRound& r)
@@ -36,7 +44,7 @@ QList<QString> roundCells(const ClassQuestion& asked, const PlayerRound& r)
         return {asked.question.text, QString(), QString(), QString(), QString()};
     if (!r.chosen)
         return {asked.question.text, QString(), QStringLiteral("keine Antwort"), number(0), QString()};
-    return {asked.question.text, asked.question.answers[std::size_t(*r.chosen)],
+    return {asked.question.text, answerCell(asked, r),
             r.right() ? QStringLiteral("richtig") : QStringLiteral("falsch"), number(r.pointsWon), number(r.tenths)};
 }
 

@@ -1,4 +1,5 @@
 #include "classroom.h"
+#include "classkinds.h"
 #include "answerorders.h"
 #include "classrules.h"
 #include "lanaddress.h"
@@ -39,6 +40,8 @@ bool ClassRoom::open(const std::vector<ClassQuestion>& rounds, int port)
         || !listen(port > 0 ? port : DefaultPort, port > 0 ? 1 : PortTries))
         return false;
     rounds_ = rounds;
+    for (ClassQuestion& round : rounds_)
+        round.layout = ClassKinds::layoutFor(round);
     code_ = RoomCode::make(code_);
     roster_->clear(int(rounds_.size()));
     returns_.clear();
@@ -280,6 +283,10 @@ void ClassRoom::endRound()
     for (RoomPlayer& p : roster_->players())
         if (PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && !r.chosen)
             r.tenths = tenths_;
+    if (currentRound().question.kind == QuestionKind::Estimate) // the closest is known only now
+        ClassKinds::scoreGuesses(
+            roster_->players(), round_, currentRound(), [this](const RoomPlayer& p) { return plays(p); },
+            [this](const RoomPlayer& p, int tenth) { return ClassRules::pointsFor(scoring_, currentRound().band, tenth, p.ownTime); });
     verdict_ = verdictOf();
     sendVerdicts();
     sendTeamStandings(false);
@@ -293,6 +300,8 @@ RoundVerdict ClassRoom::verdictOf() const
     RoundVerdict v;
     v.round = round_;
     v.question = currentRound();
+    if (v.question.question.kind == QuestionKind::Estimate)
+        v.guesses = ClassKinds::guessesOf(roster_->players(), round_, v.question, [this](const RoomPlayer& p) { return plays(p); });
     for (const RoomPlayer& p : roster_->players())
         if (const PlayerRound& r = p.rounds[std::size_t(round_ - 1)]; plays(p) && r.chosen)
             v.counts[std::size_t(*r.chosen)] += 1;

@@ -200,6 +200,7 @@ private:
     void rejoin(int connection, const PhoneMessage& message);
     void answer(RoomPlayer& player, int connection, int slot, int tenth);
     void useJoker(RoomPlayer& player, int connection, int side);
+    void guess(RoomPlayer& player, int connection, const QString& text, int tenth);
     void sendState(int connection, const RoomPlayer& player);
     void phoneGone(int connection);
     bool askToReturn(int connection, int seat);

@@ -1,6 +1,7 @@
 // The phones' side of the class room: typed messages only (PhoneMessage::parse let them in).
 // A message that does not fit the moment is refused and changes nothing.
 #include "classroom.h"
+#include "classkinds.h"
 #include "classrules.h"
 #include "phonereplies.h"
 #include "roomserver.h"
@@ -34,6 +35,8 @@ void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arr
     }
     if (message.kind == Kind::Answer)
         answer(*player, connection, message.choice, tenthAt(arrivedMs));
+    else if (message.kind == Kind::Guess)
+        guess(*player, connection, message.text, tenthAt(arrivedMs));
     else
         useJoker(*player, connection, message.choice);
 }
@@ -145,6 +148,10 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
+    if (const QString why = ClassKinds::answerRefusal(currentRound().question, slot); !why.isEmpty()) {
+        server_->send(connection, PhoneReplies::notTaken(why));
+        return;
+    }
     if (r.chosen) {
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Du hast in dieser Runde schon geantwortet.")));
         return;
@@ -170,7 +177,8 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
 void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
-    const QString why = r.chosen                               ? QStringLiteral("Nach der Antwort geht kein Joker mehr.")
+    const QString why = !ClassKinds::jokerRefusal(currentRound().question).isEmpty() ? ClassKinds::jokerRefusal(currentRound().question)
+                        : r.chosen                               ? QStringLiteral("Nach der Antwort geht kein Joker mehr.")
                         : r.jokerUsed                            ? QStringLiteral("In einer Runde geht nur ein Joker.")
                         : player.jokerSpent[std::size_t(side)] ? QStringLiteral("Diesen Joker hast du schon benutzt.")
                                                                  : QString();
@@ -186,4 +194,27 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     for (int a = 0; a < 4; ++a)
         removedSlots[std::size_t(PhoneReplies::slotOf(currentRound(), a))] = r.removed[std::size_t(a)];
     server_->send(connection, PhoneReplies::joker(side, removedSlots));
+}
+
+// A Schätzfrage's number as the pupil typed it: read here, with the round's unit, and refused with
+// its reason when it is none. Its points come at the round's end, when the closest is known.
+void ClassRoom::guess(RoomPlayer& player, int connection, const QString& text, int tenth)
+{
+    PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    const Question& question = currentRound().question;
+    QString why = ClassKinds::guessRefusal(question);
+    if (why.isEmpty() && r.chosen)
+        why = QStringLiteral("Du hast in dieser Runde schon geantwortet.");
+    const std::variant<double, QString> number = why.isEmpty() ? EstimateNumber::read(text, question.estimate.unit)
+                                                               : std::variant<double, QString>(why);
+    if (const QString* refused = std::get_if<QString>(&number)) {
+        server_->send(connection, PhoneReplies::notTaken(*refused));
+        return;
+    }
+    r.guess = std::get<double>(number);
+    r.chosen = question.estimate.isRight(*r.guess) ? 0 : 1;
+    r.tenths = tenth;
+    server_->send(connection, PhoneReplies::guessTaken(question.estimate.shown(*r.guess)));
+    emit answeredCountChanged(answeredCount(), playingCount());
+    checkRoundComplete();
 }

@@ -1,4 +1,5 @@
 #include "classrules.h"
+#include <cmath>
 #include "game.h"
 #include "random.h"
 #include "roundtable.h"
@@ -10,6 +11,11 @@ int pointsAt(int band, int tenths)
 {
     const RoundRow& row = RoundTable::row(band);
     return row.StartPoints - tenths * row.DecayTenths;
+}
+
+int closenessPoints(int rightPoints, const Estimate& estimate, double guess, double closest)
+{
+    return int(std::lround(double(rightPoints) * estimate.closeness(guess, closest)));
 }
 
 int classTenth(int tenth, int ownTime)

@@ -22,6 +22,10 @@ constexpr int NormalTime = 10, HalfAgainTime = 15, DoubleTime = 20;
 // Tenths of a point a right answer wins in the round table's band `band` (1 to 20) at the
 // clock's `tenths`.
 int pointsAt(int band, int tenths);
+// What a Schätzfrage's guess wins: the points a right answer wins at its tenth (`rightPoints`,
+// as pointsAt gives them) times its closeness (Estimate::closeness: the closest guess of the
+// round wins all, one within the tolerance too, one farther less), rounded to a tenth.
+int closenessPoints(int rightPoints, const Estimate& estimate, double guess, double closest);
 // Tenths of a point a right answer that came at the room's `tenth` wins, for a player whose own
 // time is `ownTime` tenths of the class's: with the clock, the points fall over that own time,
 // so the same share of one's own time wins the same points.

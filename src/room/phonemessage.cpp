@@ -1,4 +1,5 @@
 #include "phonemessage.h"
+#include "estimate.h"
 #include "roomcode.h"
 #include "roomname.h"
 #include <QJsonDocument>
@@ -15,15 +16,16 @@ struct KindRow {
     QSet<QString> fields; // exactly these, besides "v" and "type"
 };
 
-const std::array<KindRow, 6>& kinds()
+const std::array<KindRow, 7>& kinds()
 {
-    static const std::array<KindRow, 6> rows = {{
+    static const std::array<KindRow, 7> rows = {{
         {"join", Kind::Join, {"code", "name"}},
         {"join", Kind::Join, {"code", "name", "team"}},
         {"hello", Kind::Hello, {"code"}},
         {"rejoin", Kind::Rejoin, {"code", "token"}},
         {"answer", Kind::Answer, {"token", "round", "slot"}},
         {"joker", Kind::Joker, {"token", "round", "side"}},
+        {"guess", Kind::Guess, {"token", "round", "text"}},
     }};
     return rows;
 }
@@ -67,6 +69,11 @@ QString fillFields(PhoneMessage& m, const QJsonObject& o)
         if (!round)
             return QStringLiteral("bad round");
         m.round = *round;
+    }
+    if (o.contains("text")) {
+        if (!o.value("text").isString() || o.value("text").toString().size() > Estimate::MaxTypedLength)
+            return QStringLiteral("bad guess");
+        m.text = o.value("text").toString();
     }
     if (o.contains("team")) {
         const auto team = wholeNumber(o.value("team"), 1, 6);

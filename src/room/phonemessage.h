@@ -9,6 +9,7 @@
 //   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
 //   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
 //   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
+//   {"v":1,"type":"guess","token":"…","round":3,"text":"157,5 m"}  a Schätzfrage's number as typed
 #include "roomlimits.h"
 #include <QByteArray>
 #include <QString>
@@ -17,13 +18,14 @@
 struct ParsedPhoneMessage;
 
 struct PhoneMessage {
-    enum class Kind { Join, Rejoin, Answer, Joker, Hello };
+    enum class Kind { Join, Rejoin, Answer, Joker, Hello, Guess };
     Kind kind = Kind::Join;
     QString code;  // Join, Rejoin, Hello
     QString name;  // Join: trimmed, and kept the rules of RoomName
     QString token; // Rejoin, Answer, Joker
     int round = 0; // Answer, Joker: 1 to 20
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
+    QString text;   // Guess: as typed, at most Estimate::MaxTypedLength characters; the room reads the number
     int team = 0;   // Join: 1 to 6, the team chosen; 0: none given
 
     // The one door of every phone message.

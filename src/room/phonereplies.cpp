@@ -25,6 +25,17 @@ QJsonArray slotsOf(const ClassQuestion& q, const std::array<bool, 4>& byAnswer)
     return places;
 }
 
+// The phone shows a question by its kind: four answers, two, or a number field.
+QString kindName(QuestionKind kind)
+{
+    switch (kind) {
+    case QuestionKind::TrueFalse: return QStringLiteral("truefalse");
+    case QuestionKind::Estimate: return QStringLiteral("estimate");
+    case QuestionKind::Choice: break;
+    }
+    return QStringLiteral("choice");
+}
+
 } // namespace
 
 int slotOf(const ClassQuestion& question, int answer) { return AnswerOrders::slotOf(question.layout, answer); }
@@ -75,7 +86,10 @@ QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool p
                              {"jokers", QJsonArray{player.jokerSpent[0], player.jokerSpent[1]}},
                              {"jokerThisRound", mine.jokerUsed},
                              {"removed", slotsOf(q, mine.removed)},
-                             {"answered", mine.chosen ? slotOf(q, *mine.chosen) : -1}});
+                             {"answered", mine.chosen ? slotOf(q, *mine.chosen) : -1},
+                             {"kind", kindName(q.question.kind)},
+                             {"unit", q.question.estimate.unit},
+                             {"guess", mine.guess ? q.question.estimate.shown(*mine.guess) : QString()}});
 }
 
 QByteArray picture(const QString& path, const QString& text) { return message("picture", {{"src", path}, {"text", text}}); }
@@ -95,6 +109,8 @@ QByteArray joker(int side, const std::array<bool, 4>& removedSlots)
 
 QByteArray taken(int slot) { return message("taken", {{"slot", slot}}); }
 
+QByteArray guessTaken(const QString& shown) { return message("taken", {{"slot", -1}, {"guess", shown}}); }
+
 QByteArray verdict(int round, const ClassQuestion& q, const PlayerRound& result, Standing standing)
 {
     return message("verdict", {{"round", round},
@@ -102,6 +118,7 @@ QByteArray verdict(int round, const ClassQuestion& q, const PlayerRound& result,
                                {"answered", result.chosen.has_value()},
                                {"rightSlot", slotOf(q, 0)},
                                {"rightAnswer", q.question.answers[0]},
+                               {"guess", result.guess ? q.question.estimate.shown(*result.guess) : QString()},
                                {"won", Tenths::display(result.pointsWon)},
                                {"points", Tenths::display(standing.points)},
                                {"place", standing.place},

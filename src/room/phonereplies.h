@@ -31,6 +31,8 @@ QByteArray clock(int tenthsLeft);
 QByteArray paused(bool paused, int tenthsLeft);
 QByteArray joker(int side, const std::array<bool, 4>& removedSlots);
 QByteArray taken(int slot);
+// A Schätzfrage's number the room took, as it reads it: "157,5 Meter".
+QByteArray guessTaken(const QString& shown);
 struct Standing {
     int points = 0; // tenths
     int place = 1;

@@ -1,4 +1,6 @@
 #include "roomrecord.h"
+#include "estimate.h"
+#include <cmath>
 #include "answerorders.h"
 #include "roomcode.h"
 #include "roomlimits.h"
@@ -48,16 +50,50 @@ struct Reader {
         *out = v.toBool();
         return true;
     }
+    // A Schätzfrage's number: finite and within what a player may type.
+    bool real(const QJsonValue& v, double low, double high, double* out)
+    {
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !std::isfinite(d) || d < low || d > high)
+            return failed(QStringLiteral("Eine Zahl fehlt oder liegt außerhalb ihres Bereichs."));
+        *out = d;
+        return true;
+    }
 };
+
+// A question's kind, and a Schätzfrage's number, unit and tolerance; none kept: four answers.
+void kindJson(const Question& q, QJsonObject& o)
+{
+    if (q.kind == QuestionKind::Choice)
+        return;
+    o.insert("kind", int(q.kind));
+    o.insert("right", q.estimate.right);
+    o.insert("unit", q.estimate.unit);
+    o.insert("tolerance", q.estimate.tolerance);
+}
+
+bool readKind(Reader& r, const QJsonObject& o, Question* q)
+{
+    if (!o.contains("kind"))
+        return true;
+    int kind = 0;
+    if (!r.number(o.value("kind"), 1, 2, &kind) || !r.real(o.value("right"), -Estimate::MaxMagnitude, Estimate::MaxMagnitude, &q->estimate.right)
+        || !r.text(o.value("unit"), MaxShortText, &q->estimate.unit) || !r.real(o.value("tolerance"), 0, 100, &q->estimate.tolerance))
+        return false;
+    q->kind = QuestionKind(kind);
+    return true;
+}
 
 QJsonObject questionJson(const ClassQuestion& q)
 {
     QJsonArray answers;
     for (const QString& a : q.question.answers)
         answers.append(a);
-    return {{"number", q.question.number}, {"set", q.question.set}, {"category", q.question.category},
-            {"ownCategory", q.question.ownCategory}, {"text", q.question.text}, {"answers", answers},
-            {"layout", q.layout}, {"band", q.band}};
+    QJsonObject o{{"number", q.question.number}, {"set", q.question.set}, {"category", q.question.category},
+                  {"ownCategory", q.question.ownCategory}, {"text", q.question.text}, {"answers", answers},
+                  {"layout", q.layout}, {"band", q.band}};
+    kindJson(q.question, o);
+    return o;
 }
 
 bool readQuestion(Reader& r, const QJsonValue& v, ClassQuestion* q)
@@ -72,7 +108,8 @@ bool readQuestion(Reader& r, const QJsonValue& v, ClassQuestion* q)
     return r.number(o.value("number"), 0, 400, &q->question.number) && r.text(o.value("set"), MaxShortText, &q->question.set)
         && r.text(o.value("category"), MaxShortText, &q->question.category)
         && r.flag(o.value("ownCategory"), &q->question.ownCategory) && r.text(o.value("text"), MaxText, &q->question.text)
-        && r.number(o.value("layout"), 1, AnswerOrders::Count, &q->layout) && r.number(o.value("band"), 1, 20, &q->band);
+        && r.number(o.value("layout"), 1, AnswerOrders::Count, &q->layout) && r.number(o.value("band"), 1, 20, &q->band)
+        && readKind(r, o, &q->question);
 }
 
 // A round of a player as a short array: played, chosen (-1: none), tenths, points, joker, removed,
@@ -82,15 +119,23 @@ QJsonArray roundJson(const PlayerRound& r)
     int removed = 0;
     for (int i = 0; i < 4; ++i)
         removed |= r.removed[std::size_t(i)] ? 1 << i : 0;
-    return {r.played, r.chosen.value_or(-1), r.tenths, r.pointsWon, r.jokerUsed, removed, r.jokerSide};
+    QJsonArray a{r.played, r.chosen.value_or(-1), r.tenths, r.pointsWon, r.jokerUsed, removed, r.jokerSide};
+    if (r.guess) // a Schätzfrage's number, as an eighth
+        a.append(*r.guess);
+    return a;
 }
 
 bool readRound(Reader& r, const QJsonValue& v, PlayerRound* out)
 {
     const QJsonArray a = v.toArray();
     int chosen = -1, removed = 0;
-    if (!v.isArray() || a.size() != 7)
+    if (!v.isArray() || (a.size() != 7 && a.size() != 8))
         return r.failed(QStringLiteral("Eine Antwort ist unvollständig."));
+    if (double guess = 0; a.size() == 8) {
+        if (!r.real(a[7], -Estimate::MaxMagnitude, Estimate::MaxMagnitude, &guess))
+            return false;
+        out->guess = guess;
+    }
     if (!r.flag(a[0], &out->played) || !r.number(a[1], -1, 3, &chosen) || !r.number(a[2], 0, 100000, &out->tenths)
         || !r.number(a[3], 0, MaxPoints, &out->pointsWon) || !r.flag(a[4], &out->jokerUsed) || !r.number(a[5], 0, 15, &removed)
         || !r.number(a[6], -1, 1, &out->jokerSide))
@@ -99,7 +144,9 @@ bool readRound(Reader& r, const QJsonValue& v, PlayerRound* out)
         out->chosen = chosen;
     for (int i = 0; i < 4; ++i)
         out->removed[std::size_t(i)] = (removed >> i) & 1;
-    if ((!out->played && (out->chosen || out->jokerUsed || out->pointsWon)) || (out->pointsWon && !out->right())
+    // A guess wins by its closeness, within the tolerance or not.
+    if ((!out->played && (out->chosen || out->jokerUsed || out->pointsWon || out->guess))
+        || (out->pointsWon && !out->right() && !out->guess) || (out->guess && !out->chosen)
         || (removed != 0) != out->jokerUsed || (out->jokerSide >= 0) != out->jokerUsed || (removed & 1)
         || (out->chosen && out->removed[std::size_t(*out->chosen)]))
         return r.failed(QStringLiteral("Eine Antwort passt nicht zu ihrer Runde."));

@@ -27,8 +27,19 @@ struct PlayerRound {
     int jokerSide = -1;        // which of the two jokers, 0 the left; -1 none
     std::array<bool, 4> removed{}; // the answers the joker took away (A to D)
     bool played = false;       // false for the rounds before the player joined
+    std::optional<double> guess; // a Schätzfrage's number; chosen is 0 within the tolerance, else 1
 
     bool right() const { return chosen == 0; }
+};
+
+// A Schätzfrage's guess as the verdict shows it on the number line.
+struct RoundGuess {
+    int id = 0;
+    QString name;
+    double guess = 0;
+    int pointsWon = 0;    // tenths of a point
+    bool closest = false; // of the closest guesses of the round
+    bool right = false;   // within the tolerance
 };
 
 // A player in the room. The id is the seat: it stays the same through a reconnect.
@@ -90,6 +101,7 @@ struct RoundVerdict {
     int answered = 0;           // how many answered at all
     int of = 0;                 // how many played the round
     std::vector<RankEntry> topFive; // the five best of the ranking, with this round's points
+    std::vector<RoundGuess> guesses; // a Schätzfrage's, the closest first; none for other kinds
     std::vector<TeamRankEntry> teams; // every team by points; empty in a room without teams
 };
 

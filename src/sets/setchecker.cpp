@@ -2,6 +2,7 @@
 #include "setbudget.h"
 #include "fittingpart.h"
 #include "setheader.h"
+#include "setkinds.h"
 #include "setpictures.h"
 #include "settext.h"
 #include "textfaults.h"
@@ -95,7 +96,7 @@ struct Checking {
                                                                                        : FittingPart::told(field, text, maxLength(field), fits)));
     }
 
-    void texts(int line, const Texts& t)
+    void texts(int line, const Texts& t, const SetKinds::Row& kinds)
     {
         if (header.has(SetHeader::Category))
             emptyOrTooLong(line, t[SetHeader::Category], SetHeader::Category, SetField::Category,
@@ -103,6 +104,11 @@ struct Checking {
         if (header.has(SetHeader::Question))
             emptyOrTooLong(line, t[SetHeader::Question], SetHeader::Question, SetField::Question,
                            QStringLiteral("Die Frage ist zu lang für das Fragefeld"));
+        if (kinds.kind == QuestionKind::Estimate && !kinds.answers[0].isEmpty())
+            emptyOrTooLong(line, kinds.answers[0], SetHeader::Right, SetField::Answer,
+                           QStringLiteral("Die Zahl mit ihrer Einheit ist zu lang für das Antwortfeld"));
+        if (kinds.kind != QuestionKind::Choice)
+            return; // the kind's own rules told what its answers lack
         for (Column column : AnswerColumns)
             if (header.has(column))
                 emptyOrTooLong(line, t[column], column, SetField::Answer,
@@ -189,15 +195,18 @@ struct Checking {
         const qsizetype faultsBefore = faults.count();
         characters(row.line, row);
         const std::optional<int> r = header.has(SetHeader::Round) ? round(row.line, t[SetHeader::Round]) : std::nullopt;
-        texts(row.line, t);
-        sameAnswers(row.line, t);
+        const SetKinds::Row kinds = SetKinds::read(t);
+        for (const SetKinds::Fault& fault : kinds.faults)
+            faults.add(row.line, fault.column, fault.what);
+        texts(row.line, t, kinds);
+        if (kinds.kind == QuestionKind::Choice)
+            sameAnswers(row.line, t);
         if (r)
             sameQuestion(row.line, t[SetHeader::Question], *r);
         QuestionPicture shown = picture(row.line, t);
         if (faults.count() == faultsBefore)
             questions.append({r.value_or(0), t[SetHeader::Category], t[SetHeader::Question],
-                              {t[SetHeader::Right], t[SetHeader::Wrong1], t[SetHeader::Wrong2], t[SetHeader::Wrong3]},
-                              row.line, std::move(shown)});
+                              kinds.answers, row.line, std::move(shown), kinds.kind, kinds.estimate});
     }
 };
 

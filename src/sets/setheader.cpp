@@ -5,11 +5,13 @@ QString SetHeader::name(Column column)
     static const std::array<QString, ColumnCount> names = {
         QStringLiteral("Runde"), QStringLiteral("Kategorie"), QStringLiteral("Frage"), QStringLiteral("Richtig"),
         QStringLiteral("Falsch 1"), QStringLiteral("Falsch 2"), QStringLiteral("Falsch 3"),
-        QStringLiteral("Bild"), QStringLiteral("Bildtext")};
+        QStringLiteral("Bild"), QStringLiteral("Bildtext"), QStringLiteral("Art"), QStringLiteral("Einheit"),
+        QStringLiteral("Toleranz")};
     return names[std::size_t(column)];
 }
 
-bool SetHeader::isOptional(Column column) { return column == Category || column == Picture || column == PictureText; }
+// The category, a picture and what only some kinds of question use.
+bool SetHeader::isOptional(Column column) { return column == Category || column >= Picture; }
 
 SetHeader SetHeader::read(const QStringList& header)
 {

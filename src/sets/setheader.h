@@ -5,9 +5,10 @@
 #include <array>
 
 struct SetHeader {
-    enum Column { Round, Category, Question, Right, Wrong1, Wrong2, Wrong3, Picture, PictureText, ColumnCount };
+    enum Column { Round, Category, Question, Right, Wrong1, Wrong2, Wrong3, Picture, PictureText, Kind, Unit, Tolerance, ColumnCount };
     // The columns of a question's round and texts, Runde to Falsch 3: those the editor's table
-    // shows; a picture's columns stay in the file as they are, as other columns do.
+    // shows; a picture's columns and those of the kinds of question stay in the file as they are,
+    // as other columns do.
     static constexpr int TextColumnCount = Wrong3 + 1;
 
     // The field of each column, -1 where the header lacks it.

@@ -1,5 +1,7 @@
 #pragma once
 // One question of a player's set, as its row gives it, trimmed.
+#include "estimate.h"
+#include "questionkind.h"
 #include "questionpicture.h"
 #include <QString>
 #include <array>
@@ -11,4 +13,6 @@ struct SetQuestion {
     std::array<QString, 4> answers; // the right one first
     int line = 0;                   // its row in the spreadsheet
     QuestionPicture picture;        // none when the row names none
+    QuestionKind kind = QuestionKind::Choice; // Wahr/Falsch: "Wahr" or "Falsch" right, the other second
+    Estimate estimate;              // a Schätzfrage's number: answers[0] shows it
 };

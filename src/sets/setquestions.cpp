@@ -29,6 +29,8 @@ Question SetQuestions::asShown(const QString& setName, const SetQuestion& questi
     q.text = question.text;
     q.answers = question.answers;
     q.picture = question.picture;
+    q.kind = question.kind;
+    q.estimate = question.estimate;
     return q;
 }
 

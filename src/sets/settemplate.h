@@ -1,5 +1,6 @@
 #pragma once
-// The template of a set ("Vorlage"): the header and two example rows, ready to fill in, as
+// The template of a set ("Vorlage"): the header and an example row of each kind (two of four
+// answers, a Wahr/Falsch question, a Schätzfrage), ready to fill in, as
 // LibreOffice Calc and Excel open it (UTF-8 with a byte-order mark, semicolons, CR LF).
 #include <QByteArray>
 #include <QString>

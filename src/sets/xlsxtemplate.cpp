@@ -13,15 +13,22 @@ struct Column {
     const char* name;
     double width; // in characters, as the spreadsheet counts them
 };
-constexpr Column Columns[] = {{"Runde", 8},    {"Kategorie", 18}, {"Frage", 50},   {"Richtig", 20},
-                              {"Falsch 1", 20}, {"Falsch 2", 20},  {"Falsch 3", 20}};
+constexpr Column Columns[] = {{"Runde", 8},    {"Kategorie", 18}, {"Frage", 50},   {"Richtig", 20},  {"Falsch 1", 20},
+                              {"Falsch 2", 20}, {"Falsch 3", 20},  {"Art", 14},     {"Einheit", 12}, {"Toleranz", 10}};
+constexpr lxw_col_t ColumnCount = std::size(Columns);
 constexpr lxw_row_t LastRow = 5000; // the rows a set may have, below the header
 
-// Two questions to copy: the second leaves Kategorie empty, so round 9 shows its own.
-const char* const Examples[2][6] = {
-    {"Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza"},
-    {"", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main"}};
-constexpr double ExampleRounds[2] = {1, 9};
+// Questions to copy: the second leaves Kategorie empty, so round 9 shows its own; the third is a
+// statement, Wahr or Falsch; the fourth a Schätzfrage with its unit and tolerance (a number).
+const char* const Examples[4][9] = {
+    {"Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza", "", "", ""},
+    {"", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main", "", "", ""},
+    {"", "Die Donau fließt ins Schwarze Meer.", "Wahr", "", "", "", "Wahr/Falsch", "", ""},
+    {"", "Wie hoch ist der Kölner Dom?", "", "", "", "", "Schätzen", "Meter", ""}};
+constexpr double ExampleRounds[4] = {1, 9, 9, 9};
+// The Schätzfrage's right number and tolerance, written as numbers.
+constexpr lxw_row_t EstimateRow = 4;
+constexpr double EstimateRight = 157, EstimateTolerance = 10;
 
 // The rules of the second sheet; %1 to %3 are the lengths that always fit.
 const char* const Rules[] = {
@@ -33,6 +40,16 @@ const char* const Rules[] = {
     "Was immer passt: eine Kategorie bis %3 Zeichen, eine Antwort bis %2, eine Frage bis %1.",
     "Längere Texte passen, wenn ihre Buchstaben schmal sind (ein i braucht weniger Platz als ein W): "
     "die Tabelle warnt dann nur, und Kolibrix sagt beim Prüfen, wie viele Zeichen passen.",
+    "Art: leer oder „Auswahl“ für vier Antworten, „Wahr/Falsch“ oder „Schätzen“.",
+    "Wahr/Falsch: die Frage ist eine Aussage, Richtig ist „Wahr“ oder „Falsch“; die Spalten Falsch 1 bis 3 bleiben leer. "
+    "Gespielt wird mit zwei Antwortfeldern, ohne 50/50-Joker.",
+    "Schätzen: Richtig ist eine Zahl (157 oder 3,5; auch 3.5), Einheit darf leer bleiben (z. B. Meter), "
+    "Toleranz ist 0 bis 100 Prozent, leer heißt 10. Falsch 1 bis 3 bleiben leer. Im Spiel und beim Üben wird die Zahl "
+    "eingetippt; richtig ist sie, wenn sie höchstens die Toleranz von der richtigen Zahl abweicht.",
+    "Im Klassenquiz gewinnt die nächste Schätzung alle Punkte der Runde, eine innerhalb der Toleranz auch; "
+    "weiter entfernte weniger, bis keine mehr, wenn die Schätzung um die richtige Zahl selbst (und die Toleranz) daneben liegt. "
+    "Dann zählt wie immer, wie schnell geantwortet wurde.",
+    "Einheit und Toleranz gibt es nur bei Schätzfragen.",
     "Dieselbe Frage steht in einer Runde nur einmal. Höchstens 5.000 Fragen.",
     "Speichere die Tabelle als .xlsx, .ods oder .csv und hol sie mit „Importieren…“ herein."};
 
@@ -84,17 +101,19 @@ void fillQuestions(lxw_workbook* book)
     format_set_bold(bold);
     lxw_format* wrapped = workbook_add_format(book);
     format_set_text_wrap(wrapped);
-    for (lxw_col_t c = 0; c < 7; ++c) {
+    for (lxw_col_t c = 0; c < ColumnCount; ++c) {
         worksheet_set_column(sheet, c, c, Columns[c].width, c == 2 ? wrapped : nullptr);
         worksheet_write_string(sheet, 0, c, Columns[c].name, bold);
     }
     worksheet_freeze_panes(sheet, 1, 0);
-    for (lxw_row_t r = 0; r < 2; ++r) {
+    for (lxw_row_t r = 0; r < std::size(Examples); ++r) {
         worksheet_write_number(sheet, r + 1, 0, ExampleRounds[r], nullptr);
-        for (lxw_col_t c = 1; c < 7; ++c)
+        for (lxw_col_t c = 1; c < ColumnCount; ++c)
             if (*Examples[r][c - 1])
                 worksheet_write_string(sheet, r + 1, c, Examples[r][c - 1], c == 2 ? wrapped : nullptr);
     }
+    worksheet_write_number(sheet, EstimateRow, 3, EstimateRight, nullptr);
+    worksheet_write_number(sheet, EstimateRow, 9, EstimateTolerance, nullptr);
     guard(sheet);
 }
 

@@ -102,11 +102,14 @@ TEST_F(PlayedBefore, AHistoryWithoutBoxesGetsTheBoxesItsGamesGaveAsTheyWerePlaye
             ASSERT_TRUE(history.store(game));
         expectBoxes(history, "as played");
     }
-    // The file as the game before boxes wrote it: version 2, the same tables but the boxes and
-    // the Klassenquiz's.
+    // The file as the game before boxes wrote it: version 2, the same tables but the boxes,
+    // the Klassenquiz's and the kinds of question.
     for (const char* table : {"boxes", "class_team_players", "class_teams", "class_answers", "class_players",
                               "class_rounds", "class_games", "class_room"})
         inspect(path, QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    for (const char* column : {"shown DROP COLUMN kind", "shown DROP COLUMN right_number", "shown DROP COLUMN unit",
+                               "shown DROP COLUMN tolerance", "rounds DROP COLUMN guess"})
+        inspect(path, QStringLiteral("ALTER TABLE %1").arg(QLatin1String(column)));
     inspect(path, QStringLiteral("PRAGMA user_version = 2"));
     ASSERT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'boxes'")), QStringList{"0"});
 

@@ -203,7 +203,9 @@ TEST_F(Version3Migration, AClassGameGoesInBesideTheGamesKept)
 // A history of version 4, as the game wrote it when every class game had twenty rounds, taken to
 // version 5: the games and the class game kept row for row, and a class game of any length goes
 // in beside them. The file is made from tests/history/version4-history.sql, a dump of one the
-// game of version 4 wrote, its class game added as that game stored one.
+// game of version 4 wrote, its class game added as that game stored one. Every question kept
+// is one of four answers; games with a Wahr/Falsch question and a Schätzfrage go in beside them
+// with the kind, the right number and the guess.
 struct Version4Migration : HistoryFolder {
     void SetUp() override
     {
@@ -255,6 +257,91 @@ TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT MAX(round) FROM class_answers")), QStringList{"23"});
     ASSERT_TRUE(history.clear());
     EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_answers")), QStringList{"0"});
+}
+
+TEST_F(Version4Migration, EveryQuestionKeptIsOneOfFourAnswers)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    for (const GameSummary& game : history.games()) {
+        SCOPED_TRACE(game.id);
+        std::vector<RoundRecord> rounds = game.classGame ? history.classGame(game.id)->rounds : history.rounds(game.id);
+        ASSERT_FALSE(rounds.empty());
+        for (const RoundRecord& r : rounds) {
+            EXPECT_EQ(r.kind, QuestionKind::Choice);
+            EXPECT_FALSE(r.guess.has_value());
+        }
+        if (game.classGame)
+            for (const ClassPlayerResult& p : history.classGame(game.id)->players)
+                for (const ClassAnswer& a : p.answers)
+                    EXPECT_FALSE(a.guess.has_value());
+    }
+}
+
+TEST_F(Version4Migration, AGameKeepsEachKindTheGuessAndTheRightNumber)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    PlayedGame game = setGame(QStringLiteral("Ida"), 10, QStringLiteral("Klasse 7b"),
+                              {QStringLiteral("Die Erde ist rund."), QStringLiteral("Wie hoch ist der Kölner Dom?"),
+                               QStringLiteral("Wie lang ist der Rhein?")},
+                              "RRW");
+    RoundRecord& trueFalse = game.rounds[0];
+    trueFalse.kind = QuestionKind::TrueFalse;
+    trueFalse.answers = {QStringLiteral("Wahr"), QStringLiteral("Falsch"), QString(), QString()};
+    RoundRecord& close = game.rounds[1];
+    close.kind = QuestionKind::Estimate;
+    close.estimate = {157, QStringLiteral("Meter"), 5};
+    close.answers = {QStringLiteral("157 Meter"), QString(), QString(), QString()};
+    close.guess = 150.5;
+    RoundRecord& far = game.rounds[2];
+    far.kind = QuestionKind::Estimate;
+    far.estimate = {1233, QStringLiteral("km"), 10};
+    far.answers = {QStringLiteral("1233 km"), QString(), QString(), QString()};
+    far.guess = -3;
+    ASSERT_TRUE(history.store(game));
+
+    const std::vector<GameSummary> games = history.games(QStringLiteral("Ida"));
+    ASSERT_EQ(games.size(), 1u);
+    const std::vector<RoundRecord> rounds = history.rounds(games[0].id);
+    ASSERT_EQ(rounds.size(), 3u);
+    EXPECT_EQ(rounds[0].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(rounds[0].answers[1], QStringLiteral("Falsch"));
+    EXPECT_FALSE(rounds[0].guess.has_value());
+    EXPECT_EQ(rounds[1].kind, QuestionKind::Estimate);
+    EXPECT_DOUBLE_EQ(rounds[1].estimate.right, 157);
+    EXPECT_EQ(rounds[1].estimate.unit, QStringLiteral("Meter"));
+    EXPECT_DOUBLE_EQ(rounds[1].estimate.tolerance, 5);
+    EXPECT_EQ(rounds[1].guess, 150.5);
+    EXPECT_EQ(rounds[2].guess, -3.0);
+    EXPECT_EQ(rounds[2].estimate.unit, QStringLiteral("km"));
+}
+
+// A class Schätzfrage keeps each player's guess, and its question its right number and tolerance.
+TEST_F(Version4Migration, AClassGameKeepsEachGuess)
+{
+    GameHistory history(path);
+    ASSERT_EQ(history.open(), HistoryFile::State::Writable);
+    ClassGame game = classFixture({{QStringLiteral("Mia"), 1, 500, "ABAAAAAAAAAAAAAAAAAA"}, {QStringLiteral("Leo"), 2, 0, "-BBBBBBBBBBBBBBBBBBB"}});
+    RoundRecord& round = game.rounds[0];
+    round.kind = QuestionKind::Estimate;
+    round.estimate = {157, QStringLiteral("Meter"), 2.5};
+    round.answers = {QStringLiteral("157 Meter"), QString(), QString(), QString()};
+    game.players[0].answers[0].guess = 150.25;
+    game.players[1].answers[0].chosen.reset(); // no guess at all
+    ASSERT_TRUE(history.storeClassGame(game));
+    const std::vector<GameSummary> games = history.games();
+    const auto stored = std::find_if(games.begin(), games.end(), [](const GameSummary& g) { return g.classGame && g.players == 2 && g.id > 1; });
+    ASSERT_NE(stored, games.end());
+    const std::optional<ClassGame> kept = history.classGame(stored->id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->rounds[0].kind, QuestionKind::Estimate);
+    EXPECT_DOUBLE_EQ(kept->rounds[0].estimate.tolerance, 2.5);
+    EXPECT_EQ(kept->players[0].answers[0].guess, 150.25);
+    EXPECT_FALSE(kept->players[1].answers[0].guess.has_value());
+    EXPECT_FALSE(kept->players[0].answers[1].guess.has_value());
+    const std::vector<ClassRoundTally> tallies = ClassRoundTally::of(*kept);
+    EXPECT_EQ(tallies[0].guesses, std::vector<double>{150.25});
 }
 
 // A class game of version 4 had no teams: it reads back with none, and a game played in teams

@@ -1,4 +1,5 @@
-// A host without a window for the browser test: opens a room with the fixed rounds and takes
+// A host without a window for the browser test: opens a room with the fixed rounds (with
+// "--kinds" the rounds of kindrounds.h) and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
 // "players", "returning": the name waiting to come back, "letin", "keepout"; the lesson's
 // "noclock" in the lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the
@@ -7,7 +8,7 @@
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
-#include "roomfixture.h"
+#include "kindrounds.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -22,9 +23,11 @@ namespace {
 QByteArray playersLine(const ClassRoom& room)
 {
     QJsonArray list;
-    for (const RoomPlayer& p : room.players())
+    for (const RoomPlayer& p : room.players()) {
+        const PlayerRound* mine = room.round() > 0 ? &p.rounds[std::size_t(room.round() - 1)] : nullptr;
         list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
-                                {"team", p.team}});
+                                {"team", p.team}, {"guess", mine && mine->guess ? QJsonValue(*mine->guess) : QJsonValue()}});
+    }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
         .toJson(QJsonDocument::Compact);
@@ -80,7 +83,7 @@ int main(int argc, char** argv)
     Random random(5);
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
-    std::vector<ClassQuestion> rounds = fixedRounds();
+    std::vector<ClassQuestion> rounds = app.arguments().contains(QStringLiteral("--kinds")) ? kindRounds() : fixedRounds();
     if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--bild")); at > 0) {
         QFile file(app.arguments().value(at + 1));
         if (!file.open(QIODevice::ReadOnly))

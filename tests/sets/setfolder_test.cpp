@@ -94,10 +94,10 @@ TEST_F(Folder, TheTemplateReadsBackAsAPlayableSet)
     ASSERT_TRUE(SetTemplate::write(path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBFRunde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\r\n"));
+    EXPECT_TRUE(file.readAll().startsWith("\xEF\xBB\xBFRunde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Art;Einheit;Toleranz\r\n"));
     const QuestionSet set = QuestionSet::read(path, {});
     EXPECT_TRUE(set.playable()) << set.faults.join(u'\n').toStdString();
-    EXPECT_EQ(set.questions.size(), 2);
+    EXPECT_EQ(set.questions.size(), 4); // two of four answers, a Wahr/Falsch question, a Schätzfrage
     EXPECT_FALSE(SetTemplate::write(dir.filePath(QStringLiteral("kein/ordner/Vorlage.csv"))));
 }
 

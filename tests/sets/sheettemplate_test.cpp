@@ -1,4 +1,4 @@
-// The .xlsx template: read back it is the header and two questions without a fault, and
+// The .xlsx template: read back it is the header and a question of each kind without a fault, and
 // LibreOffice (where it is installed) opens it to the same rows and refuses a round 21 in it.
 #include "printing.h"
 #include "csvrows.h"
@@ -16,9 +16,11 @@
 
 namespace {
 
-const QStringList Header = {"Runde", "Kategorie", "Frage", "Richtig", "Falsch 1", "Falsch 2", "Falsch 3"};
-const QStringList First = {"1", "Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza"};
-const QStringList Second = {"9", "", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main"};
+const QStringList Header = {"Runde", "Kategorie", "Frage", "Richtig", "Falsch 1", "Falsch 2", "Falsch 3", "Art", "Einheit", "Toleranz"};
+const QStringList First = {"1", "Hauptstädte", "Wie heißt die Hauptstadt von Frankreich?", "Paris", "Lyon", "Marseille", "Nizza", "", "", ""};
+const QStringList Second = {"9", "", "Welcher Fluss fließt durch Wien?", "Donau", "Rhein", "Elbe", "Main", "", "", ""};
+const QStringList TrueFalseExample = {"9", "", "Die Donau fließt ins Schwarze Meer.", "Wahr", "", "", "", "Wahr/Falsch", "", ""};
+const QStringList EstimateExample = {"9", "", "Wie hoch ist der Kölner Dom?", "157", "", "", "", "Schätzen", "Meter", "10"};
 
 QStringList fieldsOf(const QList<CsvRow>& rows, int i) { return i < rows.size() ? rows[i].fields : QStringList(); }
 
@@ -28,19 +30,25 @@ struct XlsxTemplate : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(SetTemplate::write(path)); }
 };
 
-TEST_F(XlsxTemplate, ReadsBackAsTheHeaderAndTwoQuestions)
+TEST_F(XlsxTemplate, ReadsBackAsTheHeaderAndAQuestionOfEachKind)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const SheetRows::Read read = SheetRows::read(file.readAll());
     ASSERT_EQ(read.fault, QString());
-    ASSERT_EQ(read.rows.size(), 3);
+    ASSERT_EQ(read.rows.size(), 5);
     EXPECT_EQ(read.rows[0].fields, Header);
     EXPECT_EQ(read.rows[1].fields, First);
     EXPECT_EQ(read.rows[2].fields, Second);
+    EXPECT_EQ(read.rows[3].fields, TrueFalseExample);
+    EXPECT_EQ(read.rows[4].fields, EstimateExample);
     const QuestionSet set = QuestionSet::read(path, {});
     EXPECT_EQ(set.faults, QStringList());
     EXPECT_EQ(set.rounds(), QList<int>({1, 9}));
+    ASSERT_EQ(set.questions.size(), 4);
+    EXPECT_EQ(set.questions[2].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(set.questions[3].kind, QuestionKind::Estimate);
+    EXPECT_EQ(set.questions[3].answers[0], "157 Meter");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("Meine Fragen.xlsx")}));
 }
 
@@ -99,10 +107,12 @@ TEST_F(XlsxTemplate, OpensInLibreOfficeAsTheSameRows)
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const std::optional<QList<CsvRow>> rows = CsvRows::read(csv.readAll());
     ASSERT_TRUE(rows);
-    ASSERT_EQ(rows->size(), 3);
+    ASSERT_EQ(rows->size(), 5);
     EXPECT_EQ(fieldsOf(*rows, 0), Header);
     EXPECT_EQ(fieldsOf(*rows, 1), First);
     EXPECT_EQ(fieldsOf(*rows, 2), Second);
+    EXPECT_EQ(fieldsOf(*rows, 3), TrueFalseExample);
+    EXPECT_EQ(fieldsOf(*rows, 4), EstimateExample);
 }
 
 // LibreOffice keeps the rule on Runde as its own: whole numbers from 1 to 20, anything else

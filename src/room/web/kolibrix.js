@@ -74,6 +74,31 @@
     const locked = answered || pending || paused;
     for (let s = 0; s < 4; ++s) $("slot" + s).disabled = locked || $("slot" + s).classList.contains("removed");
     for (let j = 0; j < 2; ++j) $("joker" + j).disabled = locked || jokerThisRound || $("joker" + j).dataset.spent === "1";
+    $("guess").disabled = locked;
+    $("guessButton").disabled = locked;
+  }
+
+  // The round's kind: four answers, two (Wahr/Falsch, on the top places), or a number typed in
+  // with its unit; neither of the last two has a joker.
+  function showKind(m) {
+    const estimate = m.kind === "estimate";
+    const choice = !m.kind || m.kind === "choice";
+    document.querySelector(".answers").hidden = estimate;
+    document.querySelector(".jokers").hidden = !choice;
+    for (const s of [2, 3]) $("slot" + s).hidden = m.kind === "truefalse";
+    $("guessForm").hidden = !estimate;
+    if (!estimate) return;
+    $("guessUnit").textContent = m.unit || "";
+    $("guessLabel").textContent = m.unit ? "Deine Schätzung in " + m.unit : "Deine Schätzung";
+    if (m.guess) say("Deine Schätzung: " + m.guess);
+    else $("guess").value = "";
+  }
+
+  // A Schätzfrage's verdict: the guess beside the right number, and what its closeness won.
+  function showGuessVerdict(m) {
+    if (!m.guess) return;
+    $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer + " · Deine Schätzung: " + m.guess;
+    $("won").textContent = "+" + m.won + " Punkte";
   }
   function say(text) { $("roundMessage").textContent = text; }
 
@@ -94,6 +119,7 @@
       b.classList.toggle("chosen", m.answered === s);
     }
     for (let j = 0; j < 2; ++j) $("joker" + j).dataset.spent = m.jokers[j] ? "1" : "0";
+    showKind(m);
     enableTaps();
     $("pausedText").hidden = !paused;
     showTime();
@@ -118,6 +144,7 @@
     $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer;
     $("won").textContent = m.right ? "+" + m.won + " Punkte" : (m.answered ? "Keine Punkte" : "Keine Antwort");
     $("standing").textContent = "Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte";
+    showGuessVerdict(m);
     show("verdict");
   }
 
@@ -205,7 +232,13 @@
       for (const s of m.removed) $("slot" + s).classList.add("removed");
       enableTaps();
     },
-    taken(m) { answered = true; pending = false; $("slot" + m.slot).classList.add("chosen"); say(""); enableTaps(); },
+    taken(m) {
+      answered = true;
+      pending = false;
+      if (m.slot >= 0) $("slot" + m.slot).classList.add("chosen");
+      say(m.guess ? "Deine Schätzung: " + m.guess : "");
+      enableTaps();
+    },
     verdict: showVerdict,
     end: showEnd,
     teams: showTeams,
@@ -284,6 +317,13 @@
       enableTaps();
     });
   }
+  $("guessForm").addEventListener("submit", (event) => {
+    event.preventDefault();
+    if (answered || pending || paused) return;
+    pending = send({ type: "guess", token: token(), round: round, text: $("guess").value });
+    say(pending ? "Schätzung wird gesendet …" : "Keine Verbindung zum Raum. Bitte noch einmal senden.");
+    enableTaps();
+  });
   for (let j = 0; j < 2; ++j) {
     $("joker" + j).addEventListener("click", () => {
       if (answered || pending || paused || jokerThisRound) return;

@@ -1,6 +1,7 @@
 // The Klassenquiz's rounds on the game's board: the question with its clock, how many have
 // answered, the pause, "Klassenquiz beenden?", and the verdict.
 #include "classview.h"
+#include "classestimates.h"
 #include "loadquestion.h"
 #include "screenstate.h"
 #include "tenths.h"
@@ -25,9 +26,12 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     ui_.window->setFocus();
     ui_.timers.classClock->start();
     QStringList words{QStringLiteral("Runde %1, %2: %3").arg(round).arg(question.question.category, question.question.text)};
-    for (int slot = 0; slot < 4; ++slot)
-        if (const Label* field = board_.fieldAt(slot))
-            words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
+    if (question.question.kind == QuestionKind::Estimate)
+        words << QStringLiteral("Schätzfrage: Die Zahl wird auf dem Telefon eingegeben.");
+    else // a Wahr/Falsch question has two answers, on the top places
+        for (int slot = 0; slot < 4; ++slot)
+            if (const Label* field = board_.fieldAt(slot); field && !field->shownText().isEmpty())
+                words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
     ui_.notice->announce(words.join(QLatin1Char(' ')));
 }
 
@@ -117,6 +121,8 @@ void ClassView::showVerdict(const RoundVerdict& verdict)
     playCue(verdict.of > 0 && right * 2 > verdict.of ? Cue::Right : Cue::Wrong);
     QStringList words{QStringLiteral("Richtig ist: %1.").arg(verdict.question.question.answers[0]),
                       QStringLiteral("%1 von %2 richtig.").arg(right).arg(verdict.of)};
+    if (const QString closest = ClassEstimates::show(*ui_.estimate.classGuesses, verdict); !closest.isEmpty())
+        words << closest;
     if (!verdict.topFive.empty())
         words << QStringLiteral("Vorn: %1 mit %2 Punkten.").arg(verdict.topFive.front().name,
                                                                  Tenths::display(verdict.topFive.front().points));

@@ -24,6 +24,7 @@
 #include <QTreeView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include "numberline.h"
 #include <QTimer>
 #include <array>
 
@@ -191,6 +192,18 @@ struct PracticeScreen {
     Image* endButton = nullptr;             // "zurück"
 };
 
+// A Schätzfrage on the board, where the answers stand: the box the number is typed into, its
+// unit beside it, and the line under it that says how to answer or why a number was refused.
+struct EstimateScreen {
+    QLineEdit* box = nullptr;
+    Label* unit = nullptr;                  // "Meter"
+    Label* note = nullptr;                  // "Zahl eingeben, dann Enter." or "„abc“ ist keine Zahl."
+    // Where the bottom answers stand: why the jokers are blocked on a Wahr/Falsch or a Schätzfrage.
+    Label* jokerNote = nullptr;
+    // A class round's Schätzfrage after its end: every guess on a line beside the right number.
+    NumberLine* classGuesses = nullptr;
+};
+
 // The Klassenquiz: the lobby the phones join, the round on the game's board with how many have
 // answered, the verdict with the counts and the five best, the question whether to end it, and
 // the end with the ranking.
@@ -292,6 +305,7 @@ struct Elements {
     SetsScreen sets;
     SetEditorScreen editor;
     PracticeScreen practice;
+    EstimateScreen estimate;
     ClassScreen klass;
     ClassTeamsScreen teams; // the Klassenquiz's teams
     ClassResumeScreen classResume;

@@ -1,4 +1,5 @@
 #include "practiceview.h"
+#include "units.h"
 #include "gamehistory.h"
 #include "loadquestion.h"
 #include "roundtable.h"
@@ -17,8 +18,9 @@ QString remainText(int wrong)
 }
 
 PracticeView::PracticeView(Elements& ui, AnswerBoard& board, GameHistory& history, Random& random, CuePlayer& cues,
-                           SetQuestions sets)
-    : ui_(ui), board_(board), history_(history), random_(random), cues_(cues), sets_(std::move(sets)), practice_(random)
+                           SetQuestions sets, EstimateEntry& estimates)
+    : ui_(ui), board_(board), history_(history), random_(random), cues_(cues), sets_(std::move(sets)), estimates_(estimates),
+      practice_(random)
 {
     connect(&practice_, &Practice::answered, this,
             [this](const Question& question, bool right) { history_.storePracticeAnswer(question, right); });
@@ -98,7 +100,14 @@ void PracticeView::showQuestion()
     board_.applyLayout(practice_.layout());
     loadQuestion(ui_.play, practice_.question());
     ui_.practice.progress->setCaption(QStringLiteral("Üben: Frage %1 von %2").arg(practice_.index() + 1).arg(practice_.count()));
+    const Question& question = practice_.question();
+    if (question.kind == QuestionKind::Estimate) {
+        estimates_.prepare(question.estimate);
+        ui_.play.answerFields[Game::B]->setCaption(QString());
+    }
     ui_.screens->show(Screen::Practice);
+    if (question.kind == QuestionKind::Estimate)
+        estimates_.focus();
 }
 
 void PracticeView::answerWith(Label* field)
@@ -111,20 +120,36 @@ void PracticeView::answerWith(Label* field)
         const std::optional<Practice::Verdict> verdict = practice_.answer(AnswerLayouts::Slot(slot));
         if (!verdict)
             return;
-        lastRight_ = verdict->right;
-        const auto chosen = Game::Answer(std::find(ui_.play.answerFields.begin(), ui_.play.answerFields.end(), field)
-                                         - ui_.play.answerFields.begin());
-        board_.showVerdict(chosen);
-        if (!lastRight_)
-            board_.showRightAnswer();
-        ui_.practice.rightAnswer->setCaption(QStringLiteral("Richtig ist: %1").arg(verdict->rightAnswer));
-        if (ui_.newGame.soundBox->isChecked())
-            cues_.playCue(lastRight_ ? Cue::Right : Cue::Wrong);
-        ui_.screens->show(Screen::PracticeAnswered);
-        ui_.notice->announce(lastRight_ ? QStringLiteral("Richtig.")
-                                        : QStringLiteral("Falsch. Richtig ist: %1.").arg(verdict->rightAnswer));
+        showVerdict(*verdict, Game::Answer(std::find(ui_.play.answerFields.begin(), ui_.play.answerFields.end(), field)
+                                           - ui_.play.answerFields.begin()));
         return;
     }
+}
+
+void PracticeView::estimateWith(double guess)
+{
+    if (ui_.screens->current() != Screen::Practice)
+        return;
+    if (const std::optional<Practice::Verdict> verdict = practice_.estimate(guess)) {
+        // The guess stands beside the right number, in the colour of its verdict.
+        ui_.play.answerFields[Game::B]->setCaption(estimates_.guessText(guess));
+        showVerdict(*verdict, verdict->right ? Game::A : Game::B);
+        if (verdict->right)
+            ui_.play.answerFields[Game::B]->setBackColor(bgrColor(Colours::Green));
+    }
+}
+
+void PracticeView::showVerdict(const Practice::Verdict& verdict, Game::Answer chosen)
+{
+    lastRight_ = verdict.right;
+    board_.showVerdict(chosen);
+    if (!lastRight_)
+        board_.showRightAnswer();
+    ui_.practice.rightAnswer->setCaption(QStringLiteral("Richtig ist: %1").arg(verdict.rightAnswer));
+    if (ui_.newGame.soundBox->isChecked())
+        cues_.playCue(lastRight_ ? Cue::Right : Cue::Wrong);
+    ui_.screens->show(Screen::PracticeAnswered);
+    ui_.notice->announce(lastRight_ ? QStringLiteral("Richtig.") : QStringLiteral("Falsch. Richtig ist: %1.").arg(verdict.rightAnswer));
 }
 
 void PracticeView::next()

@@ -5,6 +5,7 @@
 // "Richtig ist: ..." until "Weiter"; after the last, how many were right with "Noch mal" and
 // "zurück". Each answer moves its question's box in the history; nothing else is written.
 #include "answerboard.h"
+#include "estimateentry.h"
 #include "elements.h"
 #include "practice.h"
 #include "practicechoice.h"
@@ -23,13 +24,14 @@ public:
     using SetQuestions = std::function<std::vector<std::pair<QString, std::vector<Question>>>()>;
 
     PracticeView(Elements& ui, AnswerBoard& board, GameHistory& history, Random& random, CuePlayer& cues,
-                 SetQuestions sets);
+                 SetQuestions sets, EstimateEntry& estimates);
 
     void openChoice();            // "Üben" on the statistics panel
     void closeChoice();           // "zurück" on the choice
     void startChosen();           // "OK", or Enter or a double click on a choice
     void startCategory(int round); // a bar of the category chart, 1 to 20
     void answerWith(Label* field);
+    void estimateWith(double guess); // a Schätzfrage's number, Enter in its box
     void next();                  // "Weiter"
     void again();                 // "Noch mal"
     void end();                   // Esc, or "zurück" after the last question
@@ -46,6 +48,7 @@ private:
     void start(const PracticeChoice& choice);
     void showQuestion();
     void showSummary();
+    void showVerdict(const Practice::Verdict& verdict, Game::Answer chosen);
     void keepBoard();
     void restoreBoard();
 
@@ -55,6 +58,7 @@ private:
     Random& random_;
     CuePlayer& cues_;
     SetQuestions sets_;
+    EstimateEntry& estimates_;
     Practice practice_;
     std::vector<PracticeChoice> choices_; // by the rows of the choice's list
     std::optional<PracticeChoice> current_;

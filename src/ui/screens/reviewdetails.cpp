@@ -32,6 +32,8 @@ void ReviewDetails::showClassRound(const ClassRoundTally& tally)
     tally_ = tally;
     caption_ = QStringLiteral("Runde %1 · %2").arg(tally.round.round).arg(tally.round.category);
     note_ = QStringLiteral("%1 von %2 richtig.").arg(tally.right()).arg(tally.played);
+    if (const QString guessed = ReviewWords::guesses(tally.round, tally.guesses); !guessed.isEmpty())
+        note_ += QLatin1Char(' ') + guessed;
     if (const int none = tally.played - tally.answered(); none > 0)
         note_ += none == 1 ? QStringLiteral(" 1 ohne Antwort.") : QStringLiteral(" %1 ohne Antwort.").arg(none);
     setAccessibleName(spokenText());
@@ -62,6 +64,8 @@ void ReviewDetails::showRound(const std::optional<RoundRecord>& round)
     if (round_) {
         caption_ = QStringLiteral("Runde %1 · %2").arg(round_->round).arg(round_->category);
         note_ = verdict(*round_);
+        if (round_->guess)
+            note_ += QStringLiteral(" Geschätzt: %1.").arg(ReviewWords::chosen(*round_));
         if (round_->jokerUsed)
             note_ += QStringLiteral(" Der Joker nahm %1 weg.").arg(ReviewWords::removedAnswers(*round_));
     } else {

@@ -87,7 +87,7 @@ QString ReviewRow::text(ReviewColumn column) const
     case ReviewColumn::Round: return QString::number(record_.round);
     case ReviewColumn::Category: return record_.category;
     case ReviewColumn::Question: return record_.question;
-    case ReviewColumn::Chosen: return record_.chosen ? record_.answers[static_cast<std::size_t>(*record_.chosen)] : ReviewWords::timeRanOut();
+    case ReviewColumn::Chosen: return ReviewWords::chosen(record_);
     case ReviewColumn::Right: return record_.answers[0];
     case ReviewColumn::Joker: return record_.jokerUsed ? QStringLiteral("50/50") : QString();
     case ReviewColumn::Points: return Tenths::display(record_.pointsWon);

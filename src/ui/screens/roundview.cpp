@@ -2,11 +2,13 @@
 #include "artwork.h"
 #include "endresult.h"
 #include "highscorepanel.h"
+#include "jokerrule.h"
 #include "loadquestion.h"
 #include "panels.h"
 #include "roundtable.h"
 #include "screenstate.h"
 #include "tenths.h"
+#include "units.h"
 #include <algorithm>
 
 const QString RoundView::NextTryText = QStringLiteral("Dein Nächster Versuch. Tja das Quiz ist schwer, nicht wahr?");
@@ -17,8 +19,9 @@ const std::array<QString, 3> RoundView::WinMessages = {
 };
 
 RoundView::RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services,
-                     const ChosenHighscores& highscores)
-    : ui_(ui), play_(ui.play), game_(game), board_(board), bar_(bar), services_(services), highscores_(highscores)
+                     const ChosenHighscores& highscores, EstimateEntry& estimates)
+    : ui_(ui), play_(ui.play), game_(game), board_(board), bar_(bar), services_(services), highscores_(highscores),
+      estimates_(estimates)
 {
     connectGame();
 }
@@ -28,13 +31,10 @@ void RoundView::connectGame()
     connect(&game_, &Game::phaseChanged, this, &RoundView::runTimers);
     connect(&game_, &Game::started, this, &RoundView::showStart);
     connect(&game_, &Game::roundSetUp, this, &RoundView::showRoundSetUp);
-    connect(&game_, &Game::questionShown, this, [this] { ui_.screens->show(Screen::Question); });
+    connect(&game_, &Game::questionShown, this, &RoundView::showQuestion);
     connect(&game_, &Game::ticked, this, &RoundView::showTick);
     connect(&game_, &Game::timedOut, ui_.screens, &ScreenState::refresh); // the time bar goes
-    connect(&game_, &Game::answerGiven, this, [this](Game::Answer answer) {
-        board_.showVerdict(answer);
-        ui_.screens->refresh();
-    });
+    connect(&game_, &Game::answerGiven, this, &RoundView::showAnswer);
     connect(&game_, &Game::questionClosed, this, [this] { board_.disableFields(); });
     connect(&game_, &Game::outcome, this, &RoundView::playOutcome);
     connect(&game_, &Game::roundWon, this, &RoundView::showRoundWon);
@@ -53,6 +53,36 @@ void RoundView::answerWith(Label* field)
 {
     const auto found = std::find(play_.answerFields.begin(), play_.answerFields.end(), field);
     game_.answer(Game::Answer(found - play_.answerFields.begin()));
+}
+
+void RoundView::estimateWith(double guess)
+{
+    if (ui_.screens->current() == Screen::Question)
+        game_.estimate(guess);
+}
+
+void RoundView::showQuestion()
+{
+    const Question& question = game_.question();
+    if (question.kind == QuestionKind::Estimate) {
+        estimates_.prepare(question.estimate);
+        play_.answerFields[Game::B]->setCaption(QStringLiteral("Keine Schätzung"));
+    }
+    ui_.screens->show(Screen::Question);
+    if (question.kind == QuestionKind::Estimate)
+        estimates_.focus();
+}
+
+// A Schätzfrage's guess stands beside the right number, in the colour of its verdict.
+void RoundView::showAnswer(Game::Answer answer)
+{
+    const RoundRecord& round = game_.record().back();
+    if (round.guess)
+        play_.answerFields[Game::B]->setCaption(estimates_.guessText(*round.guess));
+    board_.showVerdict(answer);
+    if (round.guess && answer == Game::A)
+        play_.answerFields[Game::B]->setBackColor(bgrColor(Colours::Green));
+    ui_.screens->refresh();
 }
 
 void RoundView::useJoker(Image* joker) { game_.useJoker(joker == play_.leftJoker ? Game::Left : Game::Right); }
@@ -88,6 +118,7 @@ void RoundView::showStart()
     play_.maxPoints->setCaption(QString::fromUtf8(RoundTable::row(1).MaxPointsText));
     loadQuestion(play_, game_.question());
     board_.setJokersUsable();
+    JokerRule::apply(play_, ui_.estimate.jokerNote, game_.question().kind);
     board_.applyLayout(game_.layout());
 }
 
@@ -98,6 +129,7 @@ void RoundView::showRoundSetUp()
     bar_.reset();
     board_.resetFields();
     loadQuestion(play_, game_.question());
+    JokerRule::apply(play_, ui_.estimate.jokerNote, game_.question().kind);
     play_.pointsToWin->setCaption(Tenths::display(game_.pointsToWin()));
     play_.roundNumber->setCaption(QString::number(round));
     play_.maxPoints->setCaption(QString::fromUtf8(RoundTable::row(round).MaxPointsText));

@@ -6,6 +6,7 @@
 #include "elements.h"
 #include "game.h"
 #include "chosenhighscores.h"
+#include "estimateentry.h"
 #include "timebar.h"
 #include "services.h"
 #include <QObject>
@@ -13,12 +14,14 @@
 class RoundView : public QObject {
     Q_OBJECT
 public:
-    RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const ChosenHighscores& highscores);
+    RoundView(Elements& ui, Game& game, AnswerBoard& board, TimeBar& bar, Services& services, const ChosenHighscores& highscores,
+              EstimateEntry& estimates);
     // The end of a game stays alone on the screen this long before the menu comes back.
     static constexpr int EndScreenIntervalMs = 2500;
 
     void startGame();                  // "OK"
     void answerWith(Label* field);
+    void estimateWith(double guess);   // a Schätzfrage's number, Enter in its box
     void useJoker(Image* joker);
     void playAgain();                  // "Noch mal"
     void endScreenTick();              // the end screen's timer: the menu comes back
@@ -32,6 +35,8 @@ private:
     void showStart();
     void showRoundSetUp();
     void showTick();
+    void showQuestion();
+    void showAnswer(Game::Answer answer);
     void playOutcome(Game::Outcome outcome);
     void showRoundWon();
     void showGameLost();
@@ -47,4 +52,5 @@ private:
     TimeBar& bar_;
     Services& services_;
     const ChosenHighscores& highscores_;
+    EstimateEntry& estimates_;
 };

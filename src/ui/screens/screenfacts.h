@@ -13,6 +13,11 @@ struct ScreenFacts {
     bool timedOut = false;               // the last question's time ran out
     std::array<bool, 4> answerLeft{true, true, true, true}; // A to D: not taken away by a joker
     std::array<bool, 2> jokerLeft{true, true};              // left, right
+    std::array<bool, 4> placeUsed{true, true, true, true};  // by place: its frame (Wahr/Falsch uses the top two)
+    bool placeKeys = true;               // the keys "1" to "4" beside the places used
+    bool jokersBlocked = false;          // the round's kind takes no joker: the board says why
+    bool estimating = false;
+    bool classGuesses = false;           // a class Schätzfrage's verdict: its number line instead of counts             // a Schätzfrage is open: its number's box instead of the answers
     std::array<bool, 4> verdictMark{};   // by place: a tick or cross beside the answer
     bool historyProblem = false;         // the statistics tell that the history cannot be kept
     bool practiceRight = false;          // the practice's last answer was right

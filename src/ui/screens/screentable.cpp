@@ -21,6 +21,9 @@ enum class Part {
     TimeBar,          // the banner and its coloured back
     AnswersLeft,      // the answers no joker has taken away
     AnswerFrames,     // the frames round the four places, with their keys
+    EstimateBox,      // a Schätzfrage's box for the number, its unit and the line under it
+    JokerNote,        // why the jokers are blocked on a Wahr/Falsch or a Schätzfrage
+    ClassGuesses,     // a class Schätzfrage's guesses on a number line
     VerdictMarks,     // the ticks and crosses given
     JokersLeft,
     PlayerAndScore,   // the name, "Punkte:" and the score
@@ -80,6 +83,9 @@ bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
+bool estimating(const ScreenFacts& f) { return f.estimating; }
+bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
+bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
 bool classTeams(const ScreenFacts& f) { return f.classTeams; }
 
 struct Row {
@@ -120,6 +126,8 @@ const Row Rows[] = {
     {Screen::Question, Part::TimeBar, inTime}, // it goes the moment the time is out
     {Screen::Question, Part::AnswersLeft},
     {Screen::Question, Part::AnswerFrames},
+    {Screen::Question, Part::EstimateBox, estimating},
+    {Screen::Question, Part::JokerNote, jokersBlocked},
     {Screen::Question, Part::VerdictMarks},
     {Screen::Question, Part::JokersLeft},
     {Screen::Question, Part::PlayerAndScore},
@@ -176,6 +184,7 @@ const Row Rows[] = {
     {Screen::Practice, Part::QuestionPhoto, questionPicture},
     {Screen::Practice, Part::AnswersLeft},
     {Screen::Practice, Part::AnswerFrames},
+    {Screen::Practice, Part::EstimateBox, estimating},
 
     {Screen::PracticeAnswered, Part::Title},
     {Screen::PracticeAnswered, Part::PracticeProgress},
@@ -217,6 +226,7 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::VerdictMarks},
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
+    {Screen::ClassVerdict, Part::ClassGuesses, classGuesses},
     {Screen::ClassVerdict, Part::ClassVerdict},
     {Screen::ClassVerdict, Part::ClassReturning, classReturning},
     {Screen::ClassVerdict, Part::ClassTeams, classTeams},
@@ -324,6 +334,9 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassEnd: return {ui.klass.end};
     case Part::ClassReturning: return {ui.klass.returning};
     case Part::ClassRemove: return {ui.klass.removal};
+    case Part::EstimateBox: return {ui.estimate.box, ui.estimate.unit, ui.estimate.note};
+    case Part::JokerNote: return {ui.estimate.jokerNote};
+    case Part::ClassGuesses: return {ui.estimate.classGuesses};
     case Part::ClassTeams: return list(ui.teams.verdictLines);
     case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
@@ -341,6 +354,9 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     case Part::Title: return index == f.title;
     case Part::RoundPicture: return f.ownCategory && !f.questionPicture && index == f.round - 1;
     case Part::AnswersLeft: return at(f.answerLeft);
+    case Part::ClassCounts: return !f.classGuesses && at(f.answerLeft);
+    // Four lines round each place, then the places' keys.
+    case Part::AnswerFrames: return index < 16 ? f.placeUsed[std::size_t(index / 4)] : f.placeKeys && f.placeUsed[std::size_t(index - 16)];
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);
     default: return true;

@@ -16,6 +16,8 @@ RoundRecord roundOf(int round, const ClassQuestion& asked)
     r.question = asked.question.text;
     r.answers = asked.question.answers;
     r.layout = asked.layout;
+    r.kind = asked.question.kind;
+    r.estimate = asked.question.estimate;
     return r;
 }
 
@@ -23,7 +25,7 @@ ClassPlayerResult resultOf(const RoomPlayer& p, int place)
 {
     ClassPlayerResult result{p.name, place, p.points, p.rightAnswers(), p.jokersLeft(), p.jokerBonus, {}};
     for (const PlayerRound& r : p.rounds)
-        result.answers.push_back({r.played, r.chosen, r.tenths, r.pointsWon, r.jokerUsed, r.removed});
+        result.answers.push_back({r.played, r.chosen, r.tenths, r.pointsWon, r.jokerUsed, r.removed, r.guess});
     result.team = p.team;
     return result;
 }

@@ -1,5 +1,7 @@
 #include "gamenotices.h"
 #include "readingorder.h"
+#include "estimateentry.h"
+#include "jokerrule.h"
 #include "tenths.h"
 #include "timebar.h"
 
@@ -29,8 +31,18 @@ void GameNotices::questionShown()
     // The category as the board shows it: a set's own where the set gives one.
     QStringList words{QStringLiteral("Runde %1, %2: %3").arg(game_.round()).arg(game_.question().category,
                                                                 ui_.play.questionText->shownText())};
-    for (const Label* field : ReadingOrder::answersByPlace(ui_.play))
-        words << field->spokenLead() + QLatin1Char(' ') + field->shownText();
+    const Question& question = game_.question();
+    if (question.kind == QuestionKind::Estimate) {
+        words << QStringLiteral("Schätzfrage. %1: %2").arg(ui_.estimate.box->accessibleName(), EstimateEntry::HowTo);
+    } else {
+        // A Wahr/Falsch question has its two answers on the top places.
+        const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(ui_.play);
+        const int shown = question.kind == QuestionKind::TrueFalse ? 2 : 4;
+        for (int place = 0; place < shown; ++place)
+            words << fields[std::size_t(place)]->spokenLead() + QLatin1Char(' ') + fields[std::size_t(place)]->shownText();
+    }
+    if (!JokerRule::whyNot(question.kind).isEmpty() && game_.jokersLeft() > 0)
+        words << JokerRule::whyNot(question.kind);
     ui_.notice->announce(words.join(QLatin1Char(' ')));
 }
 
@@ -50,6 +62,8 @@ void GameNotices::answerGiven(Game::Answer answer)
         verdict_ = QStringLiteral("Richtig: %1.").arg(rightAnswer());
     else
         verdict_ = QStringLiteral("Falsch. Richtig ist: %1.").arg(rightAnswer());
+    if (game_.question().kind == QuestionKind::Estimate) // the guess stands beside the right number
+        verdict_ += QLatin1Char(' ') + ui_.play.answerFields[Game::B]->shownText() + QLatin1Char('.');
 }
 
 void GameNotices::timedOut() { verdict_ = QStringLiteral("Die Zeit ist um. Richtig ist: %1.").arg(rightAnswer()); }

@@ -1,4 +1,5 @@
 #include "kolibrix.h"
+#include "kindfacts.h"
 #include "questionphotos.h"
 #include "reviewlist.h"
 #include "reviewphotos.h"
@@ -22,6 +23,7 @@
 #include "units.h"
 #include "answerboard.h"
 #include "roundview.h"
+#include "estimateentry.h"
 #include "screenstate.h"
 #include "timebar.h"
 #include "highscores.h"
@@ -126,7 +128,8 @@ void Kolibrix::makeParts(const QString& scoreFile)
     connect(game_.get(), &Game::finished, this, [this] { history_->store(PlayedGame::fromFinished(*game_, QDateTime::currentDateTimeUtc())); });
     board_ = std::make_unique<AnswerBoard>(ui.play, *game_);
     bar_ = std::make_unique<TimeBar>(ui.play);
-    rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *chosenHighscores_);
+    estimates_ = std::make_unique<EstimateEntry>(ui.estimate, *ui.notice);
+    rounds_ = std::make_unique<RoundView>(ui, *game_, *board_, *bar_, services_, *chosenHighscores_, *estimates_);
     navigation_ = std::make_unique<Navigation>(ui, services_.links);
     fullScreen_ = std::make_unique<FullScreenSwitch>(ui);
     intro_ = std::make_unique<Intro>(ui, random_);
@@ -147,7 +150,13 @@ void Kolibrix::makeParts(const QString& scoreFile)
     setsPanel_ = std::make_unique<SetsPanel>(ui, *setChecks_, services_.links, SetFileDialogs::desktop(this));
     questionsChoice_ = std::make_unique<QuestionsChoice>(ui, *setChecks_, *history_);
     practice_ = std::make_unique<PracticeView>(ui, *board_, *history_, random_, services_.cues,
-                                               [this] { return playableSets(); });
+                                               [this] { return playableSets(); }, *estimates_);
+    connect(estimates_.get(), &EstimateEntry::guessed, this, [this](double guess) {
+        if (practice_->practising())
+            practice_->estimateWith(guess);
+        else
+            rounds_->estimateWith(guess);
+    });
     classRoom_ = std::make_unique<ClassRoom>(random_);
     classView_ = std::make_unique<ClassView>(ui, *classRoom_, *board_, *bar_, services_.cues, ClassFileDialogs::desktop(this, [this] {
         return ClassResults::fileName(questionSetOf(classRoom_->rounds()), QDate::currentDate());
@@ -255,6 +264,14 @@ ScreenFacts Kolibrix::screenFacts() const
     for (int place = 0; place < 4; ++place)
         f.verdictMark[std::size_t(place)] = board_->hasVerdictMark(place);
     f.historyProblem = !statistics_->shown().problem.isEmpty();
+    if (practice_ && practice_->practising()) {
+        const Practice& p = practice_->practice();
+        KindFacts::apply(f, p.question().kind, p.phase() != Practice::Phase::Asking);
+    } else if (!(classView_ && classView_->inClass())) {
+        KindFacts::apply(f, game_->question().kind, game_->answerLocked());
+    } else if (classRoom_->round() > 0) {
+        KindFacts::applyClass(f, classRoom_->currentRound().question.kind, classRoom_->phase() != ClassRoom::Phase::Asking);
+    }
     return f;
 }
 

@@ -17,6 +17,7 @@ class GameHistory;
 class AnswerBoard;
 class TimeBar;
 class RoundView;
+class EstimateEntry;
 class Navigation;
 class FullScreenSwitch;
 class Intro;
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<AnswerBoard> board_;
     std::unique_ptr<TimeBar> bar_;
+    std::unique_ptr<EstimateEntry> estimates_;
     std::unique_ptr<RoundView> rounds_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<FullScreenSwitch> fullScreen_;

@@ -9,6 +9,7 @@
 #include "soundboxstyle.h"
 #include "stagescaling.h"
 #include "practicelayout.h"
+#include "estimatelayout.h"
 #include "classlayout.h"
 #include "classresumelayout.h"
 #include "editorlayout.h"
@@ -406,6 +407,7 @@ void build(QWidget* window, Elements& ui)
     SetsLayout::build(ui);
     PhotoLayout::build(ui);
     PracticeLayout::build(ui);
+    EstimateLayout::build(ui);
     ClassLayout::build(ui);
     PhotoLayout::buildPhonesChoice(ui);
     ClassResumeLayout::build(ui);

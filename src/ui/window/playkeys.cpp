@@ -122,9 +122,18 @@ PlayKeys::PlayKeys(Elements& ui, AnswerBoard& board, const KeyboardFocus& focus)
 
 void PlayKeys::switchOn() { qApp->installEventFilter(this); }
 
+// A Schätzfrage's box takes what is typed into it and Enter; Esc and the function keys stay the game's.
+static bool typedIntoEstimate(const Elements& ui, int key)
+{
+    const QLineEdit* box = ui.estimate.box;
+    // The window's focus, whether or not the desktop counts the window as active (hasFocus would not).
+    return box && box->window()->focusWidget() == box && box->isVisible() && key != Qt::Key_Escape
+        && !(key >= Qt::Key_F1 && key <= Qt::Key_F35);
+}
+
 bool PlayKeys::pressKey(int key, Qt::KeyboardModifiers modifiers)
 {
-    if (!plain(modifiers))
+    if (!plain(modifiers) || typedIntoEstimate(ui_, key))
         return false;
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (Element* focused = focus_.pressable(); focused && !closedAnswer(ui_, focused)) {

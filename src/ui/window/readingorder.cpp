@@ -20,6 +20,8 @@ void answersWithMarks(const Elements& ui, Parts& parts)
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(ui.play);
     for (std::size_t place = 0; place < fields.size(); ++place)
         parts << fields[place] << ui.play.verdictMarks[place];
+    // A Schätzfrage's box stands where the answers do, until it is answered.
+    parts << ui.estimate.box << ui.estimate.unit << ui.estimate.note;
 }
 
 void menu(const Elements& ui, Parts& parts)
@@ -31,7 +33,7 @@ void menu(const Elements& ui, Parts& parts)
 
 void jokersAndScore(const Elements& ui, Parts& parts)
 {
-    parts << ui.play.leftJoker << ui.play.rightJoker << ui.play.playerName << ui.play.scoreText;
+    parts << ui.estimate.jokerNote << ui.play.leftJoker << ui.play.rightJoker << ui.play.playerName << ui.play.scoreText;
 }
 
 void welcome(const Elements& ui, Parts& parts)
