@@ -46,16 +46,8 @@ void Kolibrix::wireEditor()
             editor->open(path);
     });
     onClick(ui.editor.saveButton, [editor] { editor->save(); });
-    // After "Zeile dazu" or "Zeile weg" the keys go on in the table, at the row the click left:
-    // what is typed next fills the new row rather than pressing the button again.
-    onClick(ui.editor.addRowButton, [this] {
-        ui.editor.table->addRowBelow();
-        ui.editor.table->setFocus(Qt::OtherFocusReason);
-    });
-    onClick(ui.editor.removeRowButton, [this] {
-        ui.editor.table->removeChosenRows();
-        ui.editor.table->setFocus(Qt::OtherFocusReason);
-    });
+    onClick(ui.editor.addRowButton, [this] { ui.editor.table->addRowBelow(); });
+    onClick(ui.editor.removeRowButton, [this] { ui.editor.table->removeChosenRows(); });
     onClick(ui.editor.backButton, [editor] { editor->leave(); });
     onClick(ui.editor.confirmButton, [editor] { editor->confirm(); });
     onClick(ui.editor.cancelButton, [editor] { editor->cancel(); });

@@ -250,29 +250,4 @@ TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
     EXPECT_EQ(table->currentIndex(), model().index(0, 0));
 }
 
-// A click on "Zeile dazu" or "Zeile weg" leaves the keys in the table: what is typed next goes
-// into the chosen row's cell, and a space typed there never presses the button again.
-TEST_F(EditorWindow, AfterARowButtonTheKeysGoOnInTheTable)
-{
-    putSet(QStringLiteral("Erdkunde.csv"), TwoPlaces);
-    openSets();
-    editSet(QStringLiteral("Erdkunde"));
-    table->setFocus();
-    table->setCurrentIndex(model().index(1, 2));
-    ASSERT_TRUE(clickLikePlayer(ui.editor.addRowButton));
-    ASSERT_EQ(model().rowCount(), 3);
-    EXPECT_EQ(QApplication::focusWidget(), table);
-    type(QStringLiteral("Wie hoch ist der Dom?"));
-    press(Qt::Key_Return);
-    EXPECT_EQ(model().rowCount(), 3);
-    EXPECT_EQ(model().text(2, 2), QStringLiteral("Wie hoch ist der Dom?"));
-
-    table->setCurrentIndex(model().index(0, 0));
-    ASSERT_TRUE(clickLikePlayer(ui.editor.removeRowButton));
-    ASSERT_EQ(model().rowCount(), 2);
-    EXPECT_EQ(QApplication::focusWidget(), table);
-    press(Qt::Key_Space);
-    EXPECT_EQ(model().rowCount(), 2);
-}
-
 } // namespace
