@@ -235,6 +235,12 @@ void SetTableView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Tab on the last cell (Shift+Tab on the first) keeps the keys in the table: Ctrl+Tab leaves it.
+    const bool tab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !(event->modifiers() & Qt::ControlModifier);
+    if (model_ && tab && moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious, Qt::NoModifier) == currentIndex()) {
+        event->accept();
+        return;
+    }
     // Esc outside a cell's edit leaves the editor, as on every panel.
     if (event->key() == Qt::Key_Escape) {
         event->ignore();

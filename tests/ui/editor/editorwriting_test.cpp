@@ -241,6 +241,11 @@ TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
     }
     EXPECT_EQ(QApplication::focusWidget(), table);
     EXPECT_EQ(table->currentIndex(), model().index(2, 6));
+    press(Qt::Key_Tab); // once more, the cell not being edited: the keys stay in the table
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(model().rowCount(), 4);
+    press(Qt::Key_Z, Qt::ControlModifier); // the row added taken back
     ASSERT_EQ(model().rowCount(), 3);
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(rowTexts(r), rows[r]) << r;
@@ -248,6 +253,7 @@ TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
     table->setCurrentIndex(model().index(0, 0));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), table);
 }
 
 } // namespace
