@@ -16,8 +16,9 @@ public:
     explicit SetLiveCheck(FitTest fits, QObject* parent = nullptr);
     ~SetLiveCheck() override;
 
-    // The rows to check now, the header first; a check under way is stopped.
-    void check(QList<CsvRow> rows);
+    // The rows to check now, the header first; a check under way is stopped. pictureFolder is
+    // the folder beside the set where the pictures its rows name lie (empty: none yet).
+    void check(QList<CsvRow> rows, QString pictureFolder = {});
     bool busy() const { return running_; }
 
 signals:
@@ -32,6 +33,7 @@ private:
     QThreadPool pool_;
     std::stop_source stop_;
     QList<CsvRow> waiting_;
+    QString waitingFolder_;
     bool hasWaiting_ = false;
     bool running_ = false;
     quint64 generation_ = 0;

@@ -3,6 +3,7 @@
 #include "screenstate.h"
 #include "setchecker.h"
 #include "setlivecheck.h"
+#include "setpictures.h"
 #include "settableview.h"
 #include "settext.h"
 #include <QDir>
@@ -141,7 +142,7 @@ void SetEditor::recheck()
 {
     checkedNewest_ = false;
     if (check_)
-        check_->check(model_.document().rowsToCheck());
+        check_->check(model_.document().rowsToCheck(), path_.isEmpty() ? QString() : SetPictures::folderBeside(path_));
 }
 
 void SetEditor::showFaults(const QStringList& faults, const QList<SetFaultPlace>& places)
