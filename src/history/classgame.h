@@ -31,6 +31,7 @@ struct ClassPlayerResult {
     int jokersLeft = 0;
     int jokerBonus = 0;         // tenths of a point
     std::vector<ClassAnswer> answers; // one a round, round 1 first
+    int roundTripMs = -1;       // the phone's usual round trip (median, ms); -1: not known
     int team = 0;               // 1 to 6 in a game played in teams; 0 without
 };
 

@@ -4,6 +4,7 @@
 #include "shownquestions.h"
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +12,9 @@ QVariant nullable(const std::optional<int>& value)
 {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<int>());
 }
+
+// A round trip not measured is NULL, as for the games kept before it was.
+QVariant roundTripValue(int ms) { return ms >= 0 ? QVariant(ms) : QVariant(QMetaType::fromType<int>()); }
 
 int bitsOf(const std::array<bool, 4>& removed)
 {
@@ -66,7 +70,8 @@ bool insertPlayers(QSqlDatabase& db, qint64 gameId, const std::vector<ClassPlaye
 {
     QSqlQuery player(db), answer(db);
     player.prepare(QStringLiteral("INSERT INTO class_players (class_game, position, name, place, points_tenths, "
-                                  "right_answers, jokers_left, joker_bonus_tenths) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  "right_answers, jokers_left, joker_bonus_tenths, round_trip_ms) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     answer.prepare(QStringLiteral("INSERT INTO class_answers (class_game, position, round, played, chosen, "
                                   "clock_tenths, points_tenths, joker, removed, guess) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (std::size_t i = 0; i < players.size(); ++i) {
@@ -74,7 +79,7 @@ bool insertPlayers(QSqlDatabase& db, qint64 gameId, const std::vector<ClassPlaye
         const int position = int(i) + 1;
         for (const QVariant& value : {QVariant(gameId), QVariant(position), boundText(p.name), QVariant(p.place),
                                       QVariant(p.points), QVariant(p.rightAnswers), QVariant(p.jokersLeft),
-                                      QVariant(p.jokerBonus)})
+                                      QVariant(p.jokerBonus), roundTripValue(p.roundTripMs)})
             player.addBindValue(value);
         if (!player.exec() || !insertAnswers(answer, gameId, position, p.answers))
             return false;
@@ -140,14 +145,16 @@ bool readPlayers(QSqlDatabase& db, ClassGame& game)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT name, place, points_tenths, right_answers, jokers_left, joker_bonus_tenths "
-                                 "FROM class_players WHERE class_game = ? ORDER BY position"));
+    query.prepare(QStringLiteral("SELECT name, place, points_tenths, right_answers, jokers_left, joker_bonus_tenths, "
+                                 "round_trip_ms FROM class_players WHERE class_game = ? ORDER BY position"));
     query.addBindValue(game.id);
     if (!query.exec())
         return false;
-    while (query.next())
+    while (query.next()) {
         game.players.push_back({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
                                 query.value(3).toInt(), query.value(4).toInt(), query.value(5).toInt(), {}});
+        game.players.back().roundTripMs = query.isNull(6) ? -1 : std::max(0, query.value(6).toInt());
+    }
     return readAnswers(db, game);
 }
 

@@ -216,6 +216,9 @@ QSqlError toVersion5(QSqlDatabase& db)
         " removed FROM class_answers",
         "DROP TABLE class_answers",
         "ALTER TABLE class_answers_5 RENAME TO class_answers",
+        // Each phone's usual round trip (the median, milliseconds), as the fair clock measured it;
+        // NULL for the games before, and for a phone never measured.
+        "ALTER TABLE class_players ADD COLUMN round_trip_ms INTEGER",
         "CREATE TABLE class_room ("
         " id INTEGER PRIMARY KEY CHECK (id = 1),"  // one room at a time
         " saved INTEGER NOT NULL,"                  // milliseconds since 1970 UTC

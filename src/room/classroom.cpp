@@ -151,13 +151,19 @@ void ClassRoom::takeMessages()
         server_->drain();
 }
 
-// The tenth of the open round at the room's clock's `ms`, its pauses left out.
-int ClassRoom::tenthAt(qint64 ms) const
+// Milliseconds the open round has run at the room's clock's `ms`, its pauses left out.
+qint64 ClassRoom::ranMsAt(qint64 ms) const
 {
     qint64 ran = ms - roundOpenedMs_ - pausedMs_;
     if (paused_)
         ran -= std::max<qint64>(0, ms - pausedAtMs_);
-    return int(std::clamp<qint64>(ran / 100, 0, clockRuns() ? MaxOwnTenths : MaxUnclockedTenths));
+    return std::max<qint64>(0, ran);
+}
+
+// The tenth of the open round at the room's clock's `ms`.
+int ClassRoom::tenthAt(qint64 ms) const
+{
+    return int(std::clamp<qint64>(ranMsAt(ms) / 100, 0, clockRuns() ? MaxOwnTenths : MaxUnclockedTenths));
 }
 
 // Moves the room's tenths on to the clock's `ms`: each tenth is shown, the phones hear their
@@ -345,8 +351,7 @@ void ClassRoom::endGame()
     const std::vector<RankEntry> ranked = ranking();
     for (const RankEntry& e : ranked) {
         if (const int connection = roster_->connectionOf(e.id); connection != -1)
-            server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())},
-                                                        roster_->find(e.id)->jokerBonus));
+            server_->send(connection, PhoneReplies::end({e.points, e.place, int(ranked.size())}, *roster_->find(e.id)));
     }
     sendTeamStandings(true);
     emit playersChanged();

@@ -17,7 +17,9 @@
 // until all have answered or the clock runs out.
 //
 // Points are the single-player game's: a right answer wins the points of its question's band of
-// the round table at the tenth at which it reached the computer, a wrong one or none wins nothing, nobody is out. Every player
+// the round table at the tenth it counts at, a wrong one or none wins nothing, nobody is out.
+// That tenth is the fair clock's (FairClock): from the question reaching the phone to the answer
+// given there, by the computer's clock and the phone's measured round trip. Every player
 // has two 50/50 jokers (one a round); those left at the end count as in a won game.
 #include "classrules.h"
 #include "lessonrounds.h"
@@ -186,6 +188,7 @@ private:
     void sendClocks();
     void takeBackRound();
     int tenthAt(qint64 ms) const;
+    qint64 ranMsAt(qint64 ms) const;
     void advanceTo(qint64 ms);
     void takeMessages();
     void sendToAll(const QByteArray& json);
@@ -193,12 +196,14 @@ private:
     std::vector<RankEntry> topFive() const;
     bool plays(const RoomPlayer& player) const;
     // classroomphones.cpp: the phones' side, typed messages only
-    void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
+    void received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs);
     QString notNow(const RoomPlayer& player, int round) const;
     QString joinRefusal(int connection, const PhoneMessage& message) const;
     void join(int connection, const PhoneMessage& message);
     void rejoin(int connection, const PhoneMessage& message);
-    void answer(RoomPlayer& player, int connection, int slot, int tenth);
+    void answer(RoomPlayer& player, int connection, int slot, qint64 arrivedMs);
+    void noteShown(RoomPlayer& player, int round, qint64 arrivedMs);
+    int countedTenthAt(const RoomPlayer& player, qint64 arrivedMs) const;
     void useJoker(RoomPlayer& player, int connection, int side);
     void guess(RoomPlayer& player, int connection, const QString& text, int tenth);
     void sendState(int connection, const RoomPlayer& player);

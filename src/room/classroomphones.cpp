@@ -3,12 +3,14 @@
 #include "classroom.h"
 #include "classkinds.h"
 #include "classrules.h"
+#include "fairclock.h"
 #include "phonereplies.h"
+#include "roomclock.h"
 #include "roomserver.h"
 #include "roster.h"
 #include <algorithm>
 
-void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arrivedMs)
+void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs)
 {
     using Kind = PhoneMessage::Kind;
     advanceTo(arrivedMs); // a round whose time was up when it arrived is over for it
@@ -29,14 +31,20 @@ void ClassRoom::received(int connection, const PhoneMessage& message, qint64 arr
         server_->send(connection, PhoneReplies::refused(QStringLiteral("Dein Platz ist nicht mehr frei.")));
         return;
     }
+    if (roundTripMs >= 0)
+        player->roundTripMs = roundTripMs;
+    if (message.kind == Kind::Shown) { // no tap: nothing to tell the phone
+        noteShown(*player, message.round, arrivedMs);
+        return;
+    }
     if (const QString why = notNow(*player, message.round); !why.isEmpty()) {
         server_->send(connection, PhoneReplies::notTaken(why));
         return;
     }
     if (message.kind == Kind::Answer)
-        answer(*player, connection, message.choice, tenthAt(arrivedMs));
+        answer(*player, connection, message.choice, arrivedMs);
     else if (message.kind == Kind::Guess)
-        guess(*player, connection, message.text, tenthAt(arrivedMs));
+        guess(*player, connection, message.text, countedTenthAt(*player, arrivedMs));
     else
         useJoker(*player, connection, message.choice);
 }
@@ -121,7 +129,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
                                                           tenthsLeftFor(player), paused_, player));
             sendPicture(connection);
         } else
-            server_->send(connection, PhoneReplies::wait());
+            server_->send(connection, PhoneReplies::nextRound(round_, int(rounds_.size()), currentRound().question.category));
         return;
     case Phase::Verdict:
     case Phase::Over: {
@@ -131,7 +139,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
                 continue;
             const PhoneReplies::Standing standing{e.points, e.place, int(ranked.size())};
             if (phase_ == Phase::Over)
-                server_->send(connection, PhoneReplies::end(standing, player.jokerBonus));
+                server_->send(connection, PhoneReplies::end(standing, player));
             else if (plays(player))
                 server_->send(connection, PhoneReplies::verdict(round_, currentRound(), player.rounds[std::size_t(round_ - 1)], standing));
             else
@@ -144,7 +152,7 @@ void ClassRoom::sendState(int connection, const RoomPlayer& player)
     }
 }
 
-void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
+void ClassRoom::answer(RoomPlayer& player, int connection, int slot, qint64 arrivedMs)
 {
     PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
     const int chosen = PhoneReplies::answerAt(currentRound(), slot);
@@ -160,11 +168,11 @@ void ClassRoom::answer(RoomPlayer& player, int connection, int slot, int tenth)
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Diese Antwort hat der Joker weggenommen.")));
         return;
     }
+    const int tenth = countedTenthAt(player, arrivedMs);
     if (clockRuns() && tenth >= windowOf(player)) { // the others may have more time
         server_->send(connection, PhoneReplies::notTaken(QStringLiteral("Deine Zeit ist um.")));
         return;
     }
-    // The computer's clock decides: the tenth at which the answer arrived.
     r.chosen = chosen;
     r.tenths = tenth;
     r.pointsWon = chosen == 0 ? ClassRules::pointsFor(scoring_, currentRound().band, tenth, player.ownTime) : 0;
@@ -196,6 +204,19 @@ void ClassRoom::useJoker(RoomPlayer& player, int connection, int side)
     server_->send(connection, PhoneReplies::joker(side, removedSlots));
 }
 
+// The question stands on the phone's screen: the moment this arrived (never a time the phone
+// names) bounds how early its answer can count. The first of a round counts; a second one, one
+// after the answer or one of another round changes nothing.
+void ClassRoom::noteShown(RoomPlayer& player, int round, qint64 arrivedMs)
+{
+    if (phase_ != Phase::Asking || round != round_ || !plays(player))
+        return;
+    PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    if (r.chosen || r.shownMs >= 0)
+        return;
+    r.shownMs = ranMsAt(arrivedMs);
+}
+
 // A Schätzfrage's number as the pupil typed it: read here, with the round's unit, and refused with
 // its reason when it is none. Its points come at the round's end, when the closest is known.
 void ClassRoom::guess(RoomPlayer& player, int connection, const QString& text, int tenth)
@@ -217,4 +238,16 @@ void ClassRoom::guess(RoomPlayer& player, int connection, const QString& text, i
     server_->send(connection, PhoneReplies::guessTaken(question.estimate.shown(*r.guess)));
     emit answeredCountChanged(answeredCount(), playingCount());
     checkRoundComplete();
+}
+
+// The tenth an answer arriving at `arrivedMs` counts at: the computer's clock decides, less what
+// the phone's network cost it (FairClock).
+int ClassRoom::countedTenthAt(const RoomPlayer& player, qint64 arrivedMs) const
+{
+    const PlayerRound& r = player.rounds[std::size_t(round_ - 1)];
+    const qint64 ran = ranMsAt(arrivedMs);
+    FairClock::Answer timed{ran, clock_->runsInRealTime() ? player.roundTripMs : -1, std::nullopt};
+    if (r.shownMs >= 0)
+        timed.sinceShownMs = ran - r.shownMs;
+    return std::min(FairClock::countedTenth(timed), clockRuns() ? MaxOwnTenths : MaxUnclockedTenths);
 }

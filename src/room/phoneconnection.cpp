@@ -38,6 +38,7 @@ PhoneConnection::PhoneConnection(QTcpSocket* socket, int id, int roomPort, std::
     resume_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &PhoneConnection::timeUp);
     connect(&resume_, &QTimer::timeout, this, &PhoneConnection::readMore);
+    connect(&measure_, &QTimer::timeout, this, &PhoneConnection::measure);
     connect(socket_, &QTcpSocket::readyRead, this, &PhoneConnection::readMore);
     connect(socket_, &QTcpSocket::bytesWritten, this, &PhoneConnection::written);
     connect(socket_, &QTcpSocket::disconnected, this, [this] {
@@ -129,6 +130,8 @@ void PhoneConnection::upgrade(const HttpRequest& request)
     socket_->setReadBufferSize(RoomLimits::MaxFrameBytes + FrameHeaderBytes);
     lastHeardMs_ = steady_.elapsed();
     nextWebSocketCheck();
+    measure(); // the first sample at once, so the first round already knows the phone's way
+    measure_.start(RoomLimits::RoundTripPingMs);
 }
 
 bool PhoneConnection::readFrame()
@@ -153,11 +156,11 @@ bool PhoneConnection::readFrame()
     allowance_.take(now);
     lastHeardMs_ = now;
     pingUnanswered_ = false;
-    take(read.frame, clock_->nowMs());
+    take(read.frame, clock_->nowMs(), now);
     return true;
 }
 
-void PhoneConnection::take(const WebSocketFrames::Frame& frame, qint64 arrivedMs)
+void PhoneConnection::take(const WebSocketFrames::Frame& frame, qint64 arrivedMs, qint64 steadyMs)
 {
     switch (frame.opcode) {
     case Frames::Text:
@@ -192,7 +195,8 @@ void PhoneConnection::take(const WebSocketFrames::Frame& frame, qint64 arrivedMs
     case Frames::Close:
         close(QByteArray(), Frames::Normal);
         return;
-    default: // a pong: the phone is there, which lastHeardMs_ says
+    default: // a pong: the phone is there, which lastHeardMs_ says; one of our pings, a sample
+        roundTrip_.pong(frame.payload, steadyMs);
         return;
     }
 }
@@ -204,7 +208,7 @@ void PhoneConnection::takeText(const QByteArray& text, qint64 arrivedMs)
         sendText(refusal(parsed.refusal));
         return;
     }
-    emit message(id_, *parsed.message, arrivedMs);
+    emit message(id_, *parsed.message, arrivedMs, roundTrip_.medianMs());
 }
 
 void PhoneConnection::sendText(const QByteArray& json)
@@ -241,6 +245,7 @@ void PhoneConnection::finish(const QByteArray& last)
 {
     phase_ = Phase::Closing;
     resume_.stop();
+    measure_.stop();
     if (!last.isEmpty() && socket_->state() == QAbstractSocket::ConnectedState)
         socket_->write(last);
     deadline_.start(GoodbyeMs);
@@ -286,6 +291,15 @@ void PhoneConnection::written()
         sendMore();
     if (phase_ == Phase::Http && socket_->bytesToWrite() == 0)
         readMore();
+}
+
+// A ping that names itself; its pong gives a sample of the round trip. One is open at a time, so
+// a phone that answers slowly is not pinged faster than it answers.
+void PhoneConnection::measure()
+{
+    const qint64 now = steady_.elapsed();
+    if (phase_ == Phase::WebSocket && roundTrip_.wantsPing(now))
+        writeFrame(Frames::frame(Frames::Ping, roundTrip_.ping(now)));
 }
 
 void PhoneConnection::sendMore()

@@ -5,8 +5,10 @@
 // request's head or one frame, a request must arrive whole in time, the next is read only once
 // the answer before it has left, and every frame takes one of the connection's allowance - when
 // none is left, the connection is not read until one is back. Text frames are parsed here
-// (PhoneMessage::parse); only typed messages go on, with the moment their frame was read.
+// (PhoneMessage::parse); only typed messages go on, with the moment their frame was read and
+// the phone's usual round trip, which its pings measure every two seconds (RoundTrip).
 #include "phonemessage.h"
+#include "roundtrip.h"
 #include "tokenbucket.h"
 #include "websocketframes.h"
 #include <QElapsedTimer>
@@ -34,7 +36,8 @@ public:
     void close(const QByteArray& json, quint16 code);
 
 signals:
-    void message(int id, const PhoneMessage& message, qint64 arrivedMs);
+    // `roundTripMs`: the phone's usual round trip in milliseconds, -1 while none was measured.
+    void message(int id, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs);
     void gone(int id);
 
 private:
@@ -44,7 +47,7 @@ private:
     void answer(const HttpRequest& request);
     void upgrade(const HttpRequest& request);
     bool readFrame();
-    void take(const WebSocketFrames::Frame& frame, qint64 arrivedMs);
+    void take(const WebSocketFrames::Frame& frame, qint64 arrivedMs, qint64 steadyMs);
     void takeText(const QByteArray& text, qint64 arrivedMs);
     void writeFrame(const QByteArray& frame);
     void finish(const QByteArray& last);
@@ -52,6 +55,7 @@ private:
     void timeUp();
     void nextWebSocketCheck();
     void written();
+    void measure();
 
     QTcpSocket* socket_;
     const int id_;
@@ -67,6 +71,8 @@ private:
     bool pingUnanswered_ = false; // pinged, and nothing heard since (a pong may come in the same millisecond)
     QTimer deadline_;
     QTimer resume_;
+    QTimer measure_;       // the round trip's pings
+    RoundTrip roundTrip_;  // by steady_, the monotonic clock
     bool goneSaid_ = false;
     std::shared_ptr<const RoomPicture> picture_; // the running round's, when the phones show pictures
     QByteArray sending_;                         // a picture's bytes still to be written, in pieces

@@ -16,6 +16,7 @@ public:
         int connection = 0;
         std::optional<PhoneMessage> message; // none: the connection is gone
         qint64 arrivedMs = 0;               // RoomClock's time when its frame was read
+        int roundTripMs = -1;               // the phone's usual round trip then, -1: none yet
     };
 
     explicit PhoneInbox(int maxMessages) : maxMessages_(maxMessages) {}

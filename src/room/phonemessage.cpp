@@ -16,15 +16,16 @@ struct KindRow {
     QSet<QString> fields; // exactly these, besides "v" and "type"
 };
 
-const std::array<KindRow, 7>& kinds()
+const std::array<KindRow, 8>& kinds()
 {
-    static const std::array<KindRow, 7> rows = {{
+    static const std::array<KindRow, 8> rows = {{
         {"join", Kind::Join, {"code", "name"}},
         {"join", Kind::Join, {"code", "name", "team"}},
         {"hello", Kind::Hello, {"code"}},
         {"rejoin", Kind::Rejoin, {"code", "token"}},
         {"answer", Kind::Answer, {"token", "round", "slot"}},
         {"joker", Kind::Joker, {"token", "round", "side"}},
+        {"shown", Kind::Shown, {"token", "round"}},
         {"guess", Kind::Guess, {"token", "round", "text"}},
     }};
     return rows;

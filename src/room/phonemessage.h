@@ -9,6 +9,7 @@
 //   {"v":1,"type":"rejoin","code":"ACE347","token":"<32 hex digits>"}
 //   {"v":1,"type":"answer","token":"…","round":3,"slot":2}   slot 0..3: the board's place
 //   {"v":1,"type":"joker","token":"…","round":3,"side":0}    side 0 or 1
+//   {"v":1,"type":"shown","token":"…","round":3}             the round's question stands on the screen
 //   {"v":1,"type":"guess","token":"…","round":3,"text":"157,5 m"}  a Schätzfrage's number as typed
 #include "roomlimits.h"
 #include <QByteArray>
@@ -18,12 +19,12 @@
 struct ParsedPhoneMessage;
 
 struct PhoneMessage {
-    enum class Kind { Join, Rejoin, Answer, Joker, Hello, Guess };
+    enum class Kind { Join, Rejoin, Answer, Joker, Hello, Guess, Shown };
     Kind kind = Kind::Join;
     QString code;  // Join, Rejoin, Hello
     QString name;  // Join: trimmed, and kept the rules of RoomName
-    QString token; // Rejoin, Answer, Joker
-    int round = 0; // Answer, Joker: 1 to 20
+    QString token; // Rejoin, Answer, Joker, Shown
+    int round = 0; // Answer, Joker, Shown: 1 to RoomLimits::MaxRounds
     int choice = 0; // Answer: the slot 0..3; Joker: the side 0..1
     QString text;   // Guess: as typed, at most Estimate::MaxTypedLength characters; the room reads the number
     int team = 0;   // Join: 1 to 6, the team chosen; 0: none given

@@ -68,6 +68,14 @@ QByteArray lobby(int players) { return message("lobby", {{"players", players}});
 
 QByteArray wait() { return message("wait", {{"text", QStringLiteral("Gleich geht's weiter")}}); }
 
+QByteArray nextRound(int round, int rounds, const QString& category)
+{
+    return message("wait", {{"text", QStringLiteral("Du spielst ab der nächsten Runde mit.")},
+                            {"round", round},
+                            {"of", rounds},
+                            {"category", category}});
+}
+
 QByteArray round(RoundOf roundOf, const ClassQuestion& q, int tenthsLeft, bool paused, const RoomPlayer& player)
 {
     const int round = roundOf.round;
@@ -125,10 +133,15 @@ QByteArray verdict(int round, const ClassQuestion& q, const PlayerRound& result,
                                {"of", standing.of}});
 }
 
-QByteArray end(Standing standing, int jokerBonus)
+QByteArray end(Standing standing, const RoomPlayer& player)
 {
+    int played = 0;
+    for (const PlayerRound& r : player.rounds)
+        played += r.played ? 1 : 0;
     return message("end", {{"points", Tenths::display(standing.points)},
-                           {"bonus", Tenths::display(jokerBonus)},
+                           {"bonus", Tenths::display(player.jokerBonus)},
+                           {"right", player.rightAnswers()},
+                           {"played", played},
                            {"place", standing.place},
                            {"of", standing.of}});
 }

@@ -15,7 +15,9 @@ QByteArray moved();
 // A pupil on another device who typed the name of their seat: the host is asked.
 QByteArray askedHost(const QString& name);
 QByteArray lobby(int players);
-QByteArray wait(); // "Gleich geht's weiter": between rounds, or joined during one
+QByteArray wait(); // "Gleich geht's weiter": between rounds
+// Joined while a round runs: its number and category, and "Du spielst ab der nächsten Runde mit."
+QByteArray nextRound(int round, int rounds, const QString& category);
 // A round as the phone shows it: the answers in the board's places (slot 0 top left, 1 top
 // right, 2 bottom left, 3 bottom right), never which one is right.
 struct RoundOf {
@@ -39,7 +41,9 @@ struct Standing {
     int of = 1;
 };
 QByteArray verdict(int round, const ClassQuestion& question, const PlayerRound& result, Standing standing);
-QByteArray end(Standing standing, int jokerBonus);
+// The end as the phone shows it: the place, the points, the right answers of the rounds played,
+// and the bonus for jokers left.
+QByteArray end(Standing standing, const RoomPlayer& player);
 QByteArray removed();
 QByteArray closed();
 

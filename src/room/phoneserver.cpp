@@ -62,9 +62,9 @@ void PhoneServer::incomingConnection(qintptr descriptor)
             });
 }
 
-void PhoneServer::received(int connection, const PhoneMessage& message, qint64 arrivedMs)
+void PhoneServer::received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs)
 {
-    if (!inbox_->put({connection, message, arrivedMs}))
+    if (!inbox_->put({connection, message, arrivedMs, roundTripMs}))
         send(connection, PhoneReplies::refused(QStringLiteral("busy")));
 }
 

@@ -34,7 +34,7 @@ protected:
 
 private:
     bool admits(const QString& address);
-    void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
+    void received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs);
     void connectionGone(int connection, const QString& address);
 
     std::shared_ptr<RoomClock> clock_;

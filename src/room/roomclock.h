@@ -16,6 +16,9 @@ public:
 
     // Milliseconds since the clock was made; safe from any thread.
     qint64 nowMs() const { return stepped_ ? steps_.load() * 100 : timer_.elapsed(); }
+    // Whether a phone's round trip, measured in real milliseconds, is time on this clock: not on
+    // a stepped one, which moves by ticks alone.
+    bool runsInRealTime() const { return !stepped_; }
     // The window's timer ticked: a stepped clock moves one tenth on, the monotonic one not at all.
     void tick()
     {

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 struct RoomLimits {
-    static constexpr int MaxPlayers = 100;
+    static constexpr int MaxPlayers = 300;              // an assembly hall
     static constexpr int MaxRounds = 400;               // a game's, as many as a set's questions
     static constexpr int MaxNameLength = 20;            // characters
     static constexpr std::size_t MaxMessageBytes = 512; // a phone's message, as received
@@ -20,13 +20,14 @@ struct RoomLimits {
     // A request must arrive whole within this time of its connection or of the answer before.
     static constexpr int RequestTimeoutMs = 5000;
 
-    // Open connections, pages and sockets together: in all, and from one address (a class
-    // behind one router may share an address).
-    static constexpr int MaxConnections = 400;
-    static constexpr int MaxConnectionsPerAddress = 120;
-    // New connections per address: a burst, then so many a second.
-    static constexpr int ConnectionBurst = 120;
-    static constexpr double ConnectionsPerSecond = 20;
+    // Open connections, pages and sockets together: in all, and from one address. A whole hall
+    // behind one router shares its address: 300 sockets and the pages of those loading it anew.
+    static constexpr int MaxConnections = 800;
+    static constexpr int MaxConnectionsPerAddress = 600;
+    // New connections per address: a burst (the whole hall and its pages coming back after a
+    // Wi-Fi drop), then so many a second.
+    static constexpr int ConnectionBurst = 600;
+    static constexpr double ConnectionsPerSecond = 40;
     // Addresses whose allowance is remembered; one whose allowance is full again is forgotten
     // first, one still being held back never (its newcomers wait instead).
     static constexpr int MaxAddresses = 4096;
@@ -39,8 +40,11 @@ struct RoomLimits {
     // The room pings a quiet phone; one silent this long (a half-open connection) is closed.
     static constexpr int PingIntervalMs = 10000;
     static constexpr int SilenceTimeoutMs = 30000;
-    // What the room may have written to one connection that it has not taken yet.
-    static constexpr int MaxUnsentBytes = 256 * 1024;
+    // Every phone is pinged this often to measure its round trip for the fair clock.
+    static constexpr int RoundTripPingMs = 2000;
+    // What the room may have written to one connection that it has not taken yet: with all the
+    // connections open, 100 MiB at most.
+    static constexpr int MaxUnsentBytes = 128 * 1024;
 
     // Typed messages on their way from the server's thread to the room.
     static constexpr int MaxQueuedMessages = 1024;

@@ -5,7 +5,24 @@
 #include "roomlimits.h"
 #include "websocketframes.h"
 #include <QThread>
+#include <algorithm>
 #include <csignal>
+#include <sys/resource.h>
+
+namespace {
+// Every connection the room admits is a file: a desktop's default of 1,024 open files would not
+// hold them all beside the game's own (nor, in a test, the phones' ends of them too), so the
+// process may open that many, up to its hard limit.
+void allowEveryConnection()
+{
+    constexpr rlim_t Needed = 2 * RoomLimits::MaxConnections + 256;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= Needed)
+        return;
+    files.rlim_cur = files.rlim_max == RLIM_INFINITY ? Needed : std::min(files.rlim_max, Needed);
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+} // namespace
 
 RoomServer::RoomServer(std::shared_ptr<RoomClock> clock, QObject* parent)
     : QObject(parent), clock_(std::move(clock)), inbox_(std::make_shared<PhoneInbox>(RoomLimits::MaxQueuedMessages)),
@@ -31,6 +48,7 @@ bool RoomServer::listen(int firstPort, int tries)
     // A phone that vanishes mid-write must not end the game: Qt writes to its sockets with
     // write(), which raises SIGPIPE on a connection the other side has closed.
     std::signal(SIGPIPE, SIG_IGN);
+    allowEveryConnection();
     if (!thread_)
         startThread();
     int port = 0;
@@ -87,7 +105,7 @@ void RoomServer::drain()
         if (shutDown_)
             return;
         if (item.message)
-            emit received(item.connection, *item.message, item.arrivedMs);
+            emit received(item.connection, *item.message, item.arrivedMs, item.roundTripMs);
         else
             emit disconnected(item.connection);
     }

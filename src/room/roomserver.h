@@ -39,7 +39,8 @@ public:
     RoomPicture& picture() { return *picture_; }
 
 signals:
-    void received(int connection, const PhoneMessage& message, qint64 arrivedMs);
+    // `roundTripMs`: the phone's usual round trip when it sent this, -1 while none was measured.
+    void received(int connection, const PhoneMessage& message, qint64 arrivedMs, int roundTripMs);
     void disconnected(int connection);
 
 private:

@@ -21,12 +21,15 @@ struct ClassQuestion {
 // What one player did in one round.
 struct PlayerRound {
     std::optional<int> chosen; // 0 to 3 for A to D (A is right); none: no answer
-    int tenths = 0;            // the room's clock when the answer reached the computer
+    int tenths = 0;            // the tenth the answer counts at (FairClock), or the round's end
     int pointsWon = 0;         // tenths of a point; 0 for a wrong answer or none
     bool jokerUsed = false;
     int jokerSide = -1;        // which of the two jokers, 0 the left; -1 none
     std::array<bool, 4> removed{}; // the answers the joker took away (A to D)
     bool played = false;       // false for the rounds before the player joined
+    // When the phone's "shown" arrived, in milliseconds of the round's clock (its pauses left
+    // out); -1 while it has not.
+    qint64 shownMs = -1;
     std::optional<double> guess; // a Schätzfrage's number; chosen is 0 within the tolerance, else 1
 
     bool right() const { return chosen == 0; }
@@ -54,6 +57,7 @@ struct RoomPlayer {
     int team = 0;               // 1 to 6 in a room with teams; 0 without
     int ownTime = 10;           // Mehr Zeit: the player's time in tenths of the class's (10, 15, 20)
     std::vector<PlayerRound> rounds; // one a round of the game, index 0 is round 1
+    int roundTripMs = -1;       // the phone's usual round trip (median, ms); -1 while unmeasured
 
     int jokersLeft() const { return int(!jokerSpent[0]) + int(!jokerSpent[1]); }
     int rightAnswers() const

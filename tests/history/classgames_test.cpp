@@ -67,6 +67,26 @@ TEST_F(ClassHistory, AClassGameIsReadBackAsItWasStored)
     EXPECT_EQ(history.classGame(games[0].id + 1), std::nullopt);
 }
 
+// Each phone's usual round trip goes in with its player and comes back; one never measured is
+// NULL in the file and not known when read.
+TEST_F(ClassHistory, EachPhonesUsualRoundTripIsKept)
+{
+    ClassGame stored = classFixture(ThreePlayers);
+    const int trips[] = {42, 0, -1};
+    for (std::size_t i = 0; i < 3; ++i)
+        stored.players[i].roundTripMs = trips[i];
+    GameHistory history(path);
+    ASSERT_TRUE(history.storeClassGame(stored));
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT IFNULL(round_trip_ms, 'NULL') FROM class_players ORDER BY position")),
+              (QStringList{"42", "0", "NULL"}));
+    const std::optional<ClassGame> read = history.classGame(history.games().front().id);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->players.size(), 3u);
+    EXPECT_EQ(read->players[0].roundTripMs, 42);
+    EXPECT_EQ(read->players[1].roundTripMs, 0);
+    EXPECT_EQ(read->players[2].roundTripMs, -1);
+}
+
 // Nothing a single player's history holds moves for a class game: the figures, the names to
 // choose, the fresh-first counts, the boxes, a set's table. The score file is not the
 // history's at all.

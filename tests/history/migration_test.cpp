@@ -247,6 +247,11 @@ TEST_F(Version4Migration, KeepsTheClassGameWholeAndTakesLessonsOfAnyLength)
     EXPECT_EQ(kept->players[1].points, 660);
     EXPECT_FALSE(kept->players[1].answers[4].played);
     EXPECT_EQ(kept->players[1].answers[6].chosen, std::optional<int>(3));
+    // Its phones' round trips were never measured: not known, NULL in the file.
+    EXPECT_EQ(kept->players[0].roundTripMs, -1);
+    EXPECT_EQ(kept->players[1].roundTripMs, -1);
+    EXPECT_EQ(inspect(path, QStringLiteral("SELECT COUNT(*) FROM class_players WHERE round_trip_ms IS NULL")),
+              QStringList{"2"});
 
     // The bounds of twenty are gone: a lesson of 23 rounds goes in, and out again with "Verlauf löschen".
     ASSERT_TRUE(history.storeClassGame(classFixture({{QStringLiteral("Mia"), 1, 500, "A"}}, QString(), 0, 23)));

@@ -52,8 +52,15 @@ TEST_F(RoomTest, RoundEndsWhenEveryoneAnsweredAndNobodyIsOutForTwentyRounds)
     // jokers: 5216 points.
     EXPECT_EQ(player("Anna").points, 52160);
     EXPECT_EQ(player("Ben").points, 5000);
-    EXPECT_EQ(anna.waitFor("end").value("place").toInt(), 1);
-    EXPECT_EQ(ben.waitFor("end").value("points").toString(), "500");
+    // Each phone's end: its place, points, right answers of the rounds it played, and its bonus.
+    const QJsonObject annasEnd = anna.waitFor("end"), bensEnd = ben.waitFor("end");
+    EXPECT_EQ(annasEnd.value("place").toInt(), 1);
+    EXPECT_EQ(annasEnd.value("right").toInt(), 20);
+    EXPECT_EQ(annasEnd.value("played").toInt(), 20);
+    EXPECT_EQ(annasEnd.value("bonus").toString(), "500");
+    EXPECT_EQ(bensEnd.value("points").toString(), "500");
+    EXPECT_EQ(bensEnd.value("right").toInt(), 0);
+    EXPECT_EQ(bensEnd.value("place").toInt(), 2);
 }
 
 // A lesson is as long as its questions: the room ends after its last round, each round plays
@@ -193,18 +200,20 @@ TEST_F(RoomTest, RemovedPlayerIsToldAndTheNameCannotComeBack)
     EXPECT_EQ(room.players().size(), 1u);
 }
 
+// A hall of 300 behind one address (a school's router) is seated whole; the 301st hears so.
 TEST_F(RoomTest, FullRoomSaysSoAndATakenNameAsksForAnother)
 {
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 300; ++i)
         phone(QStringLiteral("Kind %1").arg(i));
+    EXPECT_EQ(room.players().size(), 300u);
     PhoneClient late(room.port());
-    late.join(room.roomCode(), "Kind 101");
+    late.join(room.roomCode(), "Kind 301");
     EXPECT_EQ(late.waitFor("refused").value("reason").toString(), "Der Raum ist voll.");
     room.removePlayer(player("Kind 7").id, ClassRoom::Removal::KeepOut);
     late.join(room.roomCode(), "KIND 1");
     EXPECT_EQ(late.waitFor("refused", 1).value("reason").toString(),
               "Diesen Namen gibt es schon im Raum. Bitte wähle einen anderen.");
-    EXPECT_TRUE(late.joinAs(room.roomCode(), "Kind 101"));
+    EXPECT_TRUE(late.joinAs(room.roomCode(), "Kind 301"));
 }
 
 TEST_F(RoomTest, LateJoinerWaitsAndPlaysFromTheNextRound)
@@ -212,7 +221,12 @@ TEST_F(RoomTest, LateJoinerWaitsAndPlaysFromTheNextRound)
     PhoneClient& anna = phone("Anna");
     ASSERT_TRUE(room.start());
     PhoneClient& ben = phone("Ben");
-    EXPECT_EQ(ben.waitFor("wait").value("text").toString(), "Gleich geht's weiter");
+    // The running round's number and category, and when Ben plays.
+    const QJsonObject waiting = ben.waitFor("wait");
+    EXPECT_EQ(waiting.value("text").toString(), "Du spielst ab der nächsten Runde mit.");
+    EXPECT_EQ(waiting.value("round").toInt(), 1);
+    EXPECT_EQ(waiting.value("of").toInt(), 20);
+    EXPECT_EQ(waiting.value("category").toString(), "Runde 1");
     EXPECT_EQ(room.playingCount(), 1);
     tap(anna, "Richtig 1"); // Ben does not hold up the round
     EXPECT_EQ(room.phase(), ClassRoom::Phase::Verdict);

@@ -204,19 +204,27 @@ void ClassRun::expectRueckblickShown(const ClassGame& game)
     expectRankingShown(shown.ranking);
 }
 
-// "1. Anna – 120,5 Punkte · 15 richtig", in the order of the room's ranking.
+// "1. Anna – 120,5 Punkte · 15 richtig · Umlaufzeit 3 ms", in the order of the room's ranking,
+// with the round trip the room measured for each phone.
 void ClassRun::expectRankingShown(const QStringList& lines)
 {
     std::map<int, int> playerOfId;
     for (int i = 0; i < ClassPlan::Players; ++i)
         playerOfId[ids[std::size_t(i)]] = i;
+    std::map<int, int> roundTripOfId;
+    for (const RoomPlayer& p : room.players())
+        roundTripOfId[p.id] = p.roundTripMs;
     const std::vector<RankEntry> ranking = room.ranking();
     ASSERT_EQ(lines.size(), qsizetype(ranking.size()));
     for (std::size_t k = 0; k < ranking.size(); ++k) {
         const int i = playerOfId.at(ranking[k].id);
-        EXPECT_EQ(lines[qsizetype(k)], QStringLiteral("%1. %2 – %3 Punkte · %4 richtig")
+        const int roundTrip = roundTripOfId.at(ranking[k].id);
+        EXPECT_GE(roundTrip, 0) << "every phone answers the room's pings";
+        EXPECT_LT(roundTrip, 1000) << "on loopback, however busy";
+        EXPECT_EQ(lines[qsizetype(k)], QStringLiteral("%1. %2 – %3 Punkte · %4 richtig · Umlaufzeit %5 ms")
                                            .arg(plannedPlace(i))
                                            .arg(ClassPlan::name(i), ClassPlan::pointsText(ClassPlan::outcome(i).points))
-                                           .arg(ClassPlan::outcome(i).right));
+                                           .arg(ClassPlan::outcome(i).right)
+                                           .arg(roundTrip));
     }
 }

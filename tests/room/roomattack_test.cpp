@@ -135,7 +135,9 @@ TEST_P(AttackTest, ChangesNothingForTheRoomItsClockOrAnotherPhone)
         anna.answer(1, anna.slotOf(round, "Richtig 1"));
         EXPECT_FALSE(anna.waitFor("taken", before).isEmpty());
         const int judgedAt = room.players().front().rounds[0].tenths;
-        EXPECT_GE(judgedAt, int(sentMs / 100));
+        // Less the round trip the room measured for Anna's phone (its pongs share this busy
+        // thread), which the fair clock takes off.
+        EXPECT_GE(judgedAt, int((sentMs - room.players().front().roundTripMs) / 100));
         EXPECT_LE(judgedAt, int(sentMs / 100) + 1);
         QTest::qWait(1000);
         EXPECT_LT(peakMiB(), 100);

@@ -27,7 +27,7 @@ TEST_F(MonotonicRoomTest, AnAnswerIsJudgedAtTheTenthItArrivedWhateverTheTimerDid
     anna.answer(1, anna.slotOf(round, "Richtig 1"));
     ASSERT_FALSE(anna.waitFor("taken").isEmpty());
     const RoomPlayer judged = room.players().front();
-    EXPECT_GE(judged.rounds[0].tenths, sentMs / 100);
+    EXPECT_GE(judged.rounds[0].tenths, (sentMs - judged.roundTripMs) / 100); // less what the fair clock takes off
     EXPECT_LE(judged.rounds[0].tenths, sentMs / 100 + 1);
     EXPECT_EQ(judged.points, 600 - judged.rounds[0].tenths); // 60 points less a tenth's decay each
     QTest::qWait(1000);

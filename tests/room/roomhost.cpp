@@ -1,10 +1,11 @@
 // A host without a window for the browser test: opens a room with the fixed rounds (with
 // "--kinds" the rounds of kindrounds.h) and takes
 // the host's moves as lines on stdin ("start", "next", "tick 12", "pause", "resume", "close",
-// "players", "returning": the name waiting to come back, "letin", "keepout"; the lesson's
-// "noclock" in the lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the
-// lobby, "move 2 1": player 2 to team 1); answers each with one line on stdout. With
-// "--bild FILE" round 1 shows that PNG, on the phones too.
+// "players", with whether each phone said its round's question is shown and its round trip,
+// "returning": the name waiting to come back, "letin", "keepout"; the lesson's "noclock" in the
+// lobby, "endround", "owntime <id> <15 or 20>"; the teams' "teams 3" in the lobby, "move 2 1":
+// player 2 to team 1); answers each with one line on stdout. With "--bild FILE" round 1 shows
+// that PNG, on the phones too.
 #include "classroom.h"
 #include "random.h"
 #include "roomclock.h"
@@ -25,8 +26,10 @@ QByteArray playersLine(const ClassRoom& room)
     QJsonArray list;
     for (const RoomPlayer& p : room.players()) {
         const PlayerRound* mine = room.round() > 0 ? &p.rounds[std::size_t(room.round() - 1)] : nullptr;
+        // "shown": the phone said its question of the open round stands on its screen.
         list.append(QJsonObject{{"id", p.id}, {"name", p.name}, {"points", p.points}, {"connected", p.connected},
-                                {"team", p.team}, {"guess", mine && mine->guess ? QJsonValue(*mine->guess) : QJsonValue()}});
+                                {"team", p.team}, {"guess", mine && mine->guess ? QJsonValue(*mine->guess) : QJsonValue()},
+                                {"shown", mine && mine->shownMs >= 0}, {"roundTrip", p.roundTripMs}});
     }
     return QJsonDocument(QJsonObject{{"round", room.round()}, {"phase", int(room.phase())},
                                      {"answered", room.answeredCount()}, {"players", list}})
@@ -84,6 +87,13 @@ int main(int argc, char** argv)
     ClassRoom room(random);
     room.setClock(RoomClock::stepped()); // "tick 12" moves the room's time twelve tenths
     std::vector<ClassQuestion> rounds = app.arguments().contains(QStringLiteral("--kinds")) ? kindRounds() : fixedRounds();
+    // "long": round 1 asks in long German words, as a teacher's own set may.
+    if (argc > 1 && QByteArray(argv[1]) == "long") {
+        rounds[0].question.category = QStringLiteral("Rechtskunde");
+        rounds[0].question.text = QStringLiteral("Wie heißt das höchste deutsche Gericht in Karlsruhe?");
+        rounds[0].question.answers = {QStringLiteral("Bundesverfassungsgericht"), QStringLiteral("Bundesgerichtshof"),
+                                      QStringLiteral("Oberlandesgericht"), QStringLiteral("Verwaltungsgerichtshof")};
+    }
     if (const qsizetype at = app.arguments().indexOf(QStringLiteral("--bild")); at > 0) {
         QFile file(app.arguments().value(at + 1));
         if (!file.open(QIODevice::ReadOnly))

@@ -129,33 +129,32 @@ int openKept(std::vector<std::unique_ptr<RawPhone>>& open, int port, int n, cons
 
 TEST_F(RoomTest, ConnectionsFromOneAddressAreSlowedAndCappedAndSoAreAllTogether)
 {
-    // 120 at once, then 20 a second: three batches of 60, each closed before the next, so no
-    // more than 60 are ever open - the third finds only what came back meanwhile.
+    // 600 at once, then 40 a second: three batches of 300, each closed before the next, so no
+    // more than 300 are ever open - the third finds only what came back meanwhile.
     std::vector<std::unique_ptr<RawPhone>> open;
     QElapsedTimer since;
     since.start();
-    EXPECT_EQ(openKept(open, room.port(), 60, "127.0.0.1"), 60);
+    EXPECT_EQ(openKept(open, room.port(), 300, "127.0.0.1"), 300);
     open.clear();
-    EXPECT_EQ(openKept(open, room.port(), 60, "127.0.0.1"), 60);
+    EXPECT_EQ(openKept(open, room.port(), 300, "127.0.0.1"), 300);
     open.clear();
-    const int third = openKept(open, room.port(), 60, "127.0.0.1");
-    EXPECT_LE(third, since.elapsed() * 20 / 1000 + 1);
+    const int third = openKept(open, room.port(), 300, "127.0.0.1");
+    EXPECT_LE(third, since.elapsed() * 40 / 1000 + 1);
     open.clear();
 
-    // 120 open from one address, and its allowance back: still not one more until one goes.
-    EXPECT_EQ(openKept(open, room.port(), 120, "127.0.0.2"), 120);
+    // A hall behind one address: 600 open at once, and with its allowance back still not one
+    // more until one goes.
+    EXPECT_EQ(openKept(open, room.port(), 600, "127.0.0.2"), 600);
     QTest::qWait(1000);
     EXPECT_EQ(openKept(open, room.port(), 1, "127.0.0.2"), 0);
     open.erase(open.begin());
     QTest::qWait(200);
     EXPECT_EQ(openKept(open, room.port(), 1, "127.0.0.2"), 1);
 
-    // 400 in all: 280 more from three other addresses, and one more from a fourth is refused.
+    // 800 in all: 200 more from two other addresses, and one more from a fourth is refused.
     std::erase_if(open, [](const auto& c) { return !c->connected(); });
-    ASSERT_EQ(open.size(), 120u);
-    EXPECT_EQ(openKept(open, room.port(), 100, "127.0.0.3") + openKept(open, room.port(), 100, "127.0.0.4")
-                  + openKept(open, room.port(), 80, "127.0.0.5"),
-              280);
+    ASSERT_EQ(open.size(), 600u);
+    EXPECT_EQ(openKept(open, room.port(), 120, "127.0.0.3") + openKept(open, room.port(), 80, "127.0.0.4"), 200);
     EXPECT_EQ(openKept(open, room.port(), 1, "127.0.0.9"), 0);
     open.erase(open.begin());
     QTest::qWait(200);
@@ -213,7 +212,8 @@ TEST_F(RoomTest, FramesBeyondTheirSizeOrUnmaskedCloseThePhonesConnection)
             phone.send(c.opcode, QByteArray(c.payloadBytes, 'x'), c.masked);
         if (c.closeCode == 0) {
             EXPECT_FALSE(phone.closedWithin(400)) << c.what;
-            EXPECT_EQ(phone.frames().size(), 1u) << c.what; // the refusal or the pong
+            // The refusal or the pong, beside the room's own ping that measures the round trip.
+            EXPECT_EQ(phone.frames().size() - std::size_t(phone.count(0x9)), 1u) << c.what;
         } else {
             EXPECT_TRUE(phone.closedWithin(2000)) << c.what;
             EXPECT_EQ(phone.closeCode(), c.closeCode) << c.what;
@@ -249,7 +249,7 @@ TEST_F(RoomTest, EveryKindOfFrameTakesOfOneAllowanceThatAQuietPhoneDoesNotPileUp
         sent.start();
         phone.socket.write(all);
         QTest::qWait(300);
-        const int answered = int(phone.frames().size());
+        const int answered = int(phone.frames().size()) - phone.count(0x9); // not the room's own pings
         const int sentFrames = m.pings + m.binaries + m.texts;
         const int allowed = 240 + int(sent.elapsed() * 60 / 1000) + 1;
         EXPECT_LE(answered, sentFrames) << m.what;

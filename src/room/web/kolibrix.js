@@ -57,8 +57,48 @@
     show("join");
   }
   function showWait(text) {
+    $("waitRound").hidden = true;
     $("waitText").textContent = text;
     show("wait");
+  }
+  // Joined while a round runs: which round the class is in, and when this phone plays.
+  function showLate(m) {
+    showWait(m.text);
+    if (typeof m.round !== "number") return;
+    $("waitRound").textContent = "Runde " + m.round + " von " + m.of + " · " + m.category;
+    $("waitRound").hidden = false;
+    fitWords($("waitRound"));
+  }
+  // The name this phone plays with, under the logo.
+  function showMe(name) {
+    $("me").textContent = typeof name === "string" && name !== "" ? "Du spielst als " + name : "";
+    $("me").hidden = $("me").textContent === "";
+    fitWords($("me"));
+  }
+
+  // A word never breaks in the middle: where the longest word of a text is wider than its box,
+  // the text gets smaller, down to half its size, before the browser may break it as a last resort.
+  const measure = document.createElement("canvas").getContext("2d");
+  function fitWords(el) {
+    el.style.fontSize = "";
+    const style = getComputedStyle(el);
+    const width = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 1;
+    const words = (el.textContent || "").split(/\s+/).filter((w) => w !== "");
+    if (width <= 0 || words.length === 0) return;
+    const base = parseFloat(style.fontSize);
+    let size = base;
+    for (; size > base * 0.5; size -= 0.5) {
+      measure.font = style.fontStyle + " " + style.fontWeight + " " + size + "px " + style.fontFamily;
+      if (words.every((w) => measure.measureText(w).width <= width)) break;
+    }
+    if (size < base) el.style.fontSize = Math.max(size, base * 0.5) + "px";
+  }
+  function fitRound() {
+    for (const id of ["roundInfo", "question", "slot0", "slot1", "slot2", "slot3"]) fitWords($(id));
+  }
+  // A short buzz where the phone has one and allows it; nothing where it does not.
+  function buzz(pattern) {
+    try { if (typeof navigator.vibrate === "function") navigator.vibrate(pattern); } catch (e) { /* not allowed */ }
   }
 
   function showTime() {
@@ -125,6 +165,17 @@
     showTime();
     showClock(m.clock !== false);
     show("round");
+    fitRound();
+  }
+
+  // The room times an answer from the moment its question reached this phone: it is told when
+  // the question stands on the screen, once the frame that draws it has been painted. Only the
+  // moment this arrives counts there, by the room's own clock, so it carries no time.
+  function tellShown(m) {
+    if (m.answered >= 0) return;
+    requestAnimationFrame(() => setTimeout(() => {
+      if (round === m.round && !answered) send({ type: "shown", token: token(), round: m.round });
+    }, 0));
   }
 
   // The round's picture, when the teacher shows pictures on the phones; its words for a screen
@@ -137,21 +188,28 @@
     picture.hidden = !m.src;
   }
 
+  // Right, wrong, or no answer at all: a phone that did not answer is never told "Falsch".
   function showVerdict(m) {
-    const title = $("verdictTitle");
-    title.textContent = m.right ? "Richtig" : "Falsch";
-    title.className = m.right ? "right" : "wrong";
+    const kind = m.right ? "right" : (m.answered ? "wrong" : "none");
+    $("verdictCard").className = "card " + kind;
+    $("verdictTitle").textContent = { right: "Richtig", wrong: "Falsch", none: "Keine Antwort" }[kind];
+    $("won").textContent = m.right ? "+" + m.won + " Punkte" : "Keine Punkte";
     $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer;
-    $("won").textContent = m.right ? "+" + m.won + " Punkte" : (m.answered ? "Keine Punkte" : "Keine Antwort");
     $("standing").textContent = "Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte";
     showGuessVerdict(m);
     show("verdict");
+    fitWords($("rightAnswer"));
+    buzz(m.right ? 120 : [60, 60, 60]);
   }
 
   function showEnd(m) {
     $("endPlace").textContent = "Platz " + m.place + " von " + m.of;
     $("endPoints").textContent = m.points + " Punkte";
+    $("endRight").textContent = typeof m.right === "number"
+      ? m.right + " von " + m.played + (m.played === 1 ? " Frage richtig" : " Fragen richtig") : "";
+    $("endBonus").textContent = m.bonus && m.bonus !== "0" ? "Joker-Bonus: +" + m.bonus + " Punkte" : "Kein Joker-Bonus";
     show("end");
+    buzz([80, 60, 80, 60, 160]);
   }
 
   // A team as the page shows it: its colour as a dot and its name beside it, as text.
@@ -212,10 +270,10 @@
   }
 
   const handlers = {
-    welcome(m) { asking = false; keepSeat(roomCode(), m); retries = 0; },
+    welcome(m) { asking = false; keepSeat(roomCode(), m); retries = 0; showMe(m.name); },
     asked(m) { asking = true; showWait(m.text); },
-    lobby(m) { showWait("Du bist dabei. " + m.players + " Spieler im Raum. Gleich geht's los."); },
-    wait(m) { showWait(m.text); },
+    lobby(m) { showWait("Du bist dabei. " + m.players + " Mitspieler im Raum. Gleich geht's los."); },
+    wait: showLate,
     picture: showPicture,
     clock(m) { left = m.left; showTime(); },
     paused(m) {
@@ -246,7 +304,7 @@
     teamStanding: showTeamStanding,
     // A new round: last round's team place is not shown again on the next verdict, and a
     // picture of the round, if any, is told next.
-    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); },
+    round(m) { $("teamStanding").hidden = true; showRound(m); showPicture({}); tellShown(m); },
     removed(m) { gone(m.reason, false); },
     closed(m) { gone(m.reason, false); },
     // Another tab or device plays in the seat now: this tab says so and tries no more.
@@ -266,6 +324,7 @@
   function connect() {
     socket = new WebSocket((location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/ws");
     socket.addEventListener("open", () => {
+      showMe(seat().name);
       // A seat is taken back in its own room only: the code of another room (the next lesson's)
       // has no seat kept, and asks for a name anew.
       if (token()) send({ type: "rejoin", code: tabCode(), token: token() });
@@ -333,6 +392,8 @@
   setInterval(() => {
     if (!$("round").hidden && !paused && left > 0) { left -= 1; if (left % 10 === 0) showTime(); }
   }, 100);
+
+  window.addEventListener("resize", () => { if (!$("round").hidden) fitRound(); });
 
   if (urlCode === "") $("codeRow").hidden = false;
   connect();

@@ -2,6 +2,7 @@
 // answered, the pause, "Klassenquiz beenden?", and the verdict.
 #include "classview.h"
 #include "classestimates.h"
+#include "colours.h"
 #include "loadquestion.h"
 #include "screenstate.h"
 #include "tenths.h"
@@ -13,6 +14,8 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     PlayScreen& p = ui_.play;
     board_.hold(false);
     board_.resetFields();
+    for (Label* field : p.answerFields)
+        field->setForeColor(Colours::Text);
     board_.applyLayout(question.layout);
     // Only the phones answer: the board's fields take no click, the pointer lights none of them.
     board_.disableFields();
@@ -21,6 +24,7 @@ void ClassView::showRound(int round, const ClassQuestion& question)
     p.roundNumber->setCaption(QString::number(round));
     p.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.reset();
+    showCountdown(room_.tenthsLeft());
     ui_.klass.lesson.endRoundButton->setVisible(!room_.clockRuns()); // "Ohne Uhr": the teacher ends it
     ui_.screens->show(Screen::ClassQuestion);
     ui_.window->setFocus();
@@ -42,13 +46,21 @@ void ClassView::showTick(int tenths)
         return;
     ui_.play.pointsToWin->setCaption(Tenths::display(room_.pointsToWin()));
     bar_.showTick(tenths);
+    showCountdown(room_.tenthsLeft());
     if (TimeBar::changesColourAt(tenths))
         ui_.notice->announce(QStringLiteral("Noch %1 Sekunden").arg((ClassRoom::TimeOutTenths - tenths) / 10));
 }
 
+// The whole seconds still to go, as the phones count them: 30 at the start, 1 in the last second.
+void ClassView::showCountdown(int tenthsLeft)
+{
+    ui_.klass.countdown->setCaption(QString::number((std::max(0, tenthsLeft) + 9) / 10));
+}
+
 void ClassView::showAnswered(int answered, int of)
 {
-    ui_.klass.answered->setCaption(QStringLiteral("%1 von %2 haben geantwortet").arg(answered).arg(of));
+    const QString verb = answered == 1 ? QStringLiteral("hat") : QStringLiteral("haben");
+    ui_.klass.answered->setCaption(QStringLiteral("%1 von %2 %3 geantwortet.").arg(answered).arg(of).arg(verb));
 }
 
 void ClassView::togglePause()
@@ -110,6 +122,8 @@ void ClassView::showVerdict(const RoundVerdict& verdict)
     board_.resetFields();
     board_.disableFields();
     board_.showRightAnswer();
+    // Dark on the right answer's bright green, which white letters would hardly stand out from.
+    ui_.play.answerFields[0]->setForeColor(Qt::black);
     board_.hold(true);
     ui_.klass.question->setCaption(verdict.question.question.text);
     showAnswered(verdict.answered, verdict.of);

@@ -1,6 +1,7 @@
 #include "classview.h"
 #include "classwords.h"
 #include "classresults.h"
+#include "colours.h"
 #include "nameitems.h"
 #include "screenstate.h"
 #include "teamresults.h"
@@ -11,12 +12,6 @@
 
 namespace {
 QString playersText(int n) { return QStringLiteral("%1 Mitspieler").arg(n); }
-
-// "1. Anna – 120,5 Punkte": a place of the ranking as the end shows it.
-NameLine rankLine(const RankEntry& e)
-{
-    return {QStringLiteral("%1. ").arg(e.place), e.name, QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points))};
-}
 }
 
 ClassFileDialogs ClassFileDialogs::desktop(QWidget* parent, std::function<QString()> suggestedName)
@@ -46,6 +41,7 @@ ClassView::ClassView(Elements& ui, ClassRoom& room, AnswerBoard& board, TimeBar&
     connect(&room_, &ClassRoom::returnsChanged, this, &ClassView::showReturning);
     connect(&room_, &ClassRoom::playersChanged, this, &ClassView::listForRemoval);
     connect(ui_.timers.classClock, &QTimer::timeout, this, &ClassView::clockTick);
+    connect(ui_.timers.classCelebration, &QTimer::timeout, this, &ClassView::endCelebration);
     connect(ui_.klass.lesson.order, &QComboBox::currentIndexChanged, this, &ClassView::showOrder);
 }
 
@@ -55,6 +51,7 @@ bool ClassView::inClass() const
     case Screen::ClassLobby:
     case Screen::ClassQuestion:
     case Screen::ClassVerdict:
+    case Screen::ClassBonus:
     case Screen::ClassEnd: return true;
     default: return false;
     }
@@ -144,29 +141,6 @@ void ClassView::next()
         room_.next();
 }
 
-void ClassView::showEnd(const std::vector<RankEntry>& ranking)
-{
-    ui_.timers.classClock->stop();
-    ClassScreen& k = ui_.klass;
-    k.lesson.endRoundButton->hide();
-    for (std::size_t i = 0; i < k.podium.size(); ++i)
-        k.podium[i]->setLine(i < ranking.size() ? rankLine(ranking[i]) : NameLine());
-    k.ranking->clear();
-    for (const RankEntry& e : ranking)
-        NameItems::add(k.ranking, rankLine(e));
-    k.ranking->setCurrentRow(0);
-    const QString early = room_.endedEarly() ? ClassWords::earlyEnd(int(room_.rounds().size())) + QLatin1Char('.') : QString();
-    k.message->setCaption(early);
-    ui_.screens->show(Screen::ClassEnd);
-    ui_.window->setFocus();
-    playCue(Cue::Finish);
-    QStringList best;
-    for (std::size_t i = 0; i < ranking.size() && i < k.podium.size(); ++i)
-        best << rankLine(ranking[i]).whole();
-    const QString over = QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", ")));
-    ui_.notice->announce(early.isEmpty() ? over : early + QLatin1Char(' ') + over);
-}
-
 void ClassView::saveResults()
 {
     if (ui_.screens->current() != Screen::ClassEnd)
@@ -200,6 +174,8 @@ void ClassView::leave()
 void ClassView::closeRoom()
 {
     ui_.timers.classClock->stop();
+    ui_.timers.classCelebration->stop();
+    celebrating_ = false;
     ui_.klass.lesson.endRoundButton->hide();
     pausedToAsk_ = false;
     shownCount_ = -1; // the players go with the room, without a word of their number
@@ -217,6 +193,11 @@ void ClassView::keepBoard()
     keptTexts_ = {p.questionText->caption(), p.categoryName->caption(), p.roundNumber->caption(), p.pointsToWin->caption()};
     for (Label* field : p.answerFields)
         keptTexts_ << field->caption();
+    // Read across a room, the figures in the panels' orange: the single game's dark orange is too
+    // faint on black from the back.
+    keptColours_ = {p.categoryName->foreColor(), p.pointsToWin->foreColor()};
+    p.categoryName->setForeColor(Colours::Orange);
+    p.pointsToWin->setForeColor(Colours::Orange);
 }
 
 void ClassView::restoreBoard()
@@ -224,9 +205,16 @@ void ClassView::restoreBoard()
     board_.hold(false);
     board_.resetFields();
     bar_.reset();
+    PlayScreen& p = ui_.play;
+    for (Label* field : p.answerFields)
+        field->setForeColor(Colours::Text);
+    if (keptColours_.size() == 2) {
+        p.categoryName->setForeColor(keptColours_[0]);
+        p.pointsToWin->setForeColor(keptColours_[1]);
+    }
+    keptColours_.clear();
     if (keptTexts_.size() != 8)
         return;
-    PlayScreen& p = ui_.play;
     const std::array<Label*, 4> labels{p.questionText, p.categoryName, p.roundNumber, p.pointsToWin};
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setCaption(keptTexts_[qsizetype(i)]);

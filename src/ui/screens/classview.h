@@ -1,9 +1,10 @@
 #pragma once
 // The Klassenquiz in the window: the lobby (the address, its QR code, the room's code, the players
 // as they join, "Entfernen", "Los geht's"), each round on the game's board with its clock and
-// "7 von 23 haben geantwortet", the verdict with the right answer, how many chose each answer and
-// the five best, "Klassenquiz beenden?" on Esc, and the end with the ranking and "Ergebnisse
-// speichern…". The room below does the rules; this shows them. The board is borrowed from the
+// its large countdown and "7 von 23 haben geantwortet.", the verdict with the right answer, how
+// many chose each answer and the five best, "Klassenquiz beenden?" on Esc, the joker bonus as a
+// step of its own, and the end: the podium with its celebration, then the whole ranking and
+// "Ergebnisse speichern…". The room below does the rules; this shows them. The board is borrowed from the
 // single game, which is not running meanwhile, and given back as it was. Nothing of a class game
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
@@ -56,6 +57,8 @@ public:
     void quit();         // "Ja"
     void keepPlaying();  // "Nein"
     void saveResults();  // "Ergebnisse speichern…"
+    void showPodium();   // "Weiter" after the joker bonus
+    void endCelebration(); // the celebration's time is over: the whole ranking
     void setFileDialogs(ClassFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
     ClassTeamsView& teams() { return *teams_; }
 
@@ -64,22 +67,30 @@ public:
     // A round or its verdict is on the screen (Esc asks whether to end).
     bool playing() const;
     bool paused() const { return room_.isPaused(); }
+    // The round runs on a clock, so its countdown shows ("Ohne Uhr" has none).
+    bool showsClock() const { return room_.clockRuns(); }
+    // The podium stands alone with its cue, before the whole ranking.
+    bool celebrating() const { return celebrating_; }
 
 private:
     // classview.cpp: the lobby, the end and leaving
     void showPlayers();
-    void showEnd(const std::vector<RankEntry>& ranking);
     void closeRoom();
     // classlesson.cpp
     void showLessonChoices();
+    void showKeptChoices();
     void showOrder();
     LessonChoice lessonChoice() const;
     ClassRules::Scoring scoringChoice() const;
+    // classend.cpp: the joker bonus, the podium and the whole ranking
+    void showEnd(const std::vector<RankEntry>& ranking);
+    void showBonus();
     void keepBoard();
     void restoreBoard();
     // classrounds.cpp: a round and its verdict on the board
     void showRound(int round, const ClassQuestion& question);
     void showTick(int tenths);
+    void showCountdown(int tenthsLeft);
     void showAnswered(int answered, int of);
     void showPaused(bool paused);
     void showVerdict(const RoundVerdict& verdict);
@@ -99,6 +110,9 @@ private:
     int shownCount_ = -1;     // the number of players last told
     bool pausedToAsk_ = false; // Esc held the clock while it asks
     QStringList keptTexts_;   // the board's texts before the class game
+    QList<QColor> keptColours_; // the category's and the points' colours before it
+    std::vector<RankEntry> finalRanking_; // the end's ranking, bonus included
+    bool celebrating_ = false;
     std::unique_ptr<QuestionSource> source_; // the questions the lobby's choices draw from
     LessonChoice drawn_;                     // the choice the room's rounds were drawn for
     std::unique_ptr<ClassTeamsView> teams_;

@@ -14,6 +14,7 @@
 #include "barchart.h"
 #include "classteamsscreen.h"
 #include "countbar.h"
+#include "podium.h"
 #include "photo.h"
 #include "qrcode.h"
 #include "seteditorscreen.h"
@@ -222,7 +223,9 @@ struct ClassScreen {
     QCheckBox* picturesOnPhones = nullptr;  // "Bilder auf den Handys": a question's picture there too
     LessonParts lesson;                     // the lesson's choices, under the names
     Image* backButton = nullptr;            // "zurück": the room closes
-    Label* answered = nullptr;              // "7 von 23 haben geantwortet"
+    Label* answered = nullptr;              // "7 von 23 haben geantwortet."
+    Label* countdown = nullptr;             // the round's seconds left, large, left of the title
+    Label* pointsCaption = nullptr;         // "Punkte:" above the points a right answer wins now
     Label* paused = nullptr;                // "Pause" while P holds the clock
     Label* question = nullptr;              // the verdict's question, small, above the five best
     std::array<CountBar*, 4> counts{};      // by answer A to D: how many chose it, under its field
@@ -234,11 +237,20 @@ struct ClassScreen {
     Image* cancelButton = nullptr;          // "Nein"
     Frame* end = nullptr;
     Label* endHeading = nullptr;            // "Ergebnis"
-    std::array<NameLabel*, 3> podium{};     // the first three places, large
-    QListWidget* ranking = nullptr;         // every player by points
+    Podium* podiumSteps = nullptr;          // the first three on their steps
+    std::array<NameLabel*, 3> podium{};     // their names and points, the podium's own lines
+    Image* balloons = nullptr;              // the celebration, beside the names on the podium
+    Image* rosette = nullptr;
+    QListWidget* ranking = nullptr;         // every player by points, once the celebration is over
     Label* message = nullptr;               // where the results were saved, or why not
     Image* saveButton = nullptr;            // "Ergebnisse speichern…"
     Image* endButton = nullptr;             // "zurück" to the menu: the room closes
+    // The joker bonus, a step of its own before the podium: who won it and how it moved the first three.
+    Frame* bonus = nullptr;
+    Label* bonusHeading = nullptr;          // "Joker-Bonus"
+    Label* bonusText = nullptr;             // "+250 für einen Joker, den Ben nicht gebraucht hat"
+    Label* bonusChange = nullptr;           // "Platz 1: jetzt Ben, vor dem Bonus Anna."
+    Image* bonusNextButton = nullptr;       // "Weiter": the podium
     // A pupil on another device asks for their seat: "Anna kommt zurück?", over the lobby and the board.
     Frame* returning = nullptr;
     NameLabel* returningText = nullptr;     // the name cut to fit
@@ -289,6 +301,7 @@ struct FarewellScreen {
 struct Timers {
     QTimer *transition = nullptr, *clock = nullptr, *endScreen = nullptr, *intro = nullptr, *farewell = nullptr;
     QTimer* classClock = nullptr; // the Klassenquiz's tenths
+    QTimer* classCelebration = nullptr; // the podium alone, with its cue, before the whole ranking
 };
 
 struct Elements {

@@ -44,14 +44,18 @@ void ReviewPanel::showClassGame(const ClassGame& game)
     showPanel();
 }
 
-// "1. Anna – 120,5 Punkte · 15 richtig", the names as typed, never markup.
+// "1. Anna – 120,5 Punkte · 15 richtig · Umlaufzeit 42 ms", the names as typed, never markup;
+// the phone's usual round trip where it was measured.
 void ReviewPanel::showRanking(const std::vector<ClassPlayerResult>& players)
 {
     QListWidget* list = ui_.review.ranking;
     list->clear();
-    for (const ClassPlayerResult& p : players)
-        NameItems::add(list, {QStringLiteral("%1. ").arg(p.place), p.name,
-                              QStringLiteral(" – %1 Punkte · %2 richtig").arg(Tenths::display(p.points)).arg(p.rightAnswers)});
+    for (const ClassPlayerResult& p : players) {
+        QString figures = QStringLiteral(" – %1 Punkte · %2 richtig").arg(Tenths::display(p.points)).arg(p.rightAnswers);
+        if (p.roundTripMs >= 0)
+            figures += QStringLiteral(" · Umlaufzeit %1 ms").arg(p.roundTripMs);
+        NameItems::add(list, {QStringLiteral("%1. ").arg(p.place), p.name, figures});
+    }
     list->scrollToTop();
     list->show();
 }

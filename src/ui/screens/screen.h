@@ -18,7 +18,8 @@ enum class Screen {
     ClassLobby,      // Klassenquiz: the address, its QR code, the room's code and the players
     ClassQuestion,   // a class round on the game's board, "7 von 23 haben geantwortet"
     ClassVerdict,    // the right answer, how many chose each, the five best, "Weiter"
-    ClassEnd,        // the first three, the whole ranking, "Ergebnisse speichern…"
+    ClassBonus,      // the joker bonus before the podium: who won it, how it moved the first three
+    ClassEnd,        // the podium, its celebration, then the whole ranking, "Ergebnisse speichern…"
     Highscore,       // panel
     Rules,           // panel
     Info,            // panel

@@ -23,5 +23,7 @@ struct ScreenFacts {
     bool practiceRight = false;          // the practice's last answer was right
     bool classPaused = false;            // P holds the class round's clock
     bool classReturning = false;         // a pupil on another device asks for their seat
+    bool classClock = true;              // the class round runs on a clock: its countdown shows
+    bool classCelebrating = false;       // the podium alone, before the whole ranking
     bool classTeams = false;             // the class plays in teams
 };

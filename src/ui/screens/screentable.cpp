@@ -53,7 +53,14 @@ enum class Part {
     SetEditorQuestion, // the editor asking "Ja" or "Nein"
     ClassButton,      // "Klassenquiz" on the new-game panel
     ClassLobby,       // the lobby's panel
-    ClassAnswered,    // "7 von 23 haben geantwortet"
+    ClassAnswered,    // "7 von 23 haben geantwortet."
+    ClassCountdown,   // the round's seconds left, large
+    ClassPoints,      // the points a right answer wins now, under "Punkte:"
+    ClassAnswerFrames, // the answers' frames, without the single game's keys beside them
+    ClassBonus,       // the joker bonus's step
+    ClassCelebration, // the balloons beside the podium
+    ClassPodium,      // the first three on their steps
+    ClassRanking,     // the whole ranking, after them
     ClassPaused,      // "Pause"
     ClassCounts,      // how many chose each answer
     ClassVerdict,     // the question, small, the five best and "Weiter"
@@ -83,6 +90,10 @@ bool practiceRight(const ScreenFacts& f) { return f.practiceRight; }
 bool practiceWrong(const ScreenFacts& f) { return !f.practiceRight; }
 bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
+// The countdown gives way to "Anna kommt zurück?", which stands in its place.
+bool classCountdown(const ScreenFacts& f) { return f.classClock && !f.classReturning; }
+bool classCelebrating(const ScreenFacts& f) { return f.classCelebrating; }
+bool classCelebrated(const ScreenFacts& f) { return !f.classCelebrating; }
 bool estimating(const ScreenFacts& f) { return f.estimating; }
 bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
 bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
@@ -209,20 +220,21 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::Title},
     {Screen::ClassQuestion, Part::RoundNumber},
     {Screen::ClassQuestion, Part::CategoryName},
-    {Screen::ClassQuestion, Part::PointsToWin},
+    {Screen::ClassQuestion, Part::ClassPoints},
     {Screen::ClassQuestion, Part::QuestionText},
     {Screen::ClassQuestion, Part::QuestionPhoto, questionPicture},
     {Screen::ClassQuestion, Part::TimeBar},
     {Screen::ClassQuestion, Part::AnswersLeft},
-    {Screen::ClassQuestion, Part::AnswerFrames},
+    {Screen::ClassQuestion, Part::ClassAnswerFrames},
     {Screen::ClassQuestion, Part::ClassAnswered},
     {Screen::ClassQuestion, Part::ClassPaused, classPaused},
+    {Screen::ClassQuestion, Part::ClassCountdown, classCountdown},
     {Screen::ClassQuestion, Part::ClassReturning, classReturning},
 
     {Screen::ClassVerdict, Part::Title},
     {Screen::ClassVerdict, Part::RoundNumber},
     {Screen::ClassVerdict, Part::AnswersLeft},
-    {Screen::ClassVerdict, Part::AnswerFrames},
+    {Screen::ClassVerdict, Part::ClassAnswerFrames},
     {Screen::ClassVerdict, Part::VerdictMarks},
     {Screen::ClassVerdict, Part::ClassAnswered},
     {Screen::ClassVerdict, Part::ClassCounts},
@@ -232,7 +244,12 @@ const Row Rows[] = {
     {Screen::ClassVerdict, Part::ClassTeams, classTeams},
 
     {Screen::ClassEnd, Part::Title},
+    {Screen::ClassBonus, Part::Title},
+    {Screen::ClassBonus, Part::ClassBonus},
     {Screen::ClassEnd, Part::ClassEnd},
+    {Screen::ClassEnd, Part::ClassCelebration, classCelebrating},
+    {Screen::ClassEnd, Part::ClassPodium, classCelebrating},
+    {Screen::ClassEnd, Part::ClassRanking, classCelebrated},
 
     {Screen::Highscore, Part::HighscorePanel},
     {Screen::Rules, Part::RulesPanel},
@@ -327,6 +344,13 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::ClassLobby: return {ui.klass.lobby};
     case Part::ClassAnswered: return {ui.klass.answered};
     case Part::ClassPaused: return {ui.klass.paused};
+    case Part::ClassCountdown: return {ui.klass.countdown};
+    case Part::ClassPoints: return {ui.klass.pointsCaption, ui.play.pointsToWin};
+    case Part::ClassAnswerFrames: return list(ui.play.answerFrames);
+    case Part::ClassBonus: return {ui.klass.bonus};
+    case Part::ClassCelebration: return {ui.klass.balloons, ui.klass.rosette};
+    case Part::ClassPodium: return {ui.klass.podiumSteps};
+    case Part::ClassRanking: return {ui.klass.ranking};
     case Part::ClassCounts: return list(ui.klass.counts);
     case Part::ClassVerdict:
         return list(ui.klass.topFive) << ui.klass.question << ui.klass.nextButton << ui.klass.verdictRemoveButton;

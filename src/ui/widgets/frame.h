@@ -7,6 +7,7 @@ class Frame : public Element {
 public:
     explicit Frame(QWidget* parent);
     void setBackColor(const QColor& c);
+    QColor backColor() const { return back_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

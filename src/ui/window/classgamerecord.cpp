@@ -26,6 +26,7 @@ ClassPlayerResult resultOf(const RoomPlayer& p, int place)
     ClassPlayerResult result{p.name, place, p.points, p.rightAnswers(), p.jokersLeft(), p.jokerBonus, {}};
     for (const PlayerRound& r : p.rounds)
         result.answers.push_back({r.played, r.chosen, r.tenths, r.pointsWon, r.jokerUsed, r.removed, r.guess});
+    result.roundTripMs = p.roundTripMs;
     result.team = p.team;
     return result;
 }

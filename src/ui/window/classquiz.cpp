@@ -28,6 +28,7 @@ void Kolibrix::wireClass()
     onClick(ui.klass.confirmButton, [view] { view->quit(); });
     onClick(ui.klass.cancelButton, [view] { view->keepPlaying(); });
     onClick(ui.klass.saveButton, [view] { view->saveResults(); });
+    onClick(ui.klass.bonusNextButton, [view] { view->showPodium(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
     onClick(ui.teams.moveButton, [view] { view->teams().moveChosen(); });
     // The whole ranking makes room for the teams' under it.

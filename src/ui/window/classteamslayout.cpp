@@ -45,7 +45,7 @@ void buildLobbyTeams(Elements& ui)
 {
     ClassTeamsScreen& t = ui.teams;
     QWidget* lobby = ui.klass.lobby;
-    t.heading = label(lobby, "lblKlasseTeams", {6420, 1860, 975, 375}, Orange, arial(12), QStringLiteral("Teams:"));
+    t.heading = label(lobby, "lblKlasseTeams", {6420, 1860, 1050, 375}, Orange, arial(14.25), QStringLiteral("Teams:"));
     t.count = new QComboBox(lobby);
     t.count->setObjectName(QStringLiteral("cboKlasseTeams"));
     t.count->setFont(arial(9.75));
@@ -55,7 +55,7 @@ void buildLobbyTeams(Elements& ui)
     t.count->setAccessibleName(QStringLiteral("Teams"));
     t.count->view()->setAccessibleName(QStringLiteral("Teams"));
     styleWhenShown(t.count, choiceStyle());
-    StageScaling::place(t.count, {7440, 1860, 1815, 375});
+    StageScaling::place(t.count, {7500, 1860, 1755, 375});
     for (std::size_t i = 0; i < t.names.size(); ++i)
         t.names[i] = nameField(lobby, int(i) + 1, // two columns of three, beside the players
                                {6420 + 1455.0 * double(i / 3), 2280 + 405.0 * double(i % 3), 1380, 375});

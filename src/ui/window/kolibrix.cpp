@@ -258,6 +258,8 @@ ScreenFacts Kolibrix::screenFacts() const
     f.practiceRight = practice_ && practice_->lastRight();
     f.classPaused = classRoom_ && classRoom_->isPaused();
     f.classReturning = classRoom_ && !classRoom_->returningName().isEmpty();
+    f.classClock = classView_ && classView_->showsClock();
+    f.classCelebrating = classView_ && classView_->celebrating();
     f.classTeams = classRoom_ && !classRoom_->teams().empty();
     for (Game::Side side : {Game::Left, Game::Right})
         f.jokerLeft[side] = !game_->jokerSpent(side);

@@ -102,6 +102,8 @@ const KeyRow Keys[] = {
     {Screen::ClassResume, Qt::Key_J, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.classResume.yesButton; }},
     {Screen::ClassResume, Qt::Key_N, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.classResume.noButton; }},
     {Screen::ClassRemove, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.removalBackButton; }},
+    {Screen::ClassBonus, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.bonusNextButton; }},
+    {Screen::ClassBonus, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.bonusNextButton; }},
     {Screen::ClassEnd, Qt::Key_Escape, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.klass.endButton; }},
     {Screen::EndOfGame, Qt::Key_Return, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},
     {Screen::EndOfGame, Qt::Key_Enter, [](const Elements& ui, const AnswerBoard&) -> Element* { return ui.welcome.playAgainButton; }},

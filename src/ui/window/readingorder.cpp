@@ -157,8 +157,8 @@ void classLobby(const Elements& ui, Parts& parts)
           << t.heading << t.count;
     for (QLineEdit* name : t.names)
         parts << name;
-    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
-          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring
+          << l.keptScoring << t.moveButton << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -182,7 +182,8 @@ void classRound(const Elements& ui, Parts& parts)
     const ClassScreen& k = ui.klass;
     returning(ui, parts);
     title(ui, parts);
-    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << p.questionText << p.questionPhoto << k.question;
+    parts << p.roundNumber << k.paused << p.categoryName << p.pointsToWin << k.countdown << p.questionText << p.questionPhoto
+          << k.question;
     const std::array<Label*, 4> fields = ReadingOrder::answersByPlace(p);
     for (std::size_t place = 0; place < fields.size(); ++place) {
         parts << fields[place] << p.verdictMarks[place];
@@ -208,6 +209,13 @@ void classEnd(const Elements& ui, Parts& parts)
     for (Label* line : ui.teams.endLines)
         parts << line;
     parts << k.message << k.saveButton << k.endButton;
+}
+
+void classBonus(const Elements& ui, Parts& parts)
+{
+    const ClassScreen& k = ui.klass;
+    title(ui, parts);
+    parts << k.bonusHeading << k.bonusText << k.bonusChange << k.bonusNextButton;
 }
 
 void rules(const Elements& ui, Parts& parts)
@@ -280,6 +288,7 @@ const ScreenReading Screens[] = {
     {Screen::ClassVerdict, "Klassenquiz: Auflösung", classRound},
     {Screen::ClassQuit, "Klassenquiz beenden?", classRound},
     {Screen::ClassRemove, "Mitspieler entfernen", classRemoval},
+    {Screen::ClassBonus, "Klassenquiz: Joker-Bonus", classBonus},
     {Screen::ClassResume, "Klassenquiz fortsetzen?", classResume},
     {Screen::ClassEnd, "Klassenquiz: Ergebnis", classEnd},
     {Screen::Farewell, "Abschied", farewell},

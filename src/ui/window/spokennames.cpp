@@ -39,6 +39,9 @@ void giveSpokenNames(Elements& ui)
     const ClassScreen& k = ui.klass;
     k.lobby->setAccessibleName(QStringLiteral("Klassenquiz"));
     k.end->setAccessibleName(QStringLiteral("Klassenquiz: Ergebnis"));
+    k.bonus->setAccessibleName(QStringLiteral("Klassenquiz: Joker-Bonus"));
+    k.podiumSteps->setAccessibleName(QStringLiteral("Siegerpodest"));
+    k.countdown->setSpokenLead(QStringLiteral("Sekunden:"));
     k.confirmation->setAccessibleName(QStringLiteral("Klassenquiz beenden?"));
     k.qrCode->setAccessibleName(QStringLiteral("QR-Code der Adresse"));
     k.address->setSpokenLead(QStringLiteral("Adresse:"));

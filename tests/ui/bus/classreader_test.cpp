@@ -112,8 +112,9 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("label: Runde 1"),
         QStringLiteral("label: Kategorie: Film"),
         QStringLiteral("label: zu gewinnende Punkte: 60"),
+        QStringLiteral("label: Sekunden: 30"),
         QStringLiteral("label: Wie heißt der Hauptpreis der Filmfestspiele von Cannes?"),
-    } + CannesByPlace + QStringList{QStringLiteral("label: 0 von 2 haben geantwortet")}));
+    } + CannesByPlace + QStringList{QStringLiteral("label: 0 von 2 haben geantwortet.")}));
 
     tap(QStringLiteral("Anna"), QStringLiteral("Goldene Palme"));
     tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
@@ -130,9 +131,19 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
         QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
         QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
         QStringLiteral("push button: Entfernen"),
-        QStringLiteral("label: 2 von 2 haben geantwortet"),
+        QStringLiteral("label: 2 von 2 haben geantwortet."),
         QStringLiteral("push button: Weiter"),
     }));
+}
+
+// The lobby's boxes are read with their prompts: the desktop's bus names a box by its value, and a
+// reader says the label that names it first.
+TEST_F(ClassReaderTest, TheLobbysChoicesAreReadWithTheirPrompts)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTwoPlayers());
+    const QStringList said = ScreenReader::labelled();
+    for (const QString& box : {QStringLiteral("Runden:, combo box, 20"), QStringLiteral("Punkte:, combo box, Schnell und richtig")})
+        EXPECT_TRUE(said.contains(box)) << box.toStdString() << " among\n" << said.join(u'\n').toStdString();
 }
 
 // Every screen of a Klassenquiz: each part read has a name (no empty line of the five best, no
@@ -161,6 +172,8 @@ TEST_F(ClassReaderTest, EveryScreenOfTheKlassenquizReadsOnlyNamedParts)
         pressAndWaitFor(Qt::Key_Return, Screen::ClassQuestion);
         tickClock(300);
     }
+    pressAndWaitFor(Qt::Key_Return, Screen::ClassBonus);
+    check("bonus");
     pressAndWaitFor(Qt::Key_Return, Screen::ClassEnd);
     check("end");
 }

@@ -30,6 +30,8 @@ struct ClassFaults : ClassPlay {
             tickClock(300);
         }
         press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+        press(Qt::Key_Return);
         ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     }
     QStringList shownTopFive() const
@@ -142,6 +144,8 @@ TEST_F(ClassFaults, TheSetChosenInFragenPlaysItsOwnQuestionsOnlyUnlessKolibrixFi
         tickClock(300);
         press(Qt::Key_Return);
     }
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     const std::optional<ClassGame> kept = w.window->history().classGame(w.window->history().games().front().id);
     ASSERT_TRUE(kept.has_value());
@@ -172,6 +176,8 @@ TEST_F(ClassFaults, TheSetChosenInFragenPlaysAndAClassGameWithoutRound20IsKeptUn
             EXPECT_FALSE(ui.play.questionText->caption().contains(QStringLiteral("der 7b"))) << "Kolibrix's own";
         tickClock(300);
     }
+    press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
     press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     const std::vector<GameSummary> games = w.window->history().games();

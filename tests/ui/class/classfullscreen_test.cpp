@@ -219,7 +219,7 @@ const F8Case Cases[] = {
      false},
     {"Round", Screen::ClassQuestion, toRound,
      [](const Elements& ui) -> std::vector<QWidget*> {
-         return {ui.play.questionText, ui.play.timeBar, ui.play.pointsToWin, ui.klass.answered};
+         return {ui.play.questionText, ui.play.timeBar, ui.play.pointsToWin, ui.klass.answered, ui.klass.countdown};
      },
      true},
     {"PausedRound", Screen::ClassQuestion,
@@ -244,6 +244,21 @@ const F8Case Cases[] = {
          return {ui.klass.confirmationText, ui.klass.confirmButton, ui.klass.cancelButton, ui.play.questionText};
      },
      false},
+    {"Bonus", Screen::ClassBonus,
+     [](ClassFullScreen& t) {
+         ASSERT_NO_FATAL_FAILURE(toVerdict(t));
+         for (int round = 2; round <= 20; ++round) {
+             t.press(Qt::Key_Return);
+             t.tickClock(300);
+         }
+         t.press(Qt::Key_Return);
+         ASSERT_EQ(t.ui.screens->current(), Screen::ClassBonus);
+     },
+     [](const Elements& ui) -> std::vector<QWidget*> {
+         const ClassScreen& k = ui.klass;
+         return {k.bonusHeading, k.bonusText, k.bonusChange, k.bonusNextButton};
+     },
+     false},
     {"End", Screen::ClassEnd,
      [](ClassFullScreen& t) {
          ASSERT_NO_FATAL_FAILURE(toVerdict(t));
@@ -252,10 +267,27 @@ const F8Case Cases[] = {
              t.tickClock(300);
          }
          t.press(Qt::Key_Return);
+         t.press(Qt::Key_Return);
      },
      [](const Elements& ui) -> std::vector<QWidget*> {
          const ClassScreen& k = ui.klass;
-         return {k.podium[0], k.podium[1], k.ranking, k.saveButton, k.endButton};
+         return {k.podium[0], k.podium[1], k.podiumSteps, k.balloons, k.saveButton, k.endButton};
+     },
+     false},
+    {"Ranking", Screen::ClassEnd,
+     [](ClassFullScreen& t) {
+         ASSERT_NO_FATAL_FAILURE(toVerdict(t));
+         for (int round = 2; round <= 20; ++round) {
+             t.press(Qt::Key_Return);
+             t.tickClock(300);
+         }
+         t.press(Qt::Key_Return);
+         t.press(Qt::Key_Return);
+         t.w.window->classView().endCelebration();
+     },
+     [](const Elements& ui) -> std::vector<QWidget*> {
+         const ClassScreen& k = ui.klass;
+         return {k.ranking, k.saveButton, k.endButton};
      },
      false},
 };

@@ -11,6 +11,7 @@
 #include "reviewpanel.h"
 #include "roomclock.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QTest>
 
@@ -84,6 +85,8 @@ struct ClassHistoryWindow : GamePlay {
             ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict) << round;
             asked.push_back(room.currentRound());
         }
+        press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
         press(Qt::Key_Return);
         ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
         press(Qt::Key_Escape);
@@ -177,7 +180,9 @@ TEST_F(ClassHistoryWindow, TheClassRueckblickShowsHowTheClassAnsweredEachRound)
     EXPECT_TRUE(ui.screens->shows(ranking));
     ASSERT_EQ(ranking->count(), 4);
     EXPECT_TRUE(ranking->item(0)->text().startsWith(QStringLiteral("1. Mia – "))) << ranking->item(0)->text().toStdString();
-    EXPECT_TRUE(ranking->item(0)->text().endsWith(QStringLiteral(" Punkte · 2 richtig")));
+    // With the phone's usual round trip, measured on this computer's loopback.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(" Punkte · 2 richtig · Umlaufzeit [0-9]+ ms$"))
+                    .match(ranking->item(0)->text()).hasMatch()) << ranking->item(0)->text().toStdString();
     QStringList names;
     for (int i = 1; i < 4; ++i)
         names << ranking->item(i)->text();

@@ -4,6 +4,7 @@
 #include "classplay.h"
 #include "gamehistory.h"
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,9 @@ TEST_F(ClassLesson, JaAfterRoundSevenLeavesARankingACsvAndAStatistikEntryOfSeven
     ASSERT_EQ(ui.screens->current(), Screen::ClassQuit);
     press(Qt::Key_Return); // "Ja"
 
+    // The bell, too, tells the bonus first.
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     EXPECT_EQ(ui.klass.message->caption(), QStringLiteral("Vorzeitig beendet nach 7 Runden."));
     // 5 x 60 + 2 x 100 points at once, and 2 x 250 for the jokers left.
@@ -83,7 +87,10 @@ TEST_F(ClassLesson, JaAfterRoundSevenLeavesARankingACsvAndAStatistikEntryOfSeven
     EXPECT_EQ(ui.review.rounds->rowsShown(), 7);
     ASSERT_EQ(ui.review.ranking->count(), 3);
     EXPECT_EQ(ui.review.ranking->item(0)->text(), QStringLiteral("Vorzeitig beendet nach 7 Runden"));
-    EXPECT_EQ(ui.review.ranking->item(1)->text(), QStringLiteral("1. Anna – 1000 Punkte · 7 richtig"));
+    // With the round trip the room measured for Anna's phone on this computer's loopback.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1\\. Anna – 1000 Punkte · 7 richtig · Umlaufzeit [0-9]+ ms$"))
+                    .match(ui.review.ranking->item(1)->text()).hasMatch())
+        << ui.review.ranking->item(1)->text().toStdString();
 }
 
 // By keys alone: Kolibrix's own in 5 rounds, the round table's bands spread over them, and
@@ -119,6 +126,8 @@ TEST_F(ClassLesson, FiveRoundsOfRichtigZaehltChosenByKeys)
         ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
         press(Qt::Key_Return);
     }
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     EXPECT_EQ(ui.klass.podium[0]->caption(), QStringLiteral("1. Anna – 2360 Punkte")); // 1860 and 500 for the jokers
     EXPECT_EQ(w.window->history().games().front().roundReached, 5);
@@ -142,6 +151,8 @@ TEST_F(ClassLesson, RichtigZaehltPutsTheFasterFirstOnEqualPointsAlsoInTheCsv)
         ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
         press(Qt::Key_Return);
     }
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     EXPECT_EQ(ui.klass.podium[0]->caption(), QStringLiteral("1. Bert – 2360 Punkte"));
     EXPECT_EQ(ui.klass.podium[1]->caption(), QStringLiteral("2. Anna – 2360 Punkte"));
@@ -190,6 +201,7 @@ TEST_F(ClassLesson, OhneUhrWaitsUntilTheTeacherPressesEnter)
     ASSERT_TRUE(clickLikePlayer(ui.klass.goButton));
     EXPECT_FALSE(anna.waitForRound(1).value("clock").toBool(true));
     EXPECT_TRUE(ui.screens->shows(ui.klass.lesson.endRoundButton));
+    EXPECT_FALSE(ui.screens->shows(ui.klass.countdown)); // no seconds to count
     tap(QStringLiteral("Anna"), answer(0));
     tickClock(600);
     EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion);

@@ -5,6 +5,7 @@
 #include "classplay.h"
 #include "nameitems.h"
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -105,6 +106,8 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
         tickClock(300);
     }
     press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     const std::vector<RankEntry> ranking = room.ranking();
     for (std::size_t i = 0; i < ui.klass.podium.size(); ++i)
@@ -141,7 +144,7 @@ TEST_F(ClassNames, StayOnTheirLineCutWithAnEllipsisAndNeverPushThePointsAway)
         SCOPED_TRACE(drawn.toStdString());
         const qsizetype end = drawn.indexOf(QChar(0x2069));
         EXPECT_LE(metrics.horizontalAdvance(drawn.left(end + 1)), list->visualItemRect(list->item(row)).width());
-        EXPECT_TRUE(drawn.endsWith(QStringLiteral(" richtig")));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(" richtig( · Umlaufzeit [0-9]+ ms)?$")).match(drawn).hasMatch());
         const auto typed = std::find_if(ranking.begin(), ranking.end(),
                                         [&](const RankEntry& e) { return list->item(row)->text().contains(e.name); });
         ASSERT_NE(typed, ranking.end());

@@ -107,6 +107,8 @@ TEST_F(ClassTeams, VerdictAndEndShowTheTeamsRankingBesideThePlayers)
         tickClock(300);
     }
     press(Qt::Key_Return);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
     EXPECT_TRUE(ui.teams.endHeading->isVisible());
     EXPECT_EQ(lines(ui.teams.endLines),

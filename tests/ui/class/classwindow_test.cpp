@@ -83,12 +83,19 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
     EXPECT_EQ(ui.play.questionText->caption(), room.currentRound().question.text);
     EXPECT_TRUE(ui.screens->shows(ui.play.timeBar));
     const QString of = QString::number(playing.size());
-    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("0 von %1 haben geantwortet").arg(of));
+    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("0 von %1 haben geantwortet.").arg(of));
+    EXPECT_TRUE(ui.screens->shows(ui.klass.countdown));
+    EXPECT_EQ(ui.klass.countdown->caption(), QStringLiteral("30"));
     EXPECT_TRUE(ui.notice->text().startsWith(QStringLiteral("Runde 1, "))) << ui.notice->text().toStdString();
     tap(playing[0], answer(0));
-    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("1 von %1 haben geantwortet").arg(of));
+    EXPECT_EQ(ui.klass.answered->caption(), QStringLiteral("1 von %1 hat geantwortet.").arg(of));
     const QString pointsAtStart = ui.play.pointsToWin->caption();
-    tickClock(15);
+    tickClock(1);
+    EXPECT_EQ(ui.klass.countdown->caption(), QStringLiteral("30")); // 29,9 seconds are left
+    tickClock(9);
+    EXPECT_EQ(ui.klass.countdown->caption(), QStringLiteral("29"));
+    tickClock(5);
+    EXPECT_EQ(ui.klass.countdown->caption(), QStringLiteral("29"));
     EXPECT_NE(ui.play.pointsToWin->caption(), pointsAtStart);
     // P holds the clock and frees it; Esc asks, and Esc again is "Nein".
     press(Qt::Key_P);
@@ -135,6 +142,11 @@ TEST_P(ClassJourneys, FromTheNewGamePanelToTheEndAndBackToASingleGame)
         tickClock(300);
         ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict) << round;
     }
+    press(Qt::Key_Return);
+    // Nobody used a joker: the bonus for two, a step of its own before the podium.
+    ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
+    EXPECT_TRUE(ui.klass.bonusText->caption().startsWith(QStringLiteral("+500 für ")))
+        << ui.klass.bonusText->caption().toStdString();
     press(Qt::Key_Return);
 
     // The end: the first places large, the whole ranking, the results saved.
