@@ -1,6 +1,7 @@
 #include "repeatset.h"
 #include "setdocumentfile.h"
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +22,28 @@ QStringList rowOf(const SetDocument& document, const RoundRecord& round)
     const SetHeader::Column answers[] = {SetHeader::Right, SetHeader::Wrong1, SetHeader::Wrong2, SetHeader::Wrong3};
     for (std::size_t a = 0; a < 4; ++a)
         put(answers[a], round.answers[a]);
+    if (round.kind == QuestionKind::Choice)
+        return row;
+    // A Wahr/Falsch question keeps its right word alone, a Schätzfrage its number, unit and tolerance.
+    put(SetHeader::Kind, QuestionKinds::name(round.kind));
+    for (std::size_t a = 1; a < 4; ++a)
+        put(answers[a], QString());
+    if (round.kind == QuestionKind::Estimate) {
+        put(SetHeader::Right, Estimate::numberText(round.estimate.right));
+        put(SetHeader::Unit, round.estimate.unit);
+        put(SetHeader::Tolerance, Estimate::numberText(round.estimate.tolerance));
+    }
     return row;
+}
+
+// The kinds' columns, when a round is of another kind than four answers.
+void addKindColumns(SetDocument& document, const std::vector<RoundRecord>& rounds)
+{
+    if (std::all_of(rounds.begin(), rounds.end(), [](const RoundRecord& r) { return r.kind == QuestionKind::Choice; }))
+        return;
+    for (SetHeader::Column column : {SetHeader::Kind, SetHeader::Unit, SetHeader::Tolerance})
+        if (document.fieldOf(column) < 0)
+            document.header << SetHeader::name(column);
 }
 
 } // namespace
@@ -31,6 +53,7 @@ namespace RepeatSet {
 SetDocument of(const std::vector<RoundRecord>& rounds)
 {
     SetDocument document = SetDocument::empty(SetDocument::Kind::Xlsx);
+    addKindColumns(document, rounds);
     for (const RoundRecord& round : rounds)
         document.rows << rowOf(document, round);
     return document;
