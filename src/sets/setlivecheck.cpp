@@ -15,10 +15,9 @@ SetLiveCheck::~SetLiveCheck()
     pool_.waitForDone();
 }
 
-void SetLiveCheck::check(QList<CsvRow> rows, QString pictureFolder)
+void SetLiveCheck::check(QList<CsvRow> rows)
 {
     waiting_ = std::move(rows);
-    waitingFolder_ = std::move(pictureFolder);
     hasWaiting_ = true;
     ++generation_;
     if (running_)
@@ -34,10 +33,9 @@ void SetLiveCheck::start()
     stop_ = std::stop_source();
     const quint64 generation = generation_;
     QPointer<SetLiveCheck> self(this);
-    pool_.start([self, generation, rows = std::move(waiting_), folder = std::move(waitingFolder_), fits = fits_,
-                 stop = stop_.get_token()] {
+    pool_.start([self, generation, rows = std::move(waiting_), fits = fits_, folder = pictureFolder_, stop = stop_.get_token()] {
         SetBudget budget(stop);
-        SetPictures pictures(folder); // held in the budget until the check is done
+        SetPictures pictures(folder);
         const SetChecker::Result result = SetChecker::checkRows(rows, fits, budget, pictures);
         const QStringList faults = budget.stopped() ? QStringList() : result.faults;
         QMetaObject::invokeMethod(

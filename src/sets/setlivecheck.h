@@ -16,9 +16,10 @@ public:
     explicit SetLiveCheck(FitTest fits, QObject* parent = nullptr);
     ~SetLiveCheck() override;
 
-    // The rows to check now, the header first; a check under way is stopped. pictureFolder is
-    // the folder beside the set where the pictures its rows name lie (empty: none yet).
-    void check(QList<CsvRow> rows, QString pictureFolder = {});
+    // The rows to check now, the header first; a check under way is stopped.
+    void check(QList<CsvRow> rows);
+    // The folder beside the set whose pictures its rows name; empty while the set has no name.
+    void setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
     bool busy() const { return running_; }
 
 signals:
@@ -30,10 +31,10 @@ private:
     void finished(quint64 generation, const QStringList& faults);
 
     FitTest fits_;
+    QString pictureFolder_;
     QThreadPool pool_;
     std::stop_source stop_;
     QList<CsvRow> waiting_;
-    QString waitingFolder_;
     bool hasWaiting_ = false;
     bool running_ = false;
     quint64 generation_ = 0;

@@ -141,8 +141,12 @@ bool SetEditor::checked() const { return checkedNewest_; }
 void SetEditor::recheck()
 {
     checkedNewest_ = false;
-    if (check_)
-        check_->check(model_.document().rowsToCheck(), path_.isEmpty() ? QString() : SetPictures::folderBeside(path_));
+    if (!check_)
+        return;
+    QString fault;
+    const QString target = targetPath(&fault);
+    check_->setPictureFolder(target.isEmpty() ? QString() : SetPictures::folderBeside(target));
+    check_->check(model_.document().rowsToCheck());
 }
 
 void SetEditor::showFaults(const QStringList& faults, const QList<SetFaultPlace>& places)

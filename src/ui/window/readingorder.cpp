@@ -136,7 +136,7 @@ void setEditor(const Elements& ui, Parts& parts)
 {
     const SetEditorScreen& e = ui.editor;
     parts << e.heading << e.nameBox << e.kindChoice << e.table << e.cellMessage << e.faultsHeading << e.faults
-          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.confirmationText
+          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.pictureButton << e.confirmationText
           << e.confirmButton << e.cancelButton << e.backButton;
 }
 
@@ -237,8 +237,8 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.heading << ui.review.rounds << ui.review.ranking
-          << ui.review.details << ui.review.photo << ui.review.backButton;
+    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.pickedCount << ui.review.heading
+          << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.photo << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)
