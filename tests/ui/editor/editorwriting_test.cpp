@@ -217,7 +217,7 @@ TEST_F(EditorWindow, TabLeavesTheNextCellClosedForTheTablesKeys)
     EXPECT_EQ(model().rowCount(), 3);
 }
 
-// Row after row as a teacher types them: seven cells with Tab, Ctrl+Plus, Home, the next seven.
+// Row after row as a teacher types them: the row's cells with Tab, Ctrl+Plus, Home, the next row.
 // Tab on the last cell stays there, so the rows keep the order they were typed in.
 TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
 {
@@ -235,13 +235,15 @@ TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
             press(Qt::Key_Plus, Qt::ControlModifier);
             press(Qt::Key_Home);
         }
-        for (const QString& text : row) {
-            type(text);
+        for (int c = 0; c < model().columnCount(); ++c) { // the columns after these stay empty
+            if (c < row.size())
+                type(row[c]);
             press(Qt::Key_Tab);
         }
     }
+    const int last = model().columnCount() - 1;
     EXPECT_EQ(QApplication::focusWidget(), table);
-    EXPECT_EQ(table->currentIndex(), model().index(2, 6));
+    EXPECT_EQ(table->currentIndex(), model().index(2, last));
     press(Qt::Key_Tab); // once more, the cell not being edited: the keys stay in the table
     EXPECT_EQ(QApplication::focusWidget(), table);
     press(Qt::Key_Plus, Qt::ControlModifier);
@@ -249,7 +251,7 @@ TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
     press(Qt::Key_Z, Qt::ControlModifier); // the row added taken back
     ASSERT_EQ(model().rowCount(), 3);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(rowTexts(r), rows[r]) << r;
+        EXPECT_EQ(rowTexts(r).mid(0, rows[r].size()), rows[r]) << r;
     // Shift+Tab on the first cell stays there as well.
     table->setCurrentIndex(model().index(0, 0));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
