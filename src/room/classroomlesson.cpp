@@ -2,6 +2,7 @@
 // more time for a player who needs it, a round the teacher ends without a clock, and the bell
 // that ends the game after the rounds played so far.
 #include "classroom.h"
+#include "classkinds.h"
 #include "phonereplies.h"
 #include "roomserver.h"
 #include "roster.h"
@@ -12,6 +13,8 @@ bool ClassRoom::setRounds(const std::vector<ClassQuestion>& rounds)
     if (phase_ != Phase::Lobby || rounds.empty() || rounds.size() > std::size_t(MaxRounds))
         return false;
     rounds_ = rounds;
+    for (ClassQuestion& round : rounds_)
+        round.layout = ClassKinds::layoutFor(round); // Wahr/Falsch on its two places, as in open()
     roster_->setRounds(int(rounds_.size()));
     return true;
 }

@@ -1,5 +1,6 @@
 // Wahr/Falsch and Schätzfragen in a class game, played by real WebSocket clients against the real
 // server: the places, the jokers refused, the numbers typed and the points by closeness.
+#include "answerorders.h"
 #include "classresults.h"
 #include "kindrounds.h"
 #include "roomrecord.h"
@@ -133,6 +134,26 @@ TEST_F(KindsRoom, WahrFalschStandsOnTheTopTwoPlacesWithoutAJoker)
     EXPECT_EQ(player("Anna").points, 600 + 600);
     room.next();
     EXPECT_EQ(anna.waitForRound(3).value("kind").toString(), "choice");
+}
+
+// The rounds chosen in the lobby (how many, in which order) are set anew: Wahr/Falsch keeps its
+// places there too, "Wahr" top left and "Falsch" top right, on the board and the phones.
+TEST_F(KindsRoom, WahrFalschKeepsItsPlacesInTheRoundsChosenInTheLobby)
+{
+    ASSERT_TRUE(room.setRounds(kindRounds()));
+    const ClassQuestion& trueFalse = room.rounds()[1];
+    EXPECT_EQ(AnswerOrders::slotOf(trueFalse.layout, 0), AnswerLayouts::TopRight); // "Falsch", the right one
+    EXPECT_EQ(AnswerOrders::slotOf(trueFalse.layout, 1), AnswerLayouts::TopLeft);  // "Wahr"
+    EXPECT_EQ(room.rounds()[2].layout, 17); // four answers keep the order drawn
+
+    PhoneClient& anna = phone("Anna");
+    ASSERT_TRUE(room.start());
+    ASSERT_FALSE(anna.waitForRound(1).isEmpty());
+    guess(anna, "200");
+    room.next();
+    const QJsonArray answers = anna.waitForRound(2).value("answers").toArray();
+    EXPECT_EQ(answers[0].toString(), "Wahr");
+    EXPECT_EQ(answers[1].toString(), "Falsch");
 }
 
 // The teacher's CSV has each guess as its number, and its seconds, in the round's answer column.

@@ -66,4 +66,29 @@ TEST(RepeatSet, ANameTakenGetsANumberAndNothingIsReplaced)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
 }
 
+// A Wahr/Falsch round and a Schätzfrage come back as what they were, playable as such.
+TEST(RepeatSet, KeepsEachRoundsKind)
+{
+    QTemporaryDir dir;
+    const SetFolder folder(dir.filePath(QStringLiteral("fragen")));
+    RoundRecord whales = asked(2, QStringLiteral("Natur"), QStringLiteral("Tiere"), QStringLiteral("Wale sind Fische."),
+                               {QStringLiteral("Falsch"), QStringLiteral("Wahr"), QString(), QString()});
+    whales.kind = QuestionKind::TrueFalse;
+    RoundRecord dom = asked(3, QStringLiteral("Natur"), QStringLiteral("Erdkunde"), QStringLiteral("Wie hoch ist der Kölner Dom?"),
+                            {QStringLiteral("157,5 Meter"), QString(), QString(), QString()});
+    dom.kind = QuestionKind::Estimate;
+    dom.estimate = {157.5, QStringLiteral("Meter"), 2.5};
+    const RepeatSet::Saved saved = RepeatSet::save(folder, QStringLiteral("Natur – zum Wiederholen"), RepeatSet::of({whales, dom}));
+    ASSERT_EQ(saved.fault, QString());
+    const QuestionSet set = QuestionSet::read(QDir(folder.path()).filePath(saved.name + QStringLiteral(".xlsx")), {});
+    EXPECT_EQ(set.faults, QStringList());
+    ASSERT_EQ(set.questions.size(), 2);
+    EXPECT_EQ(set.questions[0].kind, QuestionKind::TrueFalse);
+    EXPECT_EQ(set.questions[0].answers[0], QStringLiteral("Falsch"));
+    EXPECT_EQ(set.questions[1].kind, QuestionKind::Estimate);
+    EXPECT_DOUBLE_EQ(set.questions[1].estimate.right, 157.5);
+    EXPECT_EQ(set.questions[1].estimate.unit, QStringLiteral("Meter"));
+    EXPECT_DOUBLE_EQ(set.questions[1].estimate.tolerance, 2.5);
+}
+
 } // namespace

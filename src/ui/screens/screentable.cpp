@@ -383,6 +383,7 @@ bool chosen(Part part, qsizetype index, const ScreenFacts& f)
     case Part::ClassCounts: return !f.classGuesses && at(f.answerLeft);
     // Four lines round each place, then the places' keys.
     case Part::AnswerFrames: return index < 16 ? f.placeUsed[std::size_t(index / 4)] : f.placeKeys && f.placeUsed[std::size_t(index - 16)];
+    case Part::ClassAnswerFrames: return f.placeUsed[std::size_t(index / 4)];
     case Part::JokersLeft: return at(f.jokerLeft);
     case Part::VerdictMarks: return at(f.verdictMark);
     default: return true;

@@ -1,9 +1,9 @@
 #include "seteditor.h"
-#include "setpictures.h"
 #include "fittingpart.h"
 #include "screenstate.h"
 #include "setchecker.h"
 #include "setlivecheck.h"
+#include "setpictures.h"
 #include "settableview.h"
 #include "settext.h"
 #include <QDir>

@@ -221,7 +221,8 @@ bool SetTableView::editorKey(QKeyEvent* event)
         clearChosen();
     else if (mods == Qt::ControlModifier && key == Qt::Key_B)
         emit pictureWanted();
-    else if (mods == Qt::ControlModifier && key == Qt::Key_Plus)
+    // Plus is a key of its own on a German keyboard and Shift+= on others: Ctrl+Plus either way.
+    else if ((mods & ~Qt::ShiftModifier) == Qt::ControlModifier && key == Qt::Key_Plus)
         addRowBelow();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Minus)
         removeChosenRows();
@@ -240,6 +241,12 @@ void SetTableView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Tab on the last cell (Shift+Tab on the first) keeps the keys in the table: Ctrl+Tab leaves it.
+    const bool tab = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !(event->modifiers() & Qt::ControlModifier);
+    if (model_ && tab && moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious, Qt::NoModifier) == currentIndex()) {
+        event->accept();
+        return;
+    }
     // Esc outside a cell's edit leaves the editor, as on every panel.
     if (event->key() == Qt::Key_Escape) {
         event->ignore();
@@ -248,13 +255,30 @@ void SetTableView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-// Enter in a cell keeps what was typed and goes one row down, as in a spreadsheet.
+QModelIndex SetTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex at = currentIndex();
+    if (model_ && at.isValid()) {
+        const bool last = at.row() == model_->rowCount() - 1 && at.column() == model_->columnCount() - 1;
+        const bool first = at.row() == 0 && at.column() == 0;
+        if ((action == MoveNext && last) || (action == MovePrevious && first))
+            return at;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+// Enter in a cell keeps what was typed and goes one row down, Tab and Shift+Tab to the next or
+// the previous cell, as in a spreadsheet: that cell is chosen, not opened, so the table's own
+// keys (Home, the arrows, Ctrl+Plus) work on the table again and typing replaces its text.
 void SetTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool down = hint == QAbstractItemDelegate::SubmitModelCache;
-    QTableView::closeEditor(editor, down ? QAbstractItemDelegate::NoHint : hint);
+    const bool next = hint == QAbstractItemDelegate::EditNextItem, previous = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, down || next || previous ? QAbstractItemDelegate::NoHint : hint);
     if (down && currentIndex().row() + 1 < model_->rowCount())
         setCurrentIndex(model_->index(currentIndex().row() + 1, currentIndex().column()));
+    else if (next || previous)
+        setCurrentIndex(moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier));
 }
 
 namespace {

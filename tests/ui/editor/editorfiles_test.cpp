@@ -3,6 +3,7 @@
 // for play, sheets the editor does not keep are named before they would be lost.
 #include "editorwindow.h"
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QThread>
 
@@ -124,6 +125,29 @@ TEST_F(EditorWindow, SheetsTheEditorDoesNotKeepAreNamedBeforeTheyAreLost)
         EXPECT_EQ(saved.questions[q].text, before.questions[q].text);
         EXPECT_EQ(saved.questions[q].answers, before.questions[q].answers);
     }
+}
+
+// A set whose pictures lie in the folder beside it opens without faults, and the check while
+// typing still looks at them: a picture gone from there is that row's fault at the next edit.
+TEST_F(EditorWindow, PicturesBesideTheSetAreCheckedWhileItIsEdited)
+{
+    putSet(QStringLiteral("Flaggen.csv"), "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3;Bild;Bildtext\r\n"
+                                          "1;Erdkunde;Welche Flagge ist das?;Peru;Kanada;Chile;Mexiko;peru.png;Rot, weiß, rot\r\n");
+    QDir(fragen.path()).mkpath(QStringLiteral("Flaggen"));
+    QImage flag(30, 20, QImage::Format_RGB32);
+    flag.fill(Qt::red);
+    ASSERT_TRUE(flag.save(fragen.filePath(QStringLiteral("Flaggen/peru.png")), "PNG"));
+    openSets();
+    editSet(QStringLiteral("Flaggen"));
+    EXPECT_EQ(ui.editor.faultsHeading->shownText(), QStringLiteral("Keine Fehler"));
+    EXPECT_EQ(ui.editor.faults->count(), 0);
+
+    QFile::rename(fragen.filePath(QStringLiteral("Flaggen/peru.png")), fragen.filePath(QStringLiteral("Flaggen/chile.png")));
+    typeCell(0, 2, QStringLiteral("Welche Flagge hat Peru?"));
+    waitForCheck();
+    ASSERT_EQ(ui.editor.faults->count(), 1);
+    EXPECT_TRUE(ui.editor.faults->item(0)->text().startsWith(QStringLiteral("Zeile 2: Das Bild „peru.png“ gibt es nicht")))
+        << ui.editor.faults->item(0)->text().toStdString();
 }
 
 } // namespace

@@ -182,6 +182,83 @@ TEST_F(EditorWindow, EscTakesBackTheCellsEditThenLeaves)
     EXPECT_TRUE(ui.sets.panel->isVisible());
 }
 
+// Tab out of a typed cell chooses the next one without opening it, as a spreadsheet does: Home,
+// Ctrl+Plus and the next key typed work on the table, not inside the text of that cell.
+TEST_F(EditorWindow, TabLeavesTheNextCellClosedForTheTablesKeys)
+{
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    type(QStringLiteral("3"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Tiere"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 2));
+    press(Qt::Key_Home);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    type(QStringLiteral("7")); // replaces the round, as in any cell
+    press(Qt::Key_Tab);
+    EXPECT_EQ(model().text(0, 0), QStringLiteral("7"));
+    EXPECT_EQ(model().text(0, 1), QStringLiteral("Tiere"));
+    // Shift+Tab goes back the same way.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    // Plus is Shift+= where a keyboard has no key of its own for it.
+    type(QStringLiteral("Kuh"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(model().rowCount(), 2);
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_EQ(model().text(0, 0), QStringLiteral("Kuh"));
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(model().rowCount(), 3);
+}
+
+// Row after row as a teacher types them: the row's cells with Tab, Ctrl+Plus, Home, the next row.
+// Tab on the last cell stays there, so the rows keep the order they were typed in.
+TEST_F(EditorWindow, RowsTypedOneAfterAnotherKeepTheirOrder)
+{
+    openSets();
+    ASSERT_TRUE(clickLikePlayer(ui.sets.newButton));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    const QStringList rows[] = {
+        {"1", "Erdkunde", "Welche Stadt liegt in Peru?", "Lima", "Quito", "Santiago", "Caracas"},
+        {"2", "Erdkunde", "Welche Hauptstadt hat Frankreich?", "Paris", "Lyon", "Marseille", "Nizza"},
+        {"3", "Tiere", "Welches Tier bellt?", "Hund", "Katze", "Maus", "Kuh"},
+    };
+    for (const QStringList& row : rows) {
+        if (&row != &rows[0]) {
+            press(Qt::Key_Plus, Qt::ControlModifier);
+            press(Qt::Key_Home);
+        }
+        for (int c = 0; c < model().columnCount(); ++c) { // the columns after these stay empty
+            if (c < row.size())
+                type(row[c]);
+            press(Qt::Key_Tab);
+        }
+    }
+    const int last = model().columnCount() - 1;
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(table->currentIndex(), model().index(2, last));
+    press(Qt::Key_Tab); // once more, the cell not being edited: the keys stay in the table
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(model().rowCount(), 4);
+    press(Qt::Key_Z, Qt::ControlModifier); // the row added taken back
+    ASSERT_EQ(model().rowCount(), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(rowTexts(r).mid(0, rows[r].size()), rows[r]) << r;
+    // Shift+Tab on the first cell stays there as well.
+    table->setCurrentIndex(model().index(0, 0));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(table->currentIndex(), model().index(0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), table);
+}
+
 // F2 on a round opens its list of the rounds 1 to 20, named for the screen reader; a round chosen
 // from it with the arrows is kept, as one change to undo.
 TEST_F(EditorWindow, ARoundIsChosenFromItsList)
