@@ -171,6 +171,31 @@ struct ClassLook : ClassPlay {
     }
 };
 
+// Six teams and seven players: the teams' lines and the best four share the five best's place,
+// no line over another, every one above the answers' fields, at full screen as in the window.
+TEST_F(ClassLook, TheTeamsVerdictLinesStandClearOfEachOtherAndOfTheAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(reachTeamsVerdict());
+    for (int mode = 0; mode < 2; ++mode) {
+        if (mode == 1)
+            press(Qt::Key_F8);
+        std::vector<Label*> shown;
+        for (NameLabel* line : ui.teams.verdictLines)
+            shown.push_back(line);
+        for (NameLabel* line : ui.klass.topFive)
+            if (ui.screens->shows(line) && !line->drawnText().isEmpty())
+                shown.push_back(line);
+        ASSERT_EQ(shown.size(), 10u) << "six teams and the best four";
+        const int answersTop = ui.play.answerFields[0]->geometry().top();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i]->geometry().bottom(), answersTop + 1) << shown[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_LE(shown[i]->geometry().intersected(shown[j]->geometry()).height(), 1) // a pixel's rounding
+                    << shown[i]->objectName().toStdString() << " over " << shown[j]->objectName().toStdString();
+        }
+    }
+}
+
 struct LookCase {
     const char* name;
     std::function<void(ClassLook&)> reach;
