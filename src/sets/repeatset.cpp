@@ -1,6 +1,7 @@
 #include "repeatset.h"
 #include "setdocumentfile.h"
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -19,9 +20,32 @@ QStringList rowOf(const SetDocument& document, const RoundRecord& round)
     put(SetHeader::Category, round.questionSet.isEmpty() ? QString() : round.category);
     put(SetHeader::Question, round.question);
     const SetHeader::Column answers[] = {SetHeader::Right, SetHeader::Wrong1, SetHeader::Wrong2, SetHeader::Wrong3};
-    for (std::size_t a = 0; a < 4; ++a)
-        put(answers[a], round.answers[a]);
+    if (round.kind == QuestionKind::Choice) {
+        for (std::size_t a = 0; a < 4; ++a)
+            put(answers[a], round.answers[a]);
+        return row;
+    }
+    // A Wahr/Falsch keeps its right word, a Schätzfrage its number, unit and tolerance; neither
+    // has wrong answers in a set.
+    put(SetHeader::Kind, QuestionKinds::name(round.kind));
+    if (round.kind == QuestionKind::TrueFalse) {
+        put(SetHeader::Right, round.answers[0]);
+        return row;
+    }
+    put(SetHeader::Right, Estimate::numberText(round.estimate.right));
+    put(SetHeader::Unit, round.estimate.unit);
+    put(SetHeader::Tolerance, Estimate::numberText(round.estimate.tolerance));
     return row;
+}
+
+// The kinds' columns, when a round is of another kind than four answers.
+void addKindColumns(SetDocument& document, const std::vector<RoundRecord>& rounds)
+{
+    const bool kinds = std::any_of(rounds.begin(), rounds.end(), [](const RoundRecord& r) { return r.kind != QuestionKind::Choice; });
+    if (!kinds)
+        return;
+    for (SetHeader::Column column : {SetHeader::Kind, SetHeader::Unit, SetHeader::Tolerance})
+        document.header << SetHeader::name(column);
 }
 
 } // namespace
@@ -31,6 +55,7 @@ namespace RepeatSet {
 SetDocument of(const std::vector<RoundRecord>& rounds)
 {
     SetDocument document = SetDocument::empty(SetDocument::Kind::Xlsx);
+    addKindColumns(document, rounds);
     for (const RoundRecord& round : rounds)
         document.rows << rowOf(document, round);
     return document;

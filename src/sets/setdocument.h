@@ -21,6 +21,9 @@ struct SetDocument {
     // The sheets of a spreadsheet besides the first (and the rules sheet "So geht's"): saving
     // does not keep them.
     QStringList otherSheets;
+    // The lines of the rows a spreadsheet places a picture in (anchored to a cell): saving keeps
+    // only the pictures that "Bild" names, so these would be lost.
+    QList<int> placedPictureLines;
 
     // A set with every known column and no question, of the kind the file name says.
     static SetDocument empty(Kind kind);

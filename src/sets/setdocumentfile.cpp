@@ -67,6 +67,10 @@ Loaded fromBytes(const QByteArray& bytes, Kind kind)
         for (qsizetype s = 1; s < sheets.size(); ++s)
             if (sheets[s] != rulesSheet())
                 loaded.document.otherSheets << sheets[s];
+        for (const SheetPicture& picture : read.pictures)
+            if (!loaded.document.placedPictureLines.contains(picture.line))
+                loaded.document.placedPictureLines << picture.line;
+        std::sort(loaded.document.placedPictureLines.begin(), loaded.document.placedPictureLines.end());
         return loaded;
     }
     const std::optional<QList<CsvRow>> rows = CsvRows::read(bytes);

@@ -1,6 +1,7 @@
 #include "setlivecheck.h"
 #include "setbudget.h"
 #include "setchecker.h"
+#include "setpictures.h"
 #include <QPointer>
 
 SetLiveCheck::SetLiveCheck(FitTest fits, QObject* parent) : QObject(parent), fits_(std::move(fits))
@@ -32,9 +33,10 @@ void SetLiveCheck::start()
     stop_ = std::stop_source();
     const quint64 generation = generation_;
     QPointer<SetLiveCheck> self(this);
-    pool_.start([self, generation, rows = std::move(waiting_), fits = fits_, stop = stop_.get_token()] {
+    pool_.start([self, generation, rows = std::move(waiting_), fits = fits_, folder = pictureFolder_, stop = stop_.get_token()] {
         SetBudget budget(stop);
-        const SetChecker::Result result = SetChecker::checkRows(rows, fits, budget);
+        SetPictures pictures(folder);
+        const SetChecker::Result result = SetChecker::checkRows(rows, fits, budget, pictures);
         const QStringList faults = budget.stopped() ? QStringList() : result.faults;
         QMetaObject::invokeMethod(
             self, [self, generation, faults] {

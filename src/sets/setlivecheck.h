@@ -18,6 +18,8 @@ public:
 
     // The rows to check now, the header first; a check under way is stopped.
     void check(QList<CsvRow> rows);
+    // The folder beside the set whose pictures its rows name; empty while the set has no name.
+    void setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
     bool busy() const { return running_; }
 
 signals:
@@ -29,6 +31,7 @@ private:
     void finished(quint64 generation, const QStringList& faults);
 
     FitTest fits_;
+    QString pictureFolder_;
     QThreadPool pool_;
     std::stop_source stop_;
     QList<CsvRow> waiting_;

@@ -8,6 +8,8 @@
 //   tick N        the room's clock N tenths on
 //   state         the room as JSON: screen, round, phase, players with points and connection
 //   answers       the open round's answers, the right one first, between bars
+// A second argument names a socket inherited from the test that holds the room's port until the
+// first "key J", so that no other test's room takes it while the game starts again.
 #include "classresume.h"
 #include "classroom.h"
 #include "classview.h"
@@ -24,6 +26,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,8 @@ QByteArray state(Kolibrix& window)
         .toJson(QJsonDocument::Compact);
 }
 
+int heldPort = -1;
+
 QByteArray command(Kolibrix& window, const QStringList& words)
 {
     Elements& ui = window.ui;
@@ -47,6 +52,10 @@ QByteArray command(Kolibrix& window, const QStringList& words)
     if (verb == "key") {
         const QString key = words.value(1);
         const Qt::Key k = key == "J" ? Qt::Key_J : key == "N" ? Qt::Key_N : key == "Escape" ? Qt::Key_Escape : Qt::Key_Return;
+        if (k == Qt::Key_J && heldPort >= 0) { // "Ja" opens the room on that port
+            ::close(heldPort);
+            heldPort = -1;
+        }
         QWidget* focused = ui.window->focusWidget();
         QTest::keyClick(focused ? focused : ui.window, k);
         return "ok";
@@ -76,8 +85,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    if (argc != 2)
+    if (argc != 2 && argc != 3)
         return 2;
+    if (argc == 3)
+        heldPort = QByteArray(argv[2]).toInt();
     FakeServices fakes;
     Random random(11);
     Kolibrix window(fakes.services, random, QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("VKKolibrix.vkx")));

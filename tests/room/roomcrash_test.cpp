@@ -11,12 +11,37 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
+// The room's port, held from the moment the killed game let go of it until the game started again
+// opens the room on it: while the tests run side by side, another test's room takes the lowest
+// free port of the room's range, which would be this one. A plain socket, so that the game's
+// process started after it inherits it and lets go of it only as "Ja" opens the room. -1 while
+// another program holds the port.
+int holdPort(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(port));
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (fd >= 0 && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0
+        && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd, 1) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
 class HostProcess {
 public:
-    explicit HostProcess(const QString& folder)
+    // `heldPort`: a socket holding the room's port, which the game's process lets go of at "J".
+    explicit HostProcess(const QString& folder, int heldPort = -1)
     {
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setProcessEnvironment([] {
@@ -24,7 +49,10 @@ public:
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
             return env;
         }());
-        process_.start(QStringLiteral(CLASS_HOST), {folder});
+        QStringList arguments{folder};
+        if (heldPort >= 0)
+            arguments << QString::number(heldPort);
+        process_.start(QStringLiteral(CLASS_HOST), arguments);
         ready_ = reply() == QLatin1String("ready");
     }
     ~HostProcess() { crash(); }
@@ -135,10 +163,13 @@ TEST_F(RoomCrash, EveryPhoneComesBackIntoItsSeatWithItsPointsAndRoundTwelveIsPla
     // Round 12 is open; two have answered when the game goes down.
     ASSERT_NO_FATAL_FAILURE(play(12, 2));
     host->crash();
+    int held = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (held = holdPort(port)) >= 0; }, 60000)) << "port " << port;
     for (const auto& p : phones)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !p->connected(); }, 5000));
 
-    host = std::make_unique<HostProcess>(folder.path());
+    host = std::make_unique<HostProcess>(folder.path(), held);
+    ::close(held); // the game's process holds it now
     ASSERT_TRUE(host->ready());
     EXPECT_EQ(host->say(QStringLiteral("offered")), QStringLiteral("Klassenquiz fortsetzen? (Kolibrix, Runde 12, 5 Mitspieler)"));
     host->say(QStringLiteral("key J"));

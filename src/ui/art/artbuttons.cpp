@@ -47,6 +47,7 @@ const ButtonLook buttonLooks[] = {
     {Picture::ButtonInTabelle, "In Tabelle öffnen", QColor(20, 150, 140), Sign::None},
     {Picture::ButtonSpeichern, "Speichern", QColor(40, 110, 220), Sign::None},
     {Picture::ButtonZeileDazu, "Zeile dazu", QColor(40, 180, 60), Sign::None},
+    {Picture::ButtonBildWaehlen, "Bild wählen…", QColor(40, 120, 200), Sign::None},
     {Picture::ButtonZeileWeg, "Zeile weg", QColor(215, 35, 35), Sign::None},
     {Picture::ButtonAlsFragenset, "Als Fragenset speichern", QColor(140, 50, 200), Sign::None},
     {Picture::ButtonMehrZeit, "Mehr Zeit", QColor(20, 150, 140), Sign::None},

@@ -61,6 +61,7 @@ void paint(Picture picture, QPainter& p, QSize size)
     case Picture::ButtonSpeichern:
     case Picture::ButtonZeileDazu:
     case Picture::ButtonZeileWeg:
+    case Picture::ButtonBildWaehlen:
     case Picture::ButtonAlsFragenset:
     case Picture::ButtonMehrZeit:
         return Art::paintButton(p, size, picture);

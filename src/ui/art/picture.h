@@ -26,7 +26,7 @@ enum class Picture {
     ButtonUeben, ButtonWeiter, ButtonBeenden, // "Üben" on the statistics panel and its practice
     ButtonKlassenquiz, ButtonLosGehts, ButtonErgebnisseSpeichern, // the Klassenquiz
     ButtonAussperren, // removing a player of the Klassenquiz and keeping the name out
-    ButtonNeu, ButtonInTabelle, ButtonSpeichern, ButtonZeileDazu, ButtonZeileWeg, // the editor of a set
+    ButtonNeu, ButtonInTabelle, ButtonSpeichern, ButtonZeileDazu, ButtonZeileWeg, ButtonBildWaehlen, // the editor of a set
     ButtonAlsFragenset, // a class game's Rückblick: what the class got wrong as a set
     ButtonMehrZeit,   // the Klassenquiz's lobby: more time for the chosen player
     // The cards of a set's category that names a school subject or a common topic.

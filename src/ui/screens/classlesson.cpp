@@ -21,7 +21,24 @@ void ClassView::showLessonChoices()
     l.setRounds->setVisible(set);
     l.order->setVisible(set);
     l.bankRounds->setVisible(!set);
+    l.roundsPrompt->setBuddy(set ? static_cast<QWidget*>(l.setRounds) : l.bankRounds);
+    l.scoring->show();
+    l.keptRounds->hide();
+    l.keptScoring->hide();
     showOrder();
+}
+
+// A room taken up again plays the rounds it drew and scores as it did: its lobby says so in
+// place of boxes that would choose nothing.
+void ClassView::showKeptChoices()
+{
+    LessonParts& l = ui_.klass.lesson;
+    for (QWidget* box : std::initializer_list<QWidget*>{l.setRounds, l.bankRounds, l.order, l.scoring})
+        box->hide();
+    l.keptRounds->setCaption(QString::number(room_.rounds().size()));
+    l.keptScoring->setCaption(ClassWords::scoring(room_.scoring()));
+    l.keptRounds->show();
+    l.keptScoring->show();
 }
 
 // Filled by Kolibrix, a set plays the round table's twenty rounds: no number to choose.

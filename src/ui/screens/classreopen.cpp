@@ -20,6 +20,7 @@ bool ClassView::reopen(const RoomRecord& record, int port)
     k.message->setCaption(QString());
     showPlayers();
     if (room_.phase() == ClassRoom::Phase::Lobby) {
+        showKeptChoices();
         ui_.screens->show(Screen::ClassLobby);
         ui_.window->setFocus();
         ui_.notice->announce(QStringLiteral("Klassenquiz fortgesetzt. Adresse: %1. Raumcode: %2.")

@@ -80,6 +80,7 @@ private:
     void closeRoom();
     // classlesson.cpp
     void showLessonChoices();
+    void showKeptChoices();
     void showOrder();
     LessonChoice lessonChoice() const;
     ClassRules::Scoring scoringChoice() const;

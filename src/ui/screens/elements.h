@@ -129,6 +129,7 @@ struct ReviewScreen {
     Photo* photo = nullptr;             // the chosen round's picture, beside its answers, when it has one
     Image* saveAsSetButton = nullptr;   // a class game's "Als Fragenset speichern"
     Label* savedAsSet = nullptr;        // what it saved, in its place
+    Label* pickedCount = nullptr;       // "2 von 20 Runden angekreuzt (Taste X)", the rounds it would save
 };
 
 // The statistics of every stored game: key figures, two charts, the list of past games, each

@@ -1,11 +1,28 @@
 #include "repeatsaving.h"
 #include "repeatset.h"
 
-RepeatSaving::RepeatSaving(Elements& ui, const SetFolder& folder) : ui_(ui), folder_(folder) {}
+RepeatSaving::RepeatSaving(Elements& ui, const SetFolder& folder) : ui_(ui), folder_(folder)
+{
+    connect(ui_.review.rounds, &ReviewList::picksChanged, this, &RepeatSaving::countPicks);
+}
 
 void RepeatSaving::offer(const ClassGame& game)
 {
     game_ = game;
+    countPicks();
+}
+
+// "2 von 20 Runden angekreuzt (Taste X)"; a changed tick makes a new set to save.
+void RepeatSaving::countPicks()
+{
+    if (!game_ || !ui_.review.rounds->picksRounds())
+        return;
+    const int rounds = ui_.review.rounds->rowsShown();
+    ui_.review.pickedCount->setCaption(QStringLiteral("%1 von %2 %3 angekreuzt (Taste X)")
+                                           .arg(ui_.review.rounds->picked().size())
+                                           .arg(rounds)
+                                           .arg(rounds == 1 ? QStringLiteral("Runde") : QStringLiteral("Runden")));
+    ui_.review.pickedCount->show();
     ui_.review.savedAsSet->hide();
     ui_.review.saveAsSetButton->show();
 }
@@ -15,18 +32,21 @@ void RepeatSaving::withdraw()
     game_.reset();
     ui_.review.saveAsSetButton->hide();
     ui_.review.savedAsSet->hide();
+    ui_.review.pickedCount->hide();
 }
 
 void RepeatSaving::save()
 {
     if (!game_)
         return;
+    // The list shows the game's rounds, counted, in their order.
+    const std::vector<ClassRoundTally> tallies = ClassRoundTally::of(*game_);
     std::vector<RoundRecord> wrong;
-    for (const ClassRoundTally& tally : ClassRoundTally::of(*game_))
-        if (tally.played > 0 && tally.mostlyWrong())
-            wrong.push_back(tally.round);
+    for (int index : ui_.review.rounds->picked())
+        if (index < int(tallies.size()))
+            wrong.push_back(tallies[std::size_t(index)].round);
     if (wrong.empty()) {
-        tell(QStringLiteral("Jede Runde hatte mindestens die Hälfte richtig: nichts zum Wiederholen."));
+        tell(QStringLiteral("Keine Runde angekreuzt: kreuze erst die Runden zum Wiederholen an."));
         return;
     }
     const RepeatSet::Saved saved =

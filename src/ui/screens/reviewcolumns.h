@@ -26,11 +26,13 @@ inline constexpr std::array<ReviewColumnLook, 8> ReviewColumns = {{
 }};
 
 // A class game's look back: how the class answered each round. It has no player's joker, points
-// or time; the Joker column counts the jokers used.
+// or time; the Joker column counts the jokers used. Its rows start with the box that ticks a
+// round in or out of the set to repeat (ClassPickWidth), the columns follow it.
+inline constexpr double ClassPickWidth = 0.034;
 inline constexpr std::array<ReviewColumnLook, 6> ClassReviewColumns = {{
-    {ReviewColumn::Round, "Nr.", 0.000, 0.042, Qt::AlignRight}, // the list is narrower: "Nr." keeps its room
-    {ReviewColumn::Category, "Kategorie", 0.052, 0.150, Qt::AlignLeft}, // "Führerschein" on one line
-    {ReviewColumn::Question, "Frage", 0.210, 0.340, Qt::AlignLeft},
+    {ReviewColumn::Round, "Nr.", 0.036, 0.042, Qt::AlignRight}, // the list is narrower: "Nr." keeps its room
+    {ReviewColumn::Category, "Kategorie", 0.086, 0.150, Qt::AlignLeft}, // "Führerschein" on one line
+    {ReviewColumn::Question, "Frage", 0.244, 0.306, Qt::AlignLeft},
     {ReviewColumn::Chosen, "Die Klasse", 0.558, 0.200, Qt::AlignLeft},
     {ReviewColumn::Right, "Richtig ist", 0.766, 0.172, Qt::AlignLeft},
     {ReviewColumn::Joker, "Joker", 0.944, 0.056, Qt::AlignHCenter},

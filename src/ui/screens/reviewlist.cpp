@@ -15,14 +15,23 @@ ReviewList::ReviewList(QWidget* parent) : Element(parent)
     view_ = new QWidget(this);
     rowsArea_ = new QWidget(view_);
     scrollBar_ = new ReviewScrollBar(this);
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i] = new ReviewRow(rowsArea_);
-        rows_[i]->setStriped(i % 2 == 1);
-        rows_[i]->hide();
-        connect(rows_[i], &ReviewRow::clicked, this, [this, i] { choose(int(i)); });
-    }
+    makeRows(Lines);
     connect(scrollBar_, &QScrollBar::valueChanged, rowsArea_, [this](int value) { rowsArea_->move(0, -value); });
     setAccessibleName(QStringLiteral("Die Runden deines letzten Spiels"));
+}
+
+// Rows are made as a game needs them and kept for the next look back.
+void ReviewList::makeRows(int count)
+{
+    for (int i = int(rows_.size()); i < count; ++i) {
+        auto* row = new ReviewRow(rowsArea_);
+        row->setStriped(i % 2 == 1);
+        row->hide();
+        connect(row, &ReviewRow::clicked, this, [this, i] { choose(i); });
+        connect(row, &ReviewRow::pickClicked, this, [this, i] { togglePick(i); });
+        rows_.push_back(row);
+        tops_.push_back(0);
+    }
 }
 
 QScrollBar* ReviewList::scrollBar() const { return scrollBar_; }
@@ -35,27 +44,34 @@ qreal ReviewList::lineHeight() const
 
 void ReviewList::showRounds(const std::vector<RoundRecord>& rounds)
 {
-    shown_ = static_cast<int>(std::min<std::size_t>(rounds.size(), rows_.size()));
+    shown_ = int(rounds.size());
+    makeRows(shown_);
     for (int i = 0; i < shown_; ++i)
         row(i)->setRecord(rounds[static_cast<std::size_t>(i)]);
     columns_ = ReviewColumns;
+    picking_ = false;
     setAccessibleName(QStringLiteral("Die Runden deines letzten Spiels"));
     showFromTop();
 }
 
 void ReviewList::showClassRounds(const std::vector<ClassRoundTally>& rounds)
 {
-    shown_ = static_cast<int>(std::min<std::size_t>(rounds.size(), rows_.size()));
-    for (int i = 0; i < shown_; ++i)
-        row(i)->setTally(rounds[static_cast<std::size_t>(i)]);
+    shown_ = int(rounds.size());
+    makeRows(shown_);
+    for (int i = 0; i < shown_; ++i) {
+        const ClassRoundTally& tally = rounds[static_cast<std::size_t>(i)];
+        row(i)->setTally(tally);
+        row(i)->setPicked(tally.played > 0 && tally.mostlyWrong());
+    }
     columns_ = ClassReviewColumns;
+    picking_ = true;
     setAccessibleName(QStringLiteral("Die Runden des Klassenquiz"));
     showFromTop();
 }
 
 void ReviewList::showFromTop()
 {
-    for (int i = 0; i < Lines; ++i) {
+    for (int i = 0; i < int(rows_.size()); ++i) {
         row(i)->setChosen(false);
         row(i)->setVisible(i < shown_);
     }
@@ -68,6 +84,25 @@ void ReviewList::showFromTop()
         choose(0);
     else
         emit chosenChanged(chosen_);
+    emit picksChanged();
+}
+
+std::vector<int> ReviewList::picked() const
+{
+    std::vector<int> picked;
+    for (int i = 0; picking_ && i < shown_; ++i)
+        if (row(i)->picked().value_or(false))
+            picked.push_back(i);
+    return picked;
+}
+
+bool ReviewList::togglePick(int index)
+{
+    if (!picking_ || index < 0 || index >= shown_)
+        return false;
+    row(index)->setPicked(!row(index)->picked().value_or(false));
+    emit picksChanged();
+    return true;
 }
 
 void ReviewList::choose(int index)

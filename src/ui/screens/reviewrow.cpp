@@ -35,6 +35,7 @@ void ReviewRow::setRecord(const RoundRecord& record)
 {
     record_ = record;
     tally_.reset();
+    picked_.reset();
     columns_ = ReviewColumns;
     setAccessibleName(spokenText());
     update();
@@ -65,6 +66,22 @@ QString ReviewRow::classText(ReviewColumn column) const
     case ReviewColumn::Time: return QString();
     default: return text(column);
     }
+}
+
+void ReviewRow::setPicked(std::optional<bool> picked)
+{
+    picked_ = tally_ ? picked : std::nullopt;
+    setAccessibleName(tally_ ? spokenTally() : spokenText());
+    update();
+}
+
+// The box stands in the first line's height at the start of the row, as the marks stand.
+QRectF ReviewRow::pickBox() const
+{
+    const qreal side = lineHeight_ * 0.7;
+    const QRectF line = columnsLine(width(), lineHeight_);
+    const qreal strip = ClassPickWidth * line.width();
+    return QRectF(line.left() + (strip - side) / 2, (lineHeight_ - side) / 2, side, side);
 }
 
 void ReviewRow::setStriped(bool striped)
@@ -165,6 +182,25 @@ void ReviewRow::paintMark(QPainter& p) const
     p.drawPixmap(box.topLeft(), Artwork::pixmap(mark, box.size().toSize(), devicePixelRatioF()));
 }
 
+// An empty grey box when the round is out; filled orange with a dark check when it is in, unlike
+// the round green tick that says the class got it right.
+void ReviewRow::paintPick(QPainter& p) const
+{
+    if (!picked_)
+        return;
+    const qreal pen = std::max(1.0, lineHeight_ / 12);
+    const QRectF box = pickBox().adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2);
+    p.setPen(QPen(*picked_ ? Colours::Orange : Colours::Figures, pen));
+    p.setBrush(*picked_ ? QBrush(Colours::Orange) : QBrush(Qt::NoBrush));
+    p.drawRect(box);
+    if (*picked_) {
+        const qreal w = box.width();
+        p.setPen(QPen(Qt::black, std::max(1.5, w / 6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{box.topLeft() + QPointF(w * 0.2, w * 0.52), box.topLeft() + QPointF(w * 0.42, w * 0.74),
+                                 box.topLeft() + QPointF(w * 0.8, w * 0.28)});
+    }
+}
+
 void ReviewRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -178,6 +214,7 @@ void ReviewRow::paintEvent(QPaintEvent*)
         p.fillRect(rect(), StripeColour);
     }
     paintMark(p);
+    paintPick(p);
     for (const ReviewColumnLook& look : columns_) {
         const bool noAnswer = !tally_ && record_.timedOut() && look.column == ReviewColumn::Chosen;
         const bool mostlyWrong = tally_ && tally_->mostlyWrong() && look.column == ReviewColumn::Chosen;
@@ -198,8 +235,12 @@ void ReviewRow::mouseReleaseEvent(QMouseEvent* e)
     const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     pressed_ = false;
     e->accept();
-    if (click)
-        emit clicked();
+    if (!click)
+        return;
+    const qreal strip = columnsLine(width(), lineHeight_).left() + ClassPickWidth * columnsLine(width(), lineHeight_).width();
+    if (picked_ && e->position().x() < strip)
+        emit pickClicked();
+    emit clicked();
 }
 
 // What a screen reader says for a class game's line: the round, the right answer, and how many
@@ -214,7 +255,10 @@ QString ReviewRow::spokenTally() const
     QStringList chosen;
     for (std::size_t i = 0; i < 4; ++i)
         chosen << QStringLiteral("%1: %2").arg(record_.answers[i]).arg(tally_->counts[i]);
-    return s + QStringLiteral(". Gewählt: ") + chosen.join(QStringLiteral(", ")) + QLatin1Char('.');
+    s += QStringLiteral(". Gewählt: ") + chosen.join(QStringLiteral(", ")) + QLatin1Char('.');
+    if (picked_)
+        s += *picked_ ? QStringLiteral(" Zum Wiederholen angekreuzt.") : QStringLiteral(" Nicht angekreuzt.");
+    return s;
 }
 
 // What a screen reader says for the line.

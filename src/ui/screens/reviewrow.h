@@ -5,6 +5,7 @@
 // tick when at least half did and a cross when fewer did, and how many used a joker. Every text is shown whole: a text longer than its column breaks into lines there and
 // the row grows to the tallest of its columns. It paints at the width it is given, with the
 // font of its list sized by the list's line height.
+// A class game's row starts with a box: ticked, its round goes into the set to repeat.
 #include "classgame.h"
 #include "reviewcolumns.h"
 #include "roundrecord.h"
@@ -26,6 +27,10 @@ public:
     // The row the player has chosen stands out as an answer field of the play screen does.
     void setChosen(bool chosen);
     bool isChosen() const { return chosen_; }
+    // A class game's round is ticked in or out of the set to repeat; a single game's has no box.
+    void setPicked(std::optional<bool> picked);
+    std::optional<bool> picked() const { return picked_; }
+    QRectF pickBox() const; // the box, in the row's own coordinates
 
     // Lays the texts out for a width and a line height; returns the height the row needs.
     int layOut(int width, qreal lineHeight);
@@ -44,6 +49,7 @@ public:
 
 signals:
     void clicked();
+    void pickClicked(); // a click on a class game's box, or beside it in its strip
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -54,6 +60,7 @@ private:
     QRectF textRect(ReviewColumn column) const;
     qreal textTop() const;
     void paintMark(QPainter& p) const;
+    void paintPick(QPainter& p) const;
     QString spokenText() const;
     QString spokenTally() const;
     QString classText(ReviewColumn column) const;
@@ -65,5 +72,6 @@ private:
     qreal lineHeight_ = 14;
     bool striped_ = false;
     bool chosen_ = false;
+    std::optional<bool> picked_;
     bool pressed_ = false;
 };

@@ -1,4 +1,5 @@
 #include "seteditor.h"
+#include "setpictures.h"
 #include "fittingpart.h"
 #include "screenstate.h"
 #include "setchecker.h"
@@ -140,8 +141,12 @@ bool SetEditor::checked() const { return checkedNewest_; }
 void SetEditor::recheck()
 {
     checkedNewest_ = false;
-    if (check_)
-        check_->check(model_.document().rowsToCheck());
+    if (!check_)
+        return;
+    QString fault;
+    const QString target = targetPath(&fault);
+    check_->setPictureFolder(target.isEmpty() ? QString() : SetPictures::folderBeside(target));
+    check_->check(model_.document().rowsToCheck());
 }
 
 void SetEditor::showFaults(const QStringList& faults, const QList<SetFaultPlace>& places)

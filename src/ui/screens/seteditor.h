@@ -38,6 +38,13 @@ public:
     bool checked() const;
     SetTableModel& model() { return model_; }
     const QStringList& faults() const { return faults_; }
+    // seteditorpictures.cpp: a picture for a row, chosen with "Bild wählen…" (Ctrl+B) or dropped
+    // on the row. The dialog (the desktop's; the tests give their own) opens without waiting and
+    // tells the file chosen, if any, when it closes.
+    using PictureDialog = std::function<void(std::function<void(const QString&)> chosen)>;
+    void choosePicture();
+    void takePicture(int row, const QString& file);
+    void setPictureDialog(PictureDialog dialog) { pictureDialog_ = std::move(dialog); }
 
 signals:
     void saved(const QString& name); // the set's file is written: the folder's sets look different
@@ -57,6 +64,7 @@ private:
     void ask(const QString& question, std::function<void()> onYes);
     void say(const QString& message);
     void remember(const QString& path);
+    void placePicture(int row, const QString& target, const QByteArray& bytes);
 
     Elements& ui_;
     const SetFolder& folder_;
@@ -73,4 +81,5 @@ private:
     QThreadPool loader_;
     quint64 opening_ = 0, opened_ = 0;
     bool checkedNewest_ = true;
+    PictureDialog pictureDialog_;
 };

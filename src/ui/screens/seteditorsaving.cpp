@@ -44,7 +44,8 @@ void SetEditor::save()
     saveAfterAsking(0);
 }
 
-// First a file changed outside since it was opened, then sheets the editor does not keep.
+// First a file changed outside since it was opened, then sheets and pictures placed in the
+// table, which the editor does not keep.
 void SetEditor::saveAfterAsking(int step)
 {
     QString fault;
@@ -65,6 +66,17 @@ void SetEditor::saveAfterAsking(int step)
     if (step <= 1 && !sheets.isEmpty()) {
         ask(QStringLiteral("Beim Speichern gehen die anderen Blätter verloren („%1“). Trotzdem speichern?").arg(sheets.join(QStringLiteral("“, „"))),
             [this] { saveAfterAsking(2); });
+        return;
+    }
+    const QList<int>& placed = model_.document().placedPictureLines;
+    if (step <= 2 && !placed.isEmpty()) {
+        QStringList lines;
+        for (int line : placed)
+            lines << QString::number(line);
+        ask(QStringLiteral("Beim Speichern gehen die Bilder verloren, die in der Tabelle selbst liegen (Zeile %1). "
+                           "Mit „Bild wählen…“ bleiben sie neben dem Fragenset. Trotzdem speichern?")
+                .arg(lines.join(QStringLiteral(", "))),
+            [this] { saveAfterAsking(3); });
         return;
     }
     write(path);
@@ -93,9 +105,10 @@ void SetEditor::write(const QString& path)
         ui_.editor.nameBox->hide();
         ui_.editor.kindChoice->hide();
     }
-    // The sheets are gone now: the next save has nothing more to lose.
-    if (!document.otherSheets.isEmpty()) {
+    // The sheets and placed pictures are gone now: the next save has nothing more to lose.
+    if (!document.otherSheets.isEmpty() || !document.placedPictureLines.isEmpty()) {
         document.otherSheets.clear();
+        document.placedPictureLines.clear();
         model_.setDocumentKeepingUndo(document);
     }
     const QString name = QuestionSet::nameOf(path);

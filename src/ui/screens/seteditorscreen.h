@@ -23,6 +23,7 @@ struct SetEditorScreen {
     Image* saveButton = nullptr;        // "Speichern" (Ctrl+S)
     Image* addRowButton = nullptr;      // "Zeile dazu"
     Image* removeRowButton = nullptr;   // "Zeile weg"
+    Image* pictureButton = nullptr;     // "Bild wählen…" for the chosen row
     Image* backButton = nullptr;        // "zurück"
     Frame* confirmation = nullptr;      // leaving unsaved, overwriting a file changed outside, losing sheets
     Label* confirmationText = nullptr;

@@ -58,8 +58,11 @@ QString details(const QuestionSet& set)
     lines << QStringLiteral("Spielbar: %1 in %2.")
                  .arg(questionsText(int(set.questions.size())),
                       rounds.size() == 1 ? roundsNamed(rounds) : QStringLiteral("den ") + roundsNamed(rounds));
+    // A game at the computer fills the rounds the set leaves with Kolibrix's own questions; a
+    // Klassenquiz only when the teacher asks it to.
     if (rounds.size() < 20)
-        lines << QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
+        lines << QStringLiteral("Ein Spiel nimmt für die übrigen Runden Kolibrix' eigene Fragen.")
+              << QStringLiteral("Ein Klassenquiz spielt nur die Fragen des Sets, außer mit „mit Kolibrix-Fragen auffüllen“.");
     lines << QString() << QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(set.path));
     return lines.join(u'\n');
 }

@@ -49,11 +49,11 @@ void SetTableModel::setDocument(const SetDocument& document)
 
 int SetTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(document_.rows.size()); }
 
-int SetTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SetHeader::TextColumnCount; }
+int SetTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : SetHeader::ColumnCount; }
 
 QString SetTableModel::text(int row, int column) const
 {
-    if (row < 0 || row >= document_.rows.size() || column < 0 || column >= SetHeader::TextColumnCount)
+    if (row < 0 || row >= document_.rows.size() || column < 0 || column >= SetHeader::ColumnCount)
         return {};
     return document_.rows[row].value(fieldOf(column));
 }
@@ -92,7 +92,7 @@ QVariant SetTableModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return section >= 0 && section < SetHeader::TextColumnCount ? SetHeader::name(columnAt(section)) : QString();
+        return section >= 0 && section < SetHeader::ColumnCount ? SetHeader::name(columnAt(section)) : QString();
     return QString::number(SetDocument::lineOf(section)); // the row as the spreadsheet numbers it
 }
 
@@ -121,7 +121,7 @@ void SetTableModel::putBlock(int row, int column, const QList<QStringList>& bloc
         insertEmptyRows(rowCount(), needed);
     QList<CellChange> changes;
     for (qsizetype r = 0; r < block.size(); ++r)
-        for (qsizetype c = 0; c < block[r].size() && column + c < SetHeader::TextColumnCount; ++c)
+        for (qsizetype c = 0; c < block[r].size() && column + c < SetHeader::ColumnCount; ++c)
             if (text(row + int(r), column + int(c)) != block[r][c])
                 changes.append({row + int(r), column + int(c), text(row + int(r), column + int(c)), block[r][c]});
     if (!changes.isEmpty())
@@ -149,10 +149,22 @@ void SetTableModel::moveRowTo(int from, int to)
 void SetTableModel::applyCells(const QList<CellChange>& changes, bool undo)
 {
     for (const CellChange& c : changes) {
+        addColumn(c.column);
         document_.rows[c.row][fieldOf(c.column)] = undo ? c.before : c.after;
         emit dataChanged(index(c.row, c.column), index(c.row, c.column));
     }
     emit edited();
+}
+
+// A picture's columns are shown though the file lacks them; the first text put in one adds it
+// to the header, at its end.
+void SetTableModel::addColumn(int column)
+{
+    if (fieldOf(column) >= 0)
+        return;
+    document_.header << SetHeader::name(columnAt(column));
+    document_.squareRows();
+    fields_ = SetHeader::read(document_.header).field;
 }
 
 void SetTableModel::insertRowsDirect(int row, const QList<QStringList>& rows)
@@ -160,6 +172,7 @@ void SetTableModel::insertRowsDirect(int row, const QList<QStringList>& rows)
     beginInsertRows({}, row, row + int(rows.size()) - 1);
     for (qsizetype r = 0; r < rows.size(); ++r)
         document_.rows.insert(row + r, rows[r]);
+    document_.squareRows(); // rows taken before a picture's column was added are as wide again
     endInsertRows();
     emit edited();
 }

@@ -64,6 +64,7 @@ signals:
 private:
     int fieldOf(int column) const { return fields_[std::size_t(column)]; }
     QString spoken(int row, int column) const;
+    void addColumn(int column);
 
     SetDocument document_;
     std::array<int, SetHeader::ColumnCount> fields_{};

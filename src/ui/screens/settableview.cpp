@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +29,8 @@ SetTableView::SetTableView(QWidget* parent) : QTableView(parent)
     setTabKeyNavigation(true);
     setWordWrap(false);
     setItemDelegate(new SetCellDelegate(this));
+    setAcceptDrops(true); // a picture file dropped on a row
+    setDragDropMode(QAbstractItemView::DropOnly);
 }
 
 void SetTableView::setSetModel(SetTableModel* model)
@@ -215,6 +219,8 @@ bool SetTableView::editorKey(QKeyEvent* event)
         paste();
     else if (mods == Qt::NoModifier && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
         clearChosen();
+    else if (mods == Qt::ControlModifier && key == Qt::Key_B)
+        emit pictureWanted();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Plus)
         addRowBelow();
     else if (mods == Qt::ControlModifier && key == Qt::Key_Minus)
@@ -251,17 +257,69 @@ void SetTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHi
         setCurrentIndex(model_->index(currentIndex().row() + 1, currentIndex().column()));
 }
 
+namespace {
+// The one local file a drop carries; empty for anything else.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return {};
+    return data->urls().first().toLocalFile();
+}
+}
+
+void SetTableView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void SetTableView::dragMoveEvent(QDragMoveEvent* event)
+{
+    const bool onRow = indexAt(event->position().toPoint()).isValid();
+    if (onRow && !droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void SetTableView::dropEvent(QDropEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const QString file = droppedFile(event->mimeData());
+    if (!at.isValid() || file.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setCurrentIndex(at);
+    emit pictureDropped(at.row(), file);
+}
+
 SetCellDelegate::SetCellDelegate(SetTableView* view) : QStyledItemDelegate(view), view_(view) {}
+
+// The columns whose cell is chosen from a list: the rounds 1 to 20, and the kinds of question
+// (an empty "Art" is "Auswahl" too; the list's line takes a typed text as any cell does).
+QStringList SetCellDelegate::choices(int column)
+{
+    QStringList offered;
+    if (column == SetHeader::Round)
+        for (int r = 1; r <= 20; ++r)
+            offered << QString::number(r);
+    if (column == SetHeader::Kind)
+        offered << QStringLiteral("Auswahl") << QStringLiteral("Wahr/Falsch") << QStringLiteral("Schätzen");
+    return offered;
+}
 
 QWidget* SetCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (index.column() == SetHeader::Round) {
-        auto* rounds = new QComboBox(parent);
-        rounds->setEditable(true);
-        rounds->setAccessibleName(QStringLiteral("Runde"));
-        for (int r = 1; r <= 20; ++r)
-            rounds->addItem(QString::number(r));
-        return rounds;
+    if (const QStringList offered = choices(index.column()); !offered.isEmpty()) {
+        auto* list = new QComboBox(parent);
+        list->setEditable(true); // a text typed is kept as typed and checked as any other
+        list->setAccessibleName(SetHeader::name(SetHeader::Column(index.column())));
+        list->addItems(offered);
+        return list;
     }
     auto* line = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (line) {

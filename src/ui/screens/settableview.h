@@ -3,7 +3,8 @@
 // to edit, Esc to take back the cell's edit; Ctrl+Z and Ctrl+Shift+Z (or Ctrl+Y); Ctrl+C, Ctrl+X
 // and Ctrl+V of cells and blocks as tab-separated text, as LibreOffice and Excel put them on the
 // clipboard (Ctrl+S, also while typing in a cell, is the editor's); Delete empties the cells chosen; Ctrl+Plus adds a row below, Ctrl+Minus removes the
-// rows chosen, Alt+Up and Alt+Down move a row. "Runde" is chosen from a list.
+// rows chosen, Alt+Up and Alt+Down move a row. "Runde" and "Art" are chosen from a list. A picture file
+// dropped on a row (one local file) is offered for that row; Ctrl+B asks for one.
 #include "settablemodel.h"
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -34,6 +35,9 @@ public:
 signals:
     // The player types in a cell: what is typed so far, to tell whether it fits.
     void typing(const QModelIndex& index, const QString& text);
+    // A picture file dropped on a row (from a file manager), or Ctrl+B for the chosen row's.
+    void pictureDropped(int row, const QString& file);
+    void pictureWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -41,6 +45,9 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool editorKey(QKeyEvent* event);
@@ -49,7 +56,8 @@ private:
     SetTableModel* model_ = nullptr;
 };
 
-// Each cell edited in a line; "Runde" in a list of the rounds that also takes a typed number.
+// Each cell edited in a line; "Runde" in a list of the rounds that also takes a typed number,
+// "Art" in a list of the kinds of question.
 class SetCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -57,6 +65,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // What a column's list offers; empty for a column typed into.
+    static QStringList choices(int column);
 
 private:
     SetTableView* view_;

@@ -53,7 +53,7 @@ void ClassResume::readDone()
     if (!record_) {
         qWarning().noquote() << QStringLiteral("Der Klassenraum von zuvor lässt sich nicht fortsetzen: %1").arg(refusal_);
         history_.clearClassRoom();
-        emit looked();
+        tellRefusalWhenWelcome();
         return;
     }
     port_ = record_->port;
@@ -73,6 +73,18 @@ void ClassResume::offerWhenWelcome()
     }
     ui_.screens->show(Screen::ClassResume);
     ui_.notice->announce(ui_.classResume.question->shownText());
+    emit looked();
+}
+
+// The teacher hears once why the room kept from before is gone, in the welcome text.
+void ClassResume::tellRefusalWhenWelcome()
+{
+    if (ui_.screens->current() != Screen::Welcome) {
+        connect(ui_.screens, &ScreenState::changed, this, &ClassResume::tellRefusalWhenWelcome, Qt::SingleShotConnection);
+        return;
+    }
+    ui_.welcome.greeting->setCaption(QStringLiteral("Ein abgebrochenes Klassenquiz ließ sich nicht fortsetzen: %1").arg(refusal_));
+    ui_.notice->announce(ui_.welcome.greeting->shownText());
     emit looked();
 }
 

@@ -2,7 +2,8 @@
 // "Klassenquiz fortsetzen? (Klasse7b, Runde 12, 23 Mitspieler)": when the game starts after it
 // ended without closing its class room (a crash, the laptop's lid, a power cut), the welcome
 // screen asks whether that room goes on. The room kept in the history is read on a thread of its
-// own, checked whole: a damaged or edited one is refused, forgotten and never offered. "Ja" opens
+// own, checked whole: a damaged or edited one is refused, forgotten and never offered, and the
+// welcome text says once why. "Ja" opens
 // the same room on the same port with the same code (a port taken meanwhile is said, and the next
 // free one offered); "Nein" keeps the rounds judged as an ended class game.
 #include "elements.h"
@@ -34,6 +35,7 @@ signals:
 private:
     void readDone();
     void offerWhenWelcome();
+    void tellRefusalWhenWelcome();
 
     Elements& ui_;
     GameHistory& history_;

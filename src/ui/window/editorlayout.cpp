@@ -87,17 +87,22 @@ void buildEditor(Elements& ui)
     e.addRowButton->setToolTip(QStringLiteral("Zeile dazu (Strg+Plus)"));
     e.removeRowButton = button(e.panel, "imgEditorZeileWeg", {3720, 6120, 1680, 495}, Picture::ButtonZeileWeg);
     e.removeRowButton->setToolTip(QStringLiteral("Zeile weg (Strg+Minus)"));
+    e.pictureButton = button(e.panel, "imgEditorBildWaehlen", {5520, 6120, 1680, 495}, Picture::ButtonBildWaehlen);
+    e.pictureButton->setToolTip(QStringLiteral("Ein Bild für die Zeile (Strg+B); ein Bild lässt sich auch auf die Zeile ziehen"));
     buildConfirmation(e);
 }
 
 void buildReviewSaving(ReviewScreen& r)
 {
     r.saveAsSetButton = button(r.panel, "imgAlsFragenset", {120, 60, 3120, 495}, Picture::ButtonAlsFragenset);
-    r.saveAsSetButton->setToolTip(QStringLiteral("Die Runden, die weniger als die Hälfte richtig hatten, als Fragenset"));
+    r.saveAsSetButton->setToolTip(QStringLiteral("Die angekreuzten Runden als Fragenset (Taste X oder ein Klick aufs Kästchen kreuzt die Runde an oder ab)"));
     r.saveAsSetButton->hide();
     r.savedAsSet = plainLabel(r.panel, "lblAlsFragenset", {120, 0, 3120, 615}, Pink, arial(8.25, true), QString());
     r.savedAsSet->setDesignFont(arial(8.25, true), QString());
     r.savedAsSet->hide();
+    r.pickedCount = plainLabel(r.panel, "lblAngekreuzt", {6075, 60, 1785, 495}, Yellow, arial(8.25), QString());
+    r.pickedCount->setDesignFont(arial(8.25), QString());
+    r.pickedCount->hide();
 }
 
 } // namespace

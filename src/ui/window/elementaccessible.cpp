@@ -29,6 +29,16 @@ public:
                 return QAccessible::queryAccessibleInterface(o);
         return QAccessibleWidget::parent();
     }
+    // A class game's round says whether it is ticked for the set to repeat.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (const std::optional<bool> picked = static_cast<ReviewRow*>(widget())->picked()) {
+            s.checkable = true;
+            s.checked = *picked;
+        }
+        return s;
+    }
 };
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object)

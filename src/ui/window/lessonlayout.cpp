@@ -1,4 +1,5 @@
 #include "lessonlayout.h"
+#include "classwords.h"
 #include "panelparts.h"
 #include "stagescaling.h"
 
@@ -33,6 +34,19 @@ QSpinBox* number(QWidget* parent, const char* name, const QRectF& twips)
     return box;
 }
 
+// A prompt in the look of the lobby's orange labels, and the label of its box to a screen reader.
+QLabel* prompt(QWidget* parent, const char* name, const QRectF& twips, const QString& text, QWidget* box)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(arial(14.25));
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("QLabel { color: #ff8000; background: transparent; }"));
+    label->setBuddy(box);
+    StageScaling::place(label, twips);
+    return label;
+}
+
 } // namespace
 
 namespace LessonLayout {
@@ -43,14 +57,20 @@ void build(Elements& ui)
     QWidget* lobby = ui.klass.lobby;
     // Under the names, in two rows above "Entfernen" and "Los geht's".
     // The prompts as large as the board's answers, as every text of the class screens.
-    l.roundsPrompt = label(lobby, "lblKlasseRunden", {3360, 3615, 1140, 375}, Orange, arial(14.25), QStringLiteral("Runden:"));
     l.setRounds = number(lobby, "spnKlasseRunden", {4560, 3615, 1380, 375});
     l.bankRounds = choice(lobby, "cboKlasseRunden", {4560, 3615, 1380, 375}, {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20")});
+    l.roundsPrompt = prompt(lobby, "lblKlasseRunden", {3360, 3615, 1140, 375}, QStringLiteral("Runden:"), l.bankRounds);
     l.order = choice(lobby, "cboKlasseReihenfolge", {6060, 3615, 3195, 375},
                      {QStringLiteral("der Reihe nach"), QStringLiteral("gemischt"), QStringLiteral("mit Kolibrix-Fragen auffüllen")});
-    l.scoringPrompt = label(lobby, "lblKlassePunkte", {3360, 4020, 1140, 375}, Orange, arial(14.25), QStringLiteral("Punkte:"));
+    using Scoring = ClassRules::Scoring;
     l.scoring = choice(lobby, "cboKlassePunkte", {4560, 4020, 2880, 375},
-                       {QStringLiteral("Schnell und richtig"), QStringLiteral("Richtig zählt"), QStringLiteral("Ohne Uhr")});
+                       {ClassWords::scoring(Scoring::FastAndRight), ClassWords::scoring(Scoring::RightCounts),
+                        ClassWords::scoring(Scoring::NoClock)});
+    l.scoringPrompt = prompt(lobby, "lblKlassePunkte", {3360, 4020, 1140, 375}, QStringLiteral("Punkte:"), l.scoring);
+    l.keptRounds = label(lobby, "lblKlasseRundenFest", {4560, 3615, 4695, 375}, White, arial(14.25), QString());
+    l.keptScoring = label(lobby, "lblKlassePunkteFest", {4560, 4020, 4695, 375}, White, arial(14.25), QString());
+    l.keptRounds->hide();
+    l.keptScoring->hide();
     l.extraTimeButton = button(lobby, "imgKlasseMehrZeit", {4920, 4440, 1455, 495}, Picture::ButtonMehrZeit);
     // Where the verdict's "Weiter" stands; shown only in a round without a clock.
     l.endRoundButton = button(ui.stage, "imgKlasseRundeBeenden", {7800, 6120, 1455, 495}, Picture::ButtonWeiter);

@@ -1,4 +1,6 @@
 #include "panelparts.h"
+#include "choicearrow.h"
+#include <QComboBox>
 #include "units.h"
 #include <QEvent>
 
@@ -61,9 +63,12 @@ private:
 };
 } // namespace
 
+// A choice box gets the game's own arrow, which grows with it (choiceStyle leaves room for it).
 void styleWhenShown(QWidget* widget, const QString& sheet)
 {
     new StyleOnShow(widget, sheet);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        ChoiceArrow::give(box);
 }
 
 QString choiceStyle()
@@ -72,6 +77,8 @@ QString choiceStyle()
         "QComboBox { background: #000080; color: #ffffff; border: 1px solid #ff8000; padding: 0px 4px; }"
         "QComboBox QAbstractItemView { background: #000000; color: #ffffff; selection-background-color: #ff8000;"
         " selection-color: #000000; }"
+        // The drop-down part as wide as the box is high, left to the game's own arrow (ChoiceArrow).
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 1.6em; border: none; }"
         // The keyboard's focus in the game's yellow, as on every button.
         "QComboBox:focus { border: 3px solid #ffff00; }");
 }

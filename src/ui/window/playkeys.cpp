@@ -176,10 +176,21 @@ bool PlayKeys::eventFilter(QObject* watched, QEvent* event)
     // Any other key held down counts once: its repeats would answer the next question too.
     if (key->isAutoRepeat())
         return false;
+    if (pickRound(key->key(), key->modifiers()))
+        return true;
     return pressKey(key->key(), key->modifiers());
 }
 
 bool PlayKeys::moveThroughRounds(int key, Qt::KeyboardModifiers modifiers)
 {
     return plain(modifiers) && ui_.screens->current() == Screen::Review && ui_.review.rounds->takeKey(key);
+}
+
+// X ticks the chosen round of a class game's Rückblick in or out, wherever the focus is, as the
+// arrows choose it (Space and Enter stay with the focused button).
+bool PlayKeys::pickRound(int key, Qt::KeyboardModifiers modifiers)
+{
+    ReviewList* list = ui_.review.rounds;
+    return key == Qt::Key_X && plain(modifiers) && ui_.screens->current() == Screen::Review
+        && list->togglePick(list->chosen());
 }

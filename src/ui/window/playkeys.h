@@ -20,6 +20,7 @@ public:
     bool pressKey(int key, Qt::KeyboardModifiers modifiers);
     // The arrows, Page Up and Down, Home and End on the Rückblick: they move through its rounds.
     bool moveThroughRounds(int key, Qt::KeyboardModifiers modifiers);
+    bool pickRound(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

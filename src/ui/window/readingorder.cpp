@@ -136,7 +136,7 @@ void setEditor(const Elements& ui, Parts& parts)
 {
     const SetEditorScreen& e = ui.editor;
     parts << e.heading << e.nameBox << e.kindChoice << e.table << e.cellMessage << e.faultsHeading << e.faults
-          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.confirmationText
+          << e.message << e.saveButton << e.addRowButton << e.removeRowButton << e.pictureButton << e.confirmationText
           << e.confirmButton << e.cancelButton << e.backButton;
 }
 
@@ -157,8 +157,8 @@ void classLobby(const Elements& ui, Parts& parts)
           << t.heading << t.count;
     for (QLineEdit* name : t.names)
         parts << name;
-    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.scoringPrompt << l.scoring << t.moveButton
-          << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
+    parts << l.roundsPrompt << l.setRounds << l.bankRounds << l.order << l.keptRounds << l.scoringPrompt << l.scoring
+          << l.keptScoring << t.moveButton << k.removeButton << l.extraTimeButton << k.goButton << k.backButton;
 }
 
 void classRemoval(const Elements& ui, Parts& parts)
@@ -237,8 +237,8 @@ void info(const Elements& ui, Parts& parts)
 void review(const Elements& ui, Parts& parts)
 {
     title(ui, parts);
-    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.heading << ui.review.rounds << ui.review.ranking
-          << ui.review.details << ui.review.photo << ui.review.backButton;
+    parts << ui.review.saveAsSetButton << ui.review.savedAsSet << ui.review.pickedCount << ui.review.heading
+          << ui.review.rounds << ui.review.ranking << ui.review.details << ui.review.photo << ui.review.backButton;
 }
 
 void intro(const Elements& ui, Parts& parts)

@@ -8,6 +8,8 @@
 #include "seteditor.h"
 #include "setspanel.h"
 #include "settableview.h"
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 namespace {
@@ -48,6 +50,20 @@ void Kolibrix::wireEditor()
     onClick(ui.editor.saveButton, [editor] { editor->save(); });
     onClick(ui.editor.addRowButton, [this] { ui.editor.table->addRowBelow(); });
     onClick(ui.editor.removeRowButton, [this] { ui.editor.table->removeChosenRows(); });
+    onClick(ui.editor.pictureButton, [editor] { editor->choosePicture(); });
+    connect(ui.editor.table, &SetTableView::pictureWanted, editor, &SetEditor::choosePicture);
+    connect(ui.editor.table, &SetTableView::pictureDropped, editor, &SetEditor::takePicture);
+    // The desktop's dialog, window-modal, opened without a loop of its own.
+    editor->setPictureDialog([this](std::function<void(const QString&)> chosen) {
+        auto* dialog = new QFileDialog(this, QStringLiteral("Bild wählen"), QDir::homePath(),
+                                       QStringLiteral("Bilder (*.png *.jpg *.jpeg *.webp)"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        connect(dialog, &QFileDialog::fileSelected, this, [chosen](const QString& file) { chosen(file); });
+        // The game's window takes the keys back (Ctrl+S), also where no window manager hands them on.
+        connect(dialog, &QDialog::finished, this, [this] { activateWindow(); });
+        dialog->open();
+    });
     onClick(ui.editor.backButton, [editor] { editor->leave(); });
     onClick(ui.editor.confirmButton, [editor] { editor->confirm(); });
     onClick(ui.editor.cancelButton, [editor] { editor->cancel(); });

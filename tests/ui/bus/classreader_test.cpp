@@ -136,6 +136,16 @@ TEST_F(ClassReaderTest, TheLobbyTheRoundAndTheVerdictAreReadInTheOrderOfTheirPla
     }));
 }
 
+// The lobby's boxes are read with their prompts: the desktop's bus names a box by its value, and a
+// reader says the label that names it first.
+TEST_F(ClassReaderTest, TheLobbysChoicesAreReadWithTheirPrompts)
+{
+    ASSERT_NO_FATAL_FAILURE(openWithTwoPlayers());
+    const QStringList said = ScreenReader::labelled();
+    for (const QString& box : {QStringLiteral("Runden:, combo box, 20"), QStringLiteral("Punkte:, combo box, Schnell und richtig")})
+        EXPECT_TRUE(said.contains(box)) << box.toStdString() << " among\n" << said.join(u'\n').toStdString();
+}
+
 // Every screen of a Klassenquiz: each part read has a name (no empty line of the five best, no
 // empty message), and none is a line.
 TEST_F(ClassReaderTest, EveryScreenOfTheKlassenquizReadsOnlyNamedParts)

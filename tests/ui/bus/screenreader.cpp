@@ -36,6 +36,14 @@ QList<ReadNode> tree()
     return nodes;
 }
 
+QStringList labelled()
+{
+    QStringList said;
+    for (const QString& line : run({QStringLiteral("labels")}))
+        said << line.split(u'\t').join(QStringLiteral(", "));
+    return said;
+}
+
 bool press(const QString& name)
 {
     return run({QStringLiteral("press"), name}) == QStringList{QStringLiteral("pressed")};

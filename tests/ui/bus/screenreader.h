@@ -14,6 +14,8 @@ struct ReadNode {
 namespace ScreenReader {
 // The game window's tree, top down; empty (and a failure) when the reader found no window.
 QList<ReadNode> tree();
+// Every part a label names, as a reader says it: "Runden:, combo box, 20".
+QStringList labelled();
 // Presses the node of that name through its "press" action; false when there is none.
 bool press(const QString& name);
 }

@@ -7,6 +7,8 @@
                                  ("notice<TAB>words") and every part that takes the focus
                                  ("focus<TAB>name<TAB>its panel's name") until it is stopped
   screenreader.py press NAME     presses the node of that name through its action
+  screenreader.py labels         every node a label names, as a reader says it: the label's
+                                 words, the role, the name (tab-separated)
 """
 import sys
 import time
@@ -77,6 +79,14 @@ def listen():
     pyatspi.Registry.start()
 
 
+def labels():
+    for _, node in walk(window()):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                words = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+                print("%s\t%s\t%s" % (" ".join(words), node.getRoleName(), node.name), flush=True)
+
+
 def press(name):
     seen = []
     for _, node in walk(window()):
@@ -96,6 +106,8 @@ if __name__ == "__main__":
         tree()
     elif command == "listen":
         listen()
+    elif command == "labels":
+        labels()
     elif command == "press" and len(sys.argv) == 3:
         press(sys.argv[2])
     else:

@@ -157,6 +157,47 @@ TEST_F(ClassResumeTest, ARoomGoneDownInItsFirstRoundOpensInTheLobbyAndStartsAgai
     EXPECT_EQ(w.window->classRoom().round(), 1);
 }
 
+// The lobby of a room taken up again shows the rounds and the scoring it plays as text: no box
+// there pretends to choose. A lobby opened afresh offers the boxes again.
+TEST_F(ClassResumeTest, ALobbyTakenUpAgainShowsItsKeptChoicesAndOffersNone)
+{
+    {
+        Random random(3);
+        ClassRoom before(random);
+        ASSERT_TRUE(before.open(fixedRounds(7)));
+        ASSERT_TRUE(before.setScoring(ClassRules::Scoring::RightCounts));
+        PhoneClient anna(before.port());
+        ASSERT_TRUE(anna.joinAs(before.roomCode(), QStringLiteral("Anna")));
+        ASSERT_TRUE(before.start());
+        ASSERT_TRUE(w.window->history().storeClassRoom(before.record().write()));
+        before.close();
+    }
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    press(Qt::Key_J);
+    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    const LessonParts& l = ui.klass.lesson;
+    EXPECT_TRUE(ui.screens->shows(l.roundsPrompt));
+    EXPECT_TRUE(ui.screens->shows(l.scoringPrompt));
+    for (QWidget* box : std::initializer_list<QWidget*>{l.setRounds, l.bankRounds, l.order, l.scoring})
+        EXPECT_FALSE(box->isVisible()) << box->objectName().toStdString();
+    ASSERT_TRUE(ui.screens->shows(l.keptRounds));
+    ASSERT_TRUE(ui.screens->shows(l.keptScoring));
+    EXPECT_EQ(l.keptRounds->shownText(), QStringLiteral("7"));
+    EXPECT_EQ(l.keptScoring->shownText(), QStringLiteral("Richtig zählt"));
+
+    press(Qt::Key_Escape); // "zurück": the room closes
+    ASSERT_FALSE(w.window->classRoom().isOpen());
+    ASSERT_EQ(ui.screens->current(), Screen::Welcome);
+    ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
+    ASSERT_TRUE(clickLikePlayer(ui.klass.startButton));
+    ASSERT_EQ(ui.screens->current(), Screen::ClassLobby);
+    EXPECT_TRUE(l.bankRounds->isVisible());
+    EXPECT_TRUE(l.scoring->isVisible());
+    EXPECT_EQ(l.scoring->currentText(), QStringLiteral("Schnell und richtig"));
+    EXPECT_FALSE(l.keptRounds->isVisible());
+    EXPECT_FALSE(l.keptScoring->isVisible());
+}
+
 TEST_F(ClassResumeTest, NeinKeepsTheRoundsPlayedAsAClassGameAndForgetsTheRoom)
 {
     ASSERT_NO_FATAL_FAILURE(playRoundOne());
@@ -213,10 +254,19 @@ TEST_F(ClassResumeTest, APortTakenMeanwhileIsSaidAndTheNextFreeOneOffered)
     EXPECT_EQ(room.roomCode(), code);
 }
 
+// Refused, it is forgotten, and the welcome text says why in plain words.
 TEST_F(ClassResumeTest, ADamagedOrForeignRoomIsNeverOfferedAndForgotten)
 {
-    for (const QByteArray& bytes : {QByteArray("{\"kind\": \"kolibrix-klassenraum\", \"format\": 1"), QByteArray("[]"),
-                                    QByteArray(RoomRecord::MaxBytes + 1, '{')}) {
+    const struct {
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {
+        {"{\"kind\": \"kolibrix-klassenraum\", \"format\": 1", "Der Klassenraum ist beschädigt."},
+        {"[]", "Der Klassenraum ist beschädigt."},
+        {"{\"kind\": \"tabelle\", \"format\": 1}", "Das ist kein Klassenraum dieses Spiels."},
+        {QByteArray(RoomRecord::MaxBytes + 1, '{'), "Der Klassenraum ist zu groß."},
+    };
+    for (const auto& [bytes, said] : cases) {
         TestWindow fresh{7};
         ASSERT_TRUE(fresh.window->history().storeClassRoom(bytes));
         QSignalSpy looked(&fresh.window->classResume(), &ClassResume::looked);
@@ -224,7 +274,13 @@ TEST_F(ClassResumeTest, ADamagedOrForeignRoomIsNeverOfferedAndForgotten)
         ASSERT_TRUE(!looked.isEmpty() || looked.wait(5000));
         EXPECT_EQ(fresh.ui.screens->current(), Screen::Welcome);
         EXPECT_EQ(fresh.window->history().classRoom(RoomRecord::MaxBytes), std::nullopt);
+        const QString told = QStringLiteral("Ein abgebrochenes Klassenquiz ließ sich nicht fortsetzen: ") + QString::fromUtf8(said);
+        EXPECT_EQ(fresh.ui.welcome.greeting->shownText(), told);
+        EXPECT_EQ(fresh.ui.notice->text(), told);
     }
+    // Nothing kept, nothing said: the welcome text is the game's own.
+    ASSERT_NO_FATAL_FAILURE(welcome());
+    EXPECT_FALSE(ui.welcome.greeting->shownText().startsWith(QStringLiteral("Ein abgebrochenes")));
 }
 
 // Written down as each round opens and after its verdict; the teacher's own ways out forget it.

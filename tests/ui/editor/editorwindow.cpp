@@ -78,7 +78,7 @@ void EditorWindow::waitForCheck()
 QStringList EditorWindow::rowTexts(int row)
 {
     QStringList texts;
-    for (int c = 0; c < model().columnCount(); ++c)
+    for (int c = SetHeader::Round; c <= SetHeader::Wrong3; ++c) // the question's texts, not its picture
         texts << model().text(row, c);
     return texts;
 }

@@ -26,5 +26,5 @@ struct EditorWindow : GamePlay {
     void waitForCheck();
     SetEditor& editor() { return w.window->editor(); }
     SetTableModel& model() { return editor().model(); }
-    QStringList rowTexts(int row);
+    QStringList rowTexts(int row); // Runde to Falsch 3
 };

@@ -3,6 +3,7 @@
 #include "editorwindow.h"
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QTest>
 
@@ -179,6 +180,60 @@ TEST_F(EditorWindow, EscTakesBackTheCellsEditThenLeaves)
     press(Qt::Key_Escape); // now it leaves, nothing being changed
     EXPECT_FALSE(ui.editor.panel->isVisible());
     EXPECT_TRUE(ui.sets.panel->isVisible());
+}
+
+// F2 on a round opens its list of the rounds 1 to 20, named for the screen reader; a round chosen
+// from it with the arrows is kept, as one change to undo.
+TEST_F(EditorWindow, ARoundIsChosenFromItsList)
+{
+    putSet(QStringLiteral("Erdkunde.csv"), TwoPlaces);
+    openSets();
+    editSet(QStringLiteral("Erdkunde"));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, 0));
+    const QString before = model().text(0, 0);
+    press(Qt::Key_F2);
+    QWidget* focused = QApplication::focusWidget();
+    auto* list = focused ? qobject_cast<QComboBox*>(focused) : nullptr;
+    if (!list && focused)
+        list = qobject_cast<QComboBox*>(focused->parentWidget()); // its line holds the focus
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Runde"));
+    ASSERT_EQ(list->count(), 20);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("1"));
+    EXPECT_EQ(list->itemText(19), QStringLiteral("20"));
+    list->setCurrentIndex(5);
+    press(Qt::Key_Down); // the round after 6
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().text(0, 0), QStringLiteral("7"));
+    EXPECT_EQ(model().undoStack().count(), 1);
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model().text(0, 0), before);
+}
+
+// "Art" offers the kinds of question in a list, named for the screen reader; the kind chosen is kept.
+TEST_F(EditorWindow, AKindIsChosenFromItsList)
+{
+    putSet(QStringLiteral("Erdkunde.csv"), TwoPlaces);
+    openSets();
+    editSet(QStringLiteral("Erdkunde"));
+    table->setFocus();
+    table->setCurrentIndex(model().index(0, SetHeader::Kind));
+    press(Qt::Key_F2);
+    QWidget* focused = QApplication::focusWidget();
+    auto* list = focused ? qobject_cast<QComboBox*>(focused) : nullptr;
+    if (!list && focused)
+        list = qobject_cast<QComboBox*>(focused->parentWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->accessibleName(), QStringLiteral("Art"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->itemText(0), QStringLiteral("Auswahl"));
+    EXPECT_EQ(list->itemText(1), QStringLiteral("Wahr/Falsch"));
+    EXPECT_EQ(list->itemText(2), QString::fromUtf8("Schätzen"));
+    list->setCurrentIndex(1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(model().text(0, SetHeader::Kind), QStringLiteral("Wahr/Falsch"));
+    EXPECT_EQ(model().headerData(SetHeader::Kind, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Art"));
 }
 
 } // namespace

@@ -305,7 +305,8 @@ TEST_F(SetsWindow, InTabelleOeffnenWithoutAProgramSaysSoAndOffersTheFolder)
               QStringLiteral("Der Ordner lässt sich nicht zeigen. Er liegt hier: ") + QDir::toNativeSeparators(fragen.absolutePath()));
 }
 
-// "Die übrigen Runden …" only where rounds are left to Kolibrix's own questions.
+// What fills the rounds a set leaves, said only where it leaves some: Kolibrix's own questions in
+// a game, none in a Klassenquiz unless it is told to fill them.
 TEST_F(SetsWindow, TheRoundsLeftAreNamedOnlyWhenThereAreAny)
 {
     QByteArray all = "Runde;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n";
@@ -316,7 +317,8 @@ TEST_F(SetsWindow, TheRoundsLeftAreNamedOnlyWhenThereAreAny)
     ASSERT_TRUE(clickLikePlayer(ui.welcome.startButton));
     ASSERT_TRUE(clickLikePlayer(ui.newGame.setsButton));
     w.settleSetChecks();
-    const QString rest = QStringLiteral("Die übrigen Runden nehmen Kolibrix' eigene Fragen.");
+    const QString rest = QStringLiteral("Ein Spiel nimmt für die übrigen Runden Kolibrix' eigene Fragen.\n"
+                                        "Ein Klassenquiz spielt nur die Fragen des Sets, außer mit „mit Kolibrix-Fragen auffüllen“.");
     ui.sets.sets->setCurrentRow(0);
     EXPECT_TRUE(ui.sets.details->toPlainText().startsWith(QStringLiteral("Spielbar: 20 Fragen in den Runden 1–20.\n\nDatei: ")))
         << ui.sets.details->toPlainText().toStdString();

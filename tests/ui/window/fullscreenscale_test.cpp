@@ -5,6 +5,7 @@
 #include "navigation.h"
 #include "roundview.h"
 #include "testwindow.h"
+#include <QComboBox>
 #include <QScreen>
 #include <QTest>
 #include <functional>
@@ -138,5 +139,41 @@ TEST_P(ScaledHit, APointerAtTheElementsScaledCentreReachesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(FullScreen, ScaledHit, ::testing::ValuesIn(Hits));
+
+} // namespace
+namespace {
+
+// Where the arrow of a choice box is painted: the white pixels of the box's right end, as wide as
+// the box is high (its text is white too, but stands left of it).
+QRect arrowPainted(QComboBox* box)
+{
+    const QImage image = box->grab().toImage();
+    QRect painted;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = image.width() - image.height(); x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                painted |= QRect(x, y, 1, 1);
+        }
+    return painted;
+}
+
+// A choice box's arrow grows with the stage as the box and its text do, so that it is still
+// seen at full screen; in the window it is as large as the text's half.
+TEST_F(FullScreenScale, AChoiceBoxsArrowGrowsWithTheStage)
+{
+    w.window->navigation().openNewGame();
+    QComboBox* box = ui.newGame.questionsChoice;
+    ASSERT_TRUE(box->isVisible());
+    const QRect full = arrowPainted(box);
+    const int fullWidth = box->grab().toImage().width();
+    EXPECT_LT(full.right(), fullWidth - 1); // inside the box's border
+    QTest::keyClick(w.window.get(), Qt::Key_F8);
+    ASSERT_EQ(w.window->fullScreen().mode(), 0);
+    const QRect window = arrowPainted(box);
+    ASSERT_GE(window.width(), 5) << "no arrow in the window";
+    EXPECT_NEAR(full.width(), window.width() * screen->scale, 2 + 0.1 * full.width());
+    EXPECT_NEAR(full.height(), window.height() * screen->scale, 2 + 0.1 * full.height());
+}
 
 } // namespace
