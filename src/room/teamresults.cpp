@@ -1,6 +1,5 @@
 #include "teamresults.h"
 #include "classresults.h"
-#include "tenths.h"
 
 namespace TeamResults {
 
@@ -12,7 +11,7 @@ QByteArray csv(const std::vector<TeamRankEntry>& teams, const std::vector<RoomPl
                      + ";" + ClassResults::cell(QStringLiteral("Platz")) + ";" + ClassResults::cell(QStringLiteral("Mitspieler"))
                      + "\r\n";
     for (const TeamRankEntry& t : teams) {
-        out += ClassResults::cell(t.name) + ";" + ClassResults::cell(Tenths::display(t.points)) + ";"
+        out += ClassResults::cell(t.name) + ";" + ClassResults::cell(ClassResults::number(t.points)) + ";"
                + ClassResults::cell(QString::number(t.place));
         for (const RoomPlayer& p : players)
             if (p.team == t.team)

@@ -141,15 +141,19 @@ TEST(TeamChoice, TeachersNamesAreKeptAnUnfitOrRepeatedOneTakesItsDefault)
 
 TEST(TeamResults, TeamsFollowThePlayersWithTheirPointsPlaceAndEveryMemberInACellOfItsOwn)
 {
-    std::vector<RoomPlayer> players{member(1, 2, {600}), member(2, 1, {0}), member(3, 2, {0})};
+    std::vector<RoomPlayer> players{member(1, 2, {600}), member(2, 1, {0}), member(3, 2, {6})}; // Blau: 60 and 0,6
     players[0].name = QStringLiteral("Anna");
     players[1].name = QStringLiteral("=Bo");
     players[2].name = QStringLiteral("Cem \"C\"");
     std::vector<TeamRankEntry> ranked = TeamPoints::ranking(TeamChoice::teams(2, {"Füchse;Eulen", ""}), players, 1);
+    // The comma, as the players' points have it, whatever the computer's language.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(TeamResults::csv(ranked, players),
               QByteArray("\r\n\"Team\";\"Punkte\";\"Platz\";\"Mitspieler\"\r\n"
-                         "\"Team Blau\";\"30\";\"1\";\"Anna\";\"Cem \"\"C\"\"\"\r\n"
-                         "\"Füchse;Eulen\";\"0\";\"2\";\"'=Bo\"\r\n"));
+                         "\"Team Blau\";\"30,3\";\"1\";\"Anna\";\"Cem \"\"C\"\"\"\r\n"
+                         "\"Füchse;Eulen\";\"0,0\";\"2\";\"'=Bo\"\r\n"));
+    QLocale::setDefault(before);
     EXPECT_TRUE(TeamResults::csv({}, players).isEmpty());
 }
 

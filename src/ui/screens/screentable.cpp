@@ -93,6 +93,8 @@ bool classPaused(const ScreenFacts& f) { return f.classPaused; }
 bool classReturning(const ScreenFacts& f) { return f.classReturning; }
 // The countdown gives way to "Anna kommt zurück?", which stands in its place.
 bool classCountdown(const ScreenFacts& f) { return f.classClock && !f.classReturning; }
+// "Ohne Uhr" has no time to show, neither as seconds nor as the hourglass's bar.
+bool classClockRuns(const ScreenFacts& f) { return f.classClock; }
 bool classCelebrating(const ScreenFacts& f) { return f.classCelebrating; }
 bool classCelebrated(const ScreenFacts& f) { return !f.classCelebrating; }
 bool estimating(const ScreenFacts& f) { return f.estimating; }
@@ -225,7 +227,7 @@ const Row Rows[] = {
     {Screen::ClassQuestion, Part::ClassPoints},
     {Screen::ClassQuestion, Part::QuestionText},
     {Screen::ClassQuestion, Part::QuestionPhoto, questionPicture},
-    {Screen::ClassQuestion, Part::TimeBar},
+    {Screen::ClassQuestion, Part::TimeBar, classClockRuns},
     {Screen::ClassQuestion, Part::AnswersLeft},
     {Screen::ClassQuestion, Part::ClassAnswerFrames},
     {Screen::ClassQuestion, Part::ClassAnswered},

@@ -42,9 +42,10 @@ void buildLobby(Elements& ui)
     k.heading = label(k.lobby, "lblKlasse", {2640, 0, 4095, 615}, Orange, arial(24, false, true),
                       QStringLiteral("Klassenquiz"), Qt::AlignHCenter);
     k.backButton = button(k.lobby, "imgKlasseZurueck", {7920, 60, 1305, 495}, Picture::ButtonZurueck);
-    // The code as large as the panel lets it be: a phone reads it across a classroom.
-    k.qrCode = place(new QrCode(k.lobby), "qrKlasse", {120, 660, 3000, 3000});
-    k.hint = label(k.lobby, "lblKlasseHinweis", {120, 3720, 3120, 1335}, Grey, arial(14.25),
+    // The code as large as the panel lets it be beside the words below it and the box "Bilder auf
+    // den Handys" under them: a phone reads it across a classroom.
+    k.qrCode = place(new QrCode(k.lobby), "qrKlasse", {120, 660, 2340, 2340});
+    k.hint = label(k.lobby, "lblKlasseHinweis", {120, 3060, 3120, 1350}, Grey, arial(14.25),
                    QStringLiteral("Handy ins selbe WLAN, Code scannen oder die Adresse öffnen."));
     k.address = plainLabel(k.lobby, "lblKlasseAdresse", {3360, 660, 5895, 375}, White, arial(14.25),
                            QStringLiteral("http://192.168.100.100:8640/?code=ABCDEF"));

@@ -184,6 +184,7 @@ TEST_F(ClassLesson, MehrZeitOnTheChosenNameGivesThatPhoneItsOwnLongerClock)
     EXPECT_EQ(listed().last(), QStringLiteral("Bert · Mehr Zeit 1,5×"));
     press(Qt::Key_Return);
     EXPECT_EQ(bert.waitForRound(1).value("left").toInt(), 450);
+    EXPECT_TRUE(ui.screens->shows(ui.play.timeBar)); // the class's 30 seconds
     tickClock(300);
     EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion); // Bert's time runs on
     tickClock(150);
@@ -202,6 +203,7 @@ TEST_F(ClassLesson, OhneUhrWaitsUntilTheTeacherPressesEnter)
     EXPECT_FALSE(anna.waitForRound(1).value("clock").toBool(true));
     EXPECT_TRUE(ui.screens->shows(ui.klass.lesson.endRoundButton));
     EXPECT_FALSE(ui.screens->shows(ui.klass.countdown)); // no seconds to count
+    EXPECT_FALSE(ui.screens->shows(ui.play.timeBar)); // nor an hourglass running down
     tap(QStringLiteral("Anna"), answer(0));
     tickClock(600);
     EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion);

@@ -61,6 +61,13 @@ TEST_P(ClassPictures, TheBoardShowsThePictureAndThePhonesWhenTheTeacherSaysSo)
     if (onPhones)
         ASSERT_TRUE(clickLikePlayer(ui.klass.picturesOnPhones));
     EXPECT_EQ(ui.klass.picturesOnPhones->isChecked(), onPhones);
+    // The box stands clear of the words above it that tell how a phone gets in, and of the QR code.
+    Label* hint = ui.klass.hint;
+    const QRect words = QFontMetrics(hint->fittedFont())
+                            .boundingRect(hint->textBox(), hint->textFlags(), hint->drawnText())
+                            .translated(hint->pos());
+    EXPECT_FALSE(words.intersects(ui.klass.picturesOnPhones->geometry()));
+    EXPECT_FALSE(ui.klass.qrCode->geometry().intersects(hint->geometry()));
     if (const QString shots = qEnvironmentVariable("KOLIBRIX_SHOTS"); !shots.isEmpty())
         ui.window->grab().save(shots + QStringLiteral("/class-lobby.png"));
     PhoneClient& anna = join(QStringLiteral("Anna"));
