@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Teams on the phone's page in real headless Chromium: the join screen lists the room's teams
 (each colour with its name beside it) and asks for one, the phone shows its team, the host moves
-it, and the verdict and the end show the team's place beside the phone's own. With
+it, and the verdict and the end show the team's place beside the phone's own ("Du: Platz …"). With
 KOLIBRIX_SHOTS=DIR it leaves screenshots at 360 x 640 and 844 x 390 there."""
 import os
 import sys
@@ -31,6 +31,19 @@ def join(driver, host, name, team):
     driver.find_elements(By.CSS_SELECTOR, "#teamChoices input")[team - 1].click()
     driver.find_element(By.ID, "joinButton").click()
     wait_text(driver, "myTeam", labels[team - 1])
+
+
+def expect_beside(driver, own, team, size):
+    """Both lines whole in the page's width, one straight after the other, neither cut at the side."""
+    box = driver.execute_script(
+        "const r = id => document.getElementById(id).getBoundingClientRect();"
+        "const e = id => document.getElementById(id);"
+        "return {own: r(arguments[0]).toJSON(), team: r(arguments[1]).toJSON(), width: innerWidth,"
+        " cut: [e(arguments[0]), e(arguments[1])].some(x => x.scrollWidth > x.clientWidth)};", own, team)
+    assert not box["cut"], (size, box)
+    for line in (box["own"], box["team"]):
+        assert 0 <= line["left"] and line["right"] <= box["width"], (size, box)
+    assert 0 <= box["team"]["top"] - box["own"]["bottom"] < 40, (size, box)
 
 
 def main(program):
@@ -63,6 +76,13 @@ def main(program):
         tap(wide, "Falsch 1 b")
         wait_text(phone, "teamStanding", "Team Rot: Platz 1 von 2 · 59 Punkte (+59 in dieser Runde)")
         wait_text(wide, "teamStanding", "Team Blau: Platz 2 von 2 · 0 Punkte (+0 in dieser Runde)")
+        # The phone's own line says whose it is, beside the team's, both whole on the narrow screen.
+        wait_text(phone, "standing", "Du: Platz 1 von 2 · 59 Punkte")
+        wait_text(wide, "standing", "Du: Platz 2 von 2 · 0 Punkte")
+        for driver, size in drivers:
+            assert driver.find_element(By.ID, "standing").text.startswith("Du: Platz "), size
+            expect_beside(driver, "standing", "teamStanding", size)
+            driver.execute_script("document.getElementById('teamStanding').scrollIntoView({block: 'end'});")
         shot(drivers, "verdict")
         for _ in range(19):
             host.say("next")

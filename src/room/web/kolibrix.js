@@ -195,7 +195,7 @@
     $("verdictTitle").textContent = { right: "Richtig", wrong: "Falsch", none: "Keine Antwort" }[kind];
     $("won").textContent = m.right ? "+" + m.won + " Punkte" : "Keine Punkte";
     $("rightAnswer").textContent = "Richtig ist: " + m.rightAnswer;
-    $("standing").textContent = "Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte";
+    $("standing").textContent = ownLead() + "Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte";
     showGuessVerdict(m);
     show("verdict");
     fitWords($("rightAnswer"));
@@ -256,6 +256,8 @@
     message.team = team;
     return true;
   }
+  // Beside the team's line the phone's own needs a word of its own: "Du: Platz 3 von 23 · …".
+  function ownLead() { return $("myTeam").hidden ? "" : "Du: "; }
   function showTeamStanding(m) {
     const text = m.name + ": Platz " + m.place + " von " + m.of + " · " + m.points + " Punkte"
       + (m.final ? "" : " (+" + m.won + " in dieser Runde)");

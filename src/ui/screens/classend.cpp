@@ -44,12 +44,7 @@ void ClassView::showPodium()
     if (room_.phase() != ClassRoom::Phase::Over || ui_.screens->current() == Screen::ClassEnd)
         return;
     ClassScreen& k = ui_.klass;
-    // With teams, the podium leaves the right part to the teams' ranking.
-    k.podiumSteps->resizeTwips(room_.teams().empty() ? 9135 : 5040, k.podiumSteps->twipsHeight());
-    std::vector<PodiumEntry> steps;
-    for (const RankEntry& e : finalRanking_)
-        steps.push_back({e.name, Tenths::display(e.points), e.place});
-    k.podiumSteps->setEntries(steps);
+    k.podiumSteps->setEntries(podiumEntries());
     k.ranking->clear();
     for (const RankEntry& e : finalRanking_)
         NameItems::add(k.ranking, rankLine(e));
@@ -62,10 +57,26 @@ void ClassView::showPodium()
     ui_.window->setFocus();
     playCue(Cue::Finish);
     QStringList best;
-    for (std::size_t i = 0; i < finalRanking_.size() && i < k.podium.size(); ++i)
-        best << rankLine(finalRanking_[i]).whole();
+    for (const PodiumEntry& e : podiumEntries())
+        best << QStringLiteral("%1. %2 – %3 Punkte").arg(e.place).arg(e.name, e.points);
     const QString over = QStringLiteral("Das Klassenquiz ist aus. %1.").arg(best.join(QStringLiteral(", ")));
     ui_.notice->announce(early.isEmpty() ? over : early + QLatin1Char(' ') + over);
+}
+
+// The first three on the steps: the teams while the room has them, else the players.
+std::vector<PodiumEntry> ClassView::podiumEntries() const
+{
+    std::vector<PodiumEntry> steps;
+    if (!room_.teams().empty()) {
+        for (const TeamRankEntry& e : room_.teamRanking())
+            steps.push_back({e.name, Tenths::display(e.points), e.place});
+    } else {
+        for (const RankEntry& e : finalRanking_)
+            steps.push_back({e.name, Tenths::display(e.points), e.place});
+    }
+    if (steps.size() > 3)
+        steps.resize(3);
+    return steps;
 }
 
 void ClassView::endCelebration()

@@ -159,7 +159,7 @@ void ClassView::showTopFive(const RoundVerdict& verdict)
 {
     for (std::size_t i = 0; i < ui_.klass.topFive.size(); ++i) {
         NameLabel* line = ui_.klass.topFive[i];
-        if (i >= verdict.topFive.size()) {
+        if (i >= verdict.topFive.size() || i >= teams_->bestShown()) {
             line->clearLine();
             continue;
         }

@@ -15,7 +15,7 @@ struct ClassTeamsScreen {
     QComboBox* count = nullptr;                     // "keine", "2 Teams" … "6 Teams"
     std::array<QLineEdit*, MaxTeams> names{};       // each team's name, its colour on the field's edge
     Image* moveButton = nullptr;                    // "Team wechseln" (T): the chosen player to the next team
-    std::array<NameLabel*, MaxTeams> verdictLines{}; // "1. Team Rot – 59 Punkte (+59)", in the team's colour
+    std::array<NameLabel*, MaxTeams> verdictLines{}; // "1. Team Rot – 59 Punkte", in the team's colour
     Label* endHeading = nullptr;                    // "Teams"
     std::array<NameLabel*, MaxTeams> endLines{};    // "1. Team Rot – 559 Punkte"
 };

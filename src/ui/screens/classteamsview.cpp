@@ -7,13 +7,10 @@
 
 namespace {
 
-// "2. Team Blau – 120,5 Punkte (+45,2)"
-NameLine teamLine(const TeamRankEntry& e, bool withRound)
+// "2. Team Blau – 120,5 Punkte": short enough that a team's name stands whole in its column.
+NameLine teamLine(const TeamRankEntry& e)
 {
-    QString after = QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points));
-    if (withRound)
-        after += QStringLiteral(" (+%1)").arg(Tenths::display(e.roundPoints));
-    return {QStringLiteral("%1. ").arg(e.place), e.name, after};
+    return {QStringLiteral("%1. ").arg(e.place), e.name, QStringLiteral(" – %1 Punkte").arg(Tenths::display(e.points))};
 }
 
 } // namespace
@@ -102,8 +99,7 @@ QIcon ClassTeamsView::iconOf(const RoomPlayer& player) const
     return QIcon(dot);
 }
 
-void ClassTeamsView::showLines(const std::vector<TeamRankEntry>& ranked, const std::array<NameLabel*, 6>& lines,
-                               bool withRound)
+void ClassTeamsView::showLines(const std::vector<TeamRankEntry>& ranked, const std::array<NameLabel*, 6>& lines)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i >= ranked.size()) {
@@ -111,28 +107,35 @@ void ClassTeamsView::showLines(const std::vector<TeamRankEntry>& ranked, const s
             continue;
         }
         lines[i]->setForeColor(QColor(ranked[i].colour)); // beside the name, never instead of it
-        lines[i]->setLine(teamLine(ranked[i], withRound));
+        lines[i]->setLine(teamLine(ranked[i]));
     }
 }
 
 void ClassTeamsView::showVerdict(const RoundVerdict& verdict)
 {
     fitTopFive();
-    showLines(verdict.teams, ui_.teams.verdictLines, true);
+    showLines(verdict.teams, ui_.teams.verdictLines);
 }
 
 void ClassTeamsView::showEnd()
 {
-    const std::vector<TeamRankEntry> ranked = room_.teamRanking();
-    ui_.teams.endHeading->setVisible(!ranked.empty());
-    for (NameLabel* line : ui_.teams.endLines)
-        line->setVisible(!ranked.empty());
-    showLines(ranked, ui_.teams.endLines, false);
+    showLines(room_.teamRanking(), ui_.teams.endLines);
 }
 
-// The five best are as wide as the board without teams, and leave the right part to them with.
+// The five best are as wide as the board without teams; with teams the best four stand in two
+// rows of two under the teams, and give way to a shorter line.
 void ClassTeamsView::fitTopFive()
 {
-    for (NameLabel* line : ui_.klass.topFive)
-        line->resizeTwips(hasTeams() ? 3600 : 6495, line->twipsHeight());
+    const bool teams = hasTeams();
+    for (std::size_t i = 0; i < ui_.klass.topFive.size(); ++i) {
+        NameLabel* line = ui_.klass.topFive[i];
+        const QFont font = line->designFont();
+        if (teams) {
+            line->placeTwips(480 + 4440.0 * double(i % 2), 2680 + 325.0 * double(3 + i / 2), 4335, 325);
+            line->setDesignFont(font, QStringLiteral("4. Abc – 9999,9 Punkte (+999,9)"));
+        } else {
+            line->placeTwips(480, 2680 + 325.0 * double(i), 6495, 325);
+            line->setDesignFont(font, QStringLiteral("5. Abcdefghij – 10000,0 Punkte (+1000,0)"));
+        }
+    }
 }

@@ -3,13 +3,14 @@
 // as they join, "Entfernen", "Los geht's"), each round on the game's board with its clock and
 // its large countdown and "7 von 23 haben geantwortet.", the verdict with the right answer, how
 // many chose each answer and the five best, "Klassenquiz beenden?" on Esc, the joker bonus as a
-// step of its own, and the end: the podium with its celebration, then the whole ranking and
+// step of its own, and the end: the podium (the teams' while the room has teams) with its celebration, then the whole ranking and
 // "Ergebnisse speichern…". The room below does the rules; this shows them. The board is borrowed from the
 // single game, which is not running meanwhile, and given back as it was. Nothing of a class game
 // goes into the high scores, the practice boxes or the score file.
 #include "answerboard.h"
 #include "classroom.h"
 #include "classteamsview.h"
+#include "podium.h"
 #include "elements.h"
 #include "screen.h"
 #include "services.h"
@@ -73,6 +74,7 @@ public:
     bool celebrating() const { return celebrating_; }
 
 private:
+    std::vector<PodiumEntry> podiumEntries() const;
     // classview.cpp: the lobby, the end and leaving
     void showPlayers();
     void closeRoom();

@@ -69,6 +69,7 @@ enum class Part {
     ClassReturning,   // "Anna kommt zurück?" asking "Ja" or "Nein"
     ClassRemove,      // "Mitspieler entfernen": the names, "Entfernen", "Aussperren", "zurück"
     ClassTeams,       // the teams' ranking on the verdict
+    ClassEndTeams,    // the teams' ranking beside the whole ranking, after their podium
     ClassResume,      // "Klassenquiz fortsetzen?" asking "Ja" or "Nein"
     IntroPanel,
     FarewellPanel,
@@ -100,6 +101,7 @@ bool estimating(const ScreenFacts& f) { return f.estimating; }
 bool jokersBlocked(const ScreenFacts& f) { return f.jokersBlocked; }
 bool classGuesses(const ScreenFacts& f) { return f.classGuesses; }
 bool classTeams(const ScreenFacts& f) { return f.classTeams; }
+bool classTeamsCelebrated(const ScreenFacts& f) { return f.classTeams && !f.classCelebrating; }
 
 struct Row {
     Screen screen;
@@ -252,6 +254,7 @@ const Row Rows[] = {
     {Screen::ClassEnd, Part::ClassCelebration, classCelebrating},
     {Screen::ClassEnd, Part::ClassPodium, classCelebrating},
     {Screen::ClassEnd, Part::ClassRanking, classCelebrated},
+    {Screen::ClassEnd, Part::ClassEndTeams, classTeamsCelebrated},
 
     {Screen::Highscore, Part::HighscorePanel},
     {Screen::Rules, Part::RulesPanel},
@@ -364,6 +367,7 @@ QList<QWidget*> partElements(const Elements& ui, Part part)
     case Part::JokerNote: return {ui.estimate.jokerNote};
     case Part::ClassGuesses: return {ui.estimate.classGuesses};
     case Part::ClassTeams: return list(ui.teams.verdictLines);
+    case Part::ClassEndTeams: return list(ui.teams.endLines) << ui.teams.endHeading;
     case Part::ClassResume: return {ui.classResume.panel};
     case Part::IntroPanel: return {ui.intro.panel};
     case Part::FarewellPanel: return {ui.farewell.panel};

@@ -32,6 +32,7 @@ public:
     // The layout's font at its design size, and the text the box was laid out for. The label shows
     // the font at the stage's scale, made smaller where the text would not fit its box.
     void setDesignFont(const QFont& font, const QString& fitText);
+    const QFont& designFont() const { return designFont_; }
     void rescale() override;
     // The font as shown, made to fit now if the label has not been shown since it was set.
     QFont fittedFont();

@@ -31,9 +31,10 @@ void Kolibrix::wireClass()
     onClick(ui.klass.bonusNextButton, [view] { view->showPodium(); });
     onClick(ui.klass.endButton, [view] { view->leave(); });
     onClick(ui.teams.moveButton, [view] { view->teams().moveChosen(); });
-    // The whole ranking makes room for the teams' under it.
+    // The whole ranking makes room for the teams' beside it.
     connect(classRoom_.get(), &ClassRoom::gameEnded, this, [this] {
-        StageScaling::replace(ui.klass.ranking, {5280, 660, 3975, classRoom_->teams().empty() ? 3660.0 : 1740.0});
+        StageScaling::replace(ui.klass.ranking, classRoom_->teams().empty() ? QRectF(5280, 660, 3975, 3660)
+                                                                            : QRectF(120, 660, 4440, 3660));
     });
     connect(ui.klass.picturesOnPhones, &QCheckBox::toggled, classRoom_.get(), &ClassRoom::setPicturesOnPhones);
     // Kept at its end: after its last round, or after the rounds played when the bell ended it.

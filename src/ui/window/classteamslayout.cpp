@@ -64,30 +64,32 @@ void buildLobbyTeams(Elements& ui)
     t.moveButton->hide();
 }
 
-// Right of the five best, which make room for them while the room has teams.
+// Where the five best stand, as large as they: the teams in two columns of three (first place to
+// third down the left, fourth to sixth down the right), the best four players in the two rows
+// beneath them.
 void buildVerdictTeams(Elements& ui)
 {
     ClassTeamsScreen& t = ui.teams;
     for (std::size_t i = 0; i < t.verdictLines.size(); ++i) {
         t.verdictLines[i] = teamLine(ui.stage, QStringLiteral("lblKlasseTeamRunde%1").arg(i + 1),
-                                     {4560, 2700 + 262.0 * double(i), 4695, 262}, arial(12, i == 0),
-                                     QStringLiteral("6. Team Abcdefghij – 9999,9 Punkte (+999,9)"));
+                                     {480 + 4440.0 * double(i / 3), 2680 + 325.0 * double(i % 3), 4335, 325},
+                                     arial(14.25, i == 0), QStringLiteral("6. Team Abcd – 9999,9 Punkte"));
         t.verdictLines[i]->hide();
         t.verdictLines[i]->stackUnder(ui.play.categoryPanel);
     }
 }
 
-// Under the whole ranking, which is shorter while the room has teams.
+// Right of the whole ranking, which is narrower while the room has teams.
 void buildEndTeams(Elements& ui)
 {
     ClassTeamsScreen& t = ui.teams;
-    t.endHeading = label(ui.klass.end, "lblKlasseTeamsEnde", {5280, 2460, 3975, 375}, Orange, arial(12, true),
+    t.endHeading = label(ui.klass.end, "lblKlasseTeamsEnde", {4800, 660, 4455, 375}, Orange, arial(14.25, true),
                          QStringLiteral("Teams"));
     t.endHeading->hide();
     for (std::size_t i = 0; i < t.endLines.size(); ++i) {
         t.endLines[i] = teamLine(ui.klass.end, QStringLiteral("lblKlasseTeamEnde%1").arg(i + 1),
-                                 {5280, 2880 + 240.0 * double(i), 3975, 240}, arial(11.25, true),
-                                 QStringLiteral("6. Team Abcdefghij – 9999,9 Punkte"));
+                                 {4800, 1080 + 325.0 * double(i), 4455, 325}, arial(14.25, true),
+                                 QStringLiteral("6. Abcdefghij – 99999,9 Punkte"));
         t.endLines[i]->hide();
     }
 }

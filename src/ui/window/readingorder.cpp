@@ -190,9 +190,10 @@ void classRound(const Elements& ui, Parts& parts)
         const auto answer = std::find(p.answerFields.begin(), p.answerFields.end(), fields[place]) - p.answerFields.begin();
         parts << k.counts[std::size_t(answer)];
     }
-    for (Label* line : k.topFive)
-        parts << line;
+    // The teams stand above the best players, and are read first.
     for (Label* line : ui.teams.verdictLines)
+        parts << line;
+    for (Label* line : k.topFive)
         parts << line;
     parts << k.verdictRemoveButton << k.answered << k.nextButton << k.lesson.endRoundButton << k.confirmationText << k.confirmButton
           << k.cancelButton;

@@ -280,10 +280,10 @@ TEST_F(ClassReaderTest, TeamsAreReadByNameInTheLobbyAndOnTheVerdict)
     tap(QStringLiteral("Bert"), QStringLiteral("Goldener Löwe"));
     ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
     ASSERT_NO_FATAL_FAILURE(expectReadInARow(readOut(), {
+        QStringLiteral("label: 1. Team Blau – 60 Punkte"),
+        QStringLiteral("label: 2. Team Rot – 0 Punkte"),
         QStringLiteral("label: 1. Anna – 60 Punkte (+60)"),
         QStringLiteral("label: 2. Bert – 0 Punkte (+0)"),
-        QStringLiteral("label: 1. Team Blau – 60 Punkte (+60)"),
-        QStringLiteral("label: 2. Team Rot – 0 Punkte (+0)"),
         QStringLiteral("push button: Entfernen"),
     }));
 }

@@ -1,5 +1,5 @@
 // The Klassenquiz's screens read from the back of a class room: at full screen, every text shown
-// on the lobby, a round, its verdict, the joker bonus and the end stands out from what is behind
+// on the lobby, a round, its verdict, the joker bonus and the end, with teams and without, stands out from what is behind
 // it by a contrast of 4.5 : 1 at least, and is at least as large as the board's answers.
 #include "classplay.h"
 #include "fullscreen.h"
@@ -38,6 +38,12 @@ const Pair Pairs[] = {
     {"dark on the gold step", QColor(20, 20, 20), QColor(255, 204, 0)},
     {"dark on the silver step", QColor(20, 20, 20), QColor(200, 200, 210)},
     {"dark on the bronze step", QColor(20, 20, 20), QColor(215, 140, 70)},
+    {"Team Rot's red on black", QColor(0xFF, 0x5C, 0x5C), QColor(0, 0, 0)},
+    {"Team Blau's blue on black", QColor(0x6C, 0xB4, 0xFF), QColor(0, 0, 0)},
+    {"Team Grün's green on black", QColor(0x4C, 0xD9, 0x64), QColor(0, 0, 0)},
+    {"Team Gelb's yellow on black", QColor(0xFF, 0xFF, 0x00), QColor(0, 0, 0)},
+    {"Team Lila's violet on black", QColor(0xD0, 0x8C, 0xFF), QColor(0, 0, 0)},
+    {"Team Türkis's turquoise on black", QColor(0x40, 0xE0, 0xD0), QColor(0, 0, 0)},
 };
 
 TEST(ClassColours, EveryPairOfTheClassScreensHasAContrastOfFourAndAHalfToOne)
@@ -100,6 +106,38 @@ struct ClassLook : ClassPlay {
         press(Qt::Key_Return);
         ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
     }
+    // Six teams, the most a room has, so every line of theirs is shown; seven players, one team
+    // of two.
+    void reachTeamsVerdict()
+    {
+        open(Way::Click);
+        ui.teams.count->setCurrentIndex(5); // 6 Teams
+        ASSERT_EQ(room.teams().size(), 6u);
+        const QStringList names{QStringLiteral("Anna"), QStringLiteral("Bert"), QStringLiteral("Cem"), QStringLiteral("Dana"),
+                                QStringLiteral("Emil"), QStringLiteral("Fiona"), QStringLiteral("Gregor Maximilian")};
+        for (int i = 0; i < names.size(); ++i)
+            joinTeam(names[i], i % 6 + 1);
+        press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassQuestion);
+        for (int i = 0; i < names.size(); ++i) {
+            tickClock(5);
+            tap(names[i], answer(i % 2 == 0 ? 0 : 1));
+        }
+        ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
+    }
+    void reachEndFromVerdict(bool celebrated)
+    {
+        for (int round = 2; round <= int(room.rounds().size()); ++round) {
+            press(Qt::Key_Return);
+            tickClock(300);
+        }
+        press(Qt::Key_Return);
+        if (ui.screens->current() == Screen::ClassBonus)
+            press(Qt::Key_Return);
+        ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
+        if (celebrated)
+            w.window->classView().endCelebration();
+    }
     void reachEnd(bool celebrated)
     {
         ASSERT_NO_FATAL_FAILURE(reachBonus());
@@ -133,6 +171,31 @@ struct ClassLook : ClassPlay {
     }
 };
 
+// Six teams and seven players: the teams' lines and the best four share the five best's place,
+// no line over another, every one above the answers' fields, at full screen as in the window.
+TEST_F(ClassLook, TheTeamsVerdictLinesStandClearOfEachOtherAndOfTheAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(reachTeamsVerdict());
+    for (int mode = 0; mode < 2; ++mode) {
+        if (mode == 1)
+            press(Qt::Key_F8);
+        std::vector<Label*> shown;
+        for (NameLabel* line : ui.teams.verdictLines)
+            shown.push_back(line);
+        for (NameLabel* line : ui.klass.topFive)
+            if (ui.screens->shows(line) && !line->drawnText().isEmpty())
+                shown.push_back(line);
+        ASSERT_EQ(shown.size(), 10u) << "six teams and the best four";
+        const int answersTop = ui.play.answerFields[0]->geometry().top();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i]->geometry().bottom(), answersTop + 1) << shown[i]->objectName().toStdString();
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_LE(shown[i]->geometry().intersected(shown[j]->geometry()).height(), 1) // a pixel's rounding
+                    << shown[i]->objectName().toStdString() << " over " << shown[j]->objectName().toStdString();
+        }
+    }
+}
+
 struct LookCase {
     const char* name;
     std::function<void(ClassLook&)> reach;
@@ -157,6 +220,9 @@ const LookCase LookCases[] = {
     {"Bonus", [](ClassLook& t) { t.reachBonus(); }, Screen::ClassBonus},
     {"Podium", [](ClassLook& t) { t.reachEnd(false); }, Screen::ClassEnd},
     {"Ranking", [](ClassLook& t) { t.reachEnd(true); }, Screen::ClassEnd},
+    {"TeamsVerdict", [](ClassLook& t) { t.reachTeamsVerdict(); }, Screen::ClassVerdict},
+    {"TeamsPodium", [](ClassLook& t) { t.reachTeamsVerdict(); t.reachEndFromVerdict(false); }, Screen::ClassEnd},
+    {"TeamsRanking", [](ClassLook& t) { t.reachTeamsVerdict(); t.reachEndFromVerdict(true); }, Screen::ClassEnd},
 };
 
 INSTANTIATE_TEST_SUITE_P(Klassenquiz, ClassScreensLook, ::testing::ValuesIn(LookCases),

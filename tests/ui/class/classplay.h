@@ -51,6 +51,16 @@ struct ClassPlay : GamePlay {
         EXPECT_TRUE(phones[name]->joinAs(room.roomCode(), name)) << name.toStdString();
         return *phones[name];
     }
+    // A phone that joins and picks its team (1 to the number of teams) as it does so.
+    PhoneClient& joinTeam(const QString& name, int team)
+    {
+        phones[name] = std::make_unique<PhoneClient>(room.port());
+        PhoneClient& p = *phones[name];
+        p.send({{"type", "join"}, {"code", room.roomCode()}, {"name", name}, {"team", team}});
+        p.token = p.waitFor(QStringLiteral("welcome")).value("token").toString();
+        EXPECT_FALSE(p.token.isEmpty()) << name.toStdString();
+        return p;
+    }
     QStringList listed() const
     {
         QStringList names;

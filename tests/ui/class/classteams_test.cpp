@@ -1,6 +1,7 @@
 // Teams in the Klassenquiz through the real window, with real phones on the real port: the
 // lobby's choice and names by keys, the phones' teams beside their names, "Team wechseln" (T),
-// the teams' ranking on the verdict and at the end, and a lobby without teams as before.
+// the teams' ranking on the verdict, the teams on the podium and their lines beside the whole
+// ranking after it, and a lobby without teams as before.
 // With KOLIBRIX_SHOTS=DIR the lobby, a verdict and the end are saved there as pictures.
 #include "classplay.h"
 #include <QComboBox>
@@ -9,15 +10,6 @@
 namespace {
 
 struct ClassTeams : ClassPlay {
-    PhoneClient& joinTeam(const QString& name, int team)
-    {
-        phones[name] = std::make_unique<PhoneClient>(room.port());
-        PhoneClient& p = *phones[name];
-        p.send({{"type", "join"}, {"code", room.roomCode()}, {"name", name}, {"team", team}});
-        p.token = p.waitFor(QStringLiteral("welcome")).value("token").toString();
-        EXPECT_FALSE(p.token.isEmpty()) << name.toStdString();
-        return p;
-    }
     void focusOn(QWidget* part)
     {
         for (int i = 0; i < 30 && ui.window->focusWidget() != part; ++i)
@@ -95,7 +87,7 @@ TEST_F(ClassTeams, VerdictAndEndShowTheTeamsRankingBesideThePlayers)
     ASSERT_EQ(ui.screens->current(), Screen::ClassVerdict);
     EXPECT_EQ(lines(ui.teams.verdictLines),
               // Each name set apart from the words around it, as every name of the ranking.
-              (QStringList{QStringLiteral("1. \u2068Team Blau\u2069 – 59 Punkte (+59)"), QStringLiteral("2. \u2068Team Rot\u2069 – 29,5 Punkte (+29,5)")}));
+              (QStringList{QStringLiteral("1. \u2068Team Blau\u2069 – 59 Punkte"), QStringLiteral("2. \u2068Team Rot\u2069 – 29,5 Punkte")}));
     for (NameLabel* line : ui.teams.verdictLines)
         EXPECT_TRUE(ui.screens->shows(line));
     // In the team's colour, the name beside it.
@@ -110,6 +102,17 @@ TEST_F(ClassTeams, VerdictAndEndShowTheTeamsRankingBesideThePlayers)
     ASSERT_EQ(ui.screens->current(), Screen::ClassBonus);
     press(Qt::Key_Return);
     ASSERT_EQ(ui.screens->current(), Screen::ClassEnd);
+    // The teams stand on the podium, the players' ranking and the teams' lines after it.
+    ASSERT_EQ(ui.klass.podiumSteps->places(), 2);
+    EXPECT_EQ(ui.klass.podiumSteps->names()[0]->caption(), QStringLiteral("1. Team Blau – 559 Punkte"));
+    EXPECT_EQ(ui.klass.podiumSteps->names()[1]->caption(), QStringLiteral("2. Team Rot – 529,5 Punkte"));
+    EXPECT_TRUE(ui.klass.podiumSteps->isVisible());
+    EXPECT_FALSE(ui.teams.endHeading->isVisible());
+    shot("podium-teams");
+    w.window->classView().endCelebration();
+    EXPECT_FALSE(ui.klass.podiumSteps->isVisible());
+    EXPECT_TRUE(ui.klass.ranking->isVisible());
+    EXPECT_EQ(ui.klass.ranking->count(), 3);
     EXPECT_TRUE(ui.teams.endHeading->isVisible());
     EXPECT_EQ(lines(ui.teams.endLines),
               (QStringList{QStringLiteral("1. \u2068Team Blau\u2069 – 559 Punkte"), QStringLiteral("2. \u2068Team Rot\u2069 – 529,5 Punkte")}));
