@@ -4,12 +4,46 @@
 #include "phoneserver.h"
 #include "roomlimits.h"
 #include "websocketframes.h"
+#include <QCoreApplication>
+#include <QMutex>
 #include <QThread>
 #include <algorithm>
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 
 namespace {
+// The servers' threads that may still be saying goodbye to their phones (a moment after the room
+// closed). The program's end waits for them, so that no server's thread runs on while the
+// application object and the libraries' data go away under it.
+QMutex runningMutex;
+std::set<QThread*> runningThreads;
+
+void waitForGoodbyes()
+{
+    std::set<QThread*> running;
+    {
+        QMutexLocker lock(&runningMutex);
+        running = runningThreads;
+    }
+    for (QThread* thread : running)
+        thread->wait(2000); // a goodbye takes a third of a second at most
+}
+
+void keepRunning(QThread* thread)
+{
+    static const bool waited = (qAddPostRoutine(waitForGoodbyes), true);
+    Q_UNUSED(waited);
+    QMutexLocker lock(&runningMutex);
+    runningThreads.insert(thread);
+}
+
+void forget(QThread* thread)
+{
+    QMutexLocker lock(&runningMutex);
+    runningThreads.erase(thread);
+}
+
 // Every connection the room admits is a file: a desktop's default of 1,024 open files would not
 // hold them all beside the game's own (nor, in a test, the phones' ends of them too), so the
 // process may open that many, up to its hard limit.
@@ -39,6 +73,7 @@ RoomServer::~RoomServer()
     if (thread_) {
         thread_->quit();
         thread_->wait();
+        forget(thread_);
         delete thread_;
     }
 }
@@ -66,6 +101,7 @@ void RoomServer::startThread()
     server_->moveToThread(thread_);
     // The server deletes itself after its goodbye; then the thread ends, and with it this object.
     connect(server_, &QObject::destroyed, thread_, &QThread::quit, Qt::DirectConnection);
+    keepRunning(thread_);
     thread_->start();
 }
 
