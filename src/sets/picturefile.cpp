@@ -1,4 +1,5 @@
 #include "picturefile.h"
+#include "openedfile.h"
 #include "setbudget.h"
 #include "settext.h"
 #include <QBuffer>
@@ -84,22 +85,6 @@ QString openInside(const QString& folder, const QString& name, Fd& file)
             dir.reset(fd);
     }
     return {};
-}
-
-QByteArray readAtMost(int fd, qint64 limit)
-{
-    QByteArray bytes(limit, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
 }
 
 } // namespace

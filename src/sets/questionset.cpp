@@ -1,4 +1,5 @@
 #include "questionset.h"
+#include "openedfile.h"
 #include "setbudget.h"
 #include "setchecker.h"
 #include "setpictures.h"
@@ -19,23 +20,6 @@ struct FileBytes {
     QString fault;
 };
 
-QByteArray readAll(int fd)
-{
-    // One byte past the limit, in case the file grew since it was looked at.
-    QByteArray bytes(SetChecker::MaxBytes + 1, Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return bytes;
-}
-
 // Opened first and then looked at: what was opened is what is read, whatever the path names by now.
 FileBytes fileBytes(const QString& path)
 {
@@ -52,7 +36,7 @@ FileBytes fileBytes(const QString& path)
     else if (st.st_size > SetChecker::MaxBytes)
         read.fault = SetChecker::tooLarge();
     else
-        read.bytes = readAll(fd);
+        read.bytes = readAtMost(fd, SetChecker::MaxBytes + 1); // one past the limit: the file may have grown
     ::close(fd);
     return read;
 }
