@@ -33,7 +33,7 @@ TEST_P(NameLineFit, TheNameKeepsItsFirstLettersAndThePointsShowWhenTheyFit)
     const Case& c = GetParam();
     const QString name = QString::fromUtf8(c.name), after = QString::fromUtf8(c.after);
     const int width = metrics.horizontalAdvance(QString(c.widthInW, QLatin1Char('W')));
-    const QString line = NameLine{QStringLiteral("1. "), name, after, c.afterGivesWay}.fitted(metrics, width);
+    const QString line = NameLine{QStringLiteral("1. "), name, c.afterGivesWay ? QString() : after, c.afterGivesWay ? after : QString()}.fitted(metrics, width);
     SCOPED_TRACE(line.toStdString());
     EXPECT_LE(metrics.horizontalAdvance(line), width);
     const QString start = QString::fromUtf8(c.nameStart);

@@ -101,11 +101,10 @@ void ClassView::showPlayers()
     list->clear();
     const std::vector<RoomPlayer> players = room_.players();
     for (const RoomPlayer& p : players) {
-        QString after = teams_->suffixOf(p);
-        after += p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
-        if (!p.connected)
-            after += QStringLiteral(" (nicht verbunden)");
-        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after, true});
+        QString described = teams_->suffixOf(p);
+        described += p.ownTime != ClassRules::NormalTime ? QStringLiteral(" · ") + ClassWords::ownTime(p.ownTime) : QString();
+        const QString after = p.connected ? QString() : QStringLiteral(" (nicht verbunden)");
+        QListWidgetItem* item = NameItems::add(list, {QString(), p.name, after, described});
         item->setData(Qt::UserRole, p.id);
         item->setIcon(teams_->iconOf(p));
         if (p.id == chosenId)

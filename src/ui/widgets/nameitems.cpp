@@ -4,12 +4,13 @@
 
 namespace {
 
-constexpr int LineRole = Qt::UserRole + 40; // the before, the name and the after
+constexpr int LineRole = Qt::UserRole + 40;     // the before, the name and the after
+constexpr int DescribedRole = Qt::UserRole + 41; // the words between that may give way
 
 NameLine lineOf(const QModelIndex& index)
 {
     const QStringList parts = index.data(LineRole).toStringList();
-    return parts.size() == 3 ? NameLine{parts[0], parts[1], parts[2]} : NameLine();
+    return parts.size() == 3 ? NameLine{parts[0], parts[1], parts[2], index.data(DescribedRole).toString()} : NameLine();
 }
 
 } // namespace
@@ -24,6 +25,7 @@ QListWidgetItem* NameItems::add(QListWidget* list, const NameLine& line)
 {
     auto* item = new QListWidgetItem(line.whole(), list);
     item->setData(LineRole, QStringList{line.before, line.name, line.after});
+    item->setData(DescribedRole, line.described);
     return item;
 }
 
@@ -53,7 +55,7 @@ void NameItems::initStyleOption(QStyleOptionViewItem* option, const QModelIndex&
     if (!(option->features & QStyleOptionViewItem::WrapText))
         option->text = line.fitted(option->fontMetrics, width);
     else if (width > 0) // the name on a line at most, the rest broken into the lines below
-        option->text = NameLine{line.before, line.name, QString()}.fitted(option->fontMetrics, width) + line.after;
+        option->text = NameLine{line.before, line.name, QString()}.fitted(option->fontMetrics, width) + line.described + line.after;
     else
-        option->text = line.before + NameLine::isolated(line.name) + line.after;
+        option->text = line.before + NameLine::isolated(line.name) + line.described + line.after;
 }

@@ -2,6 +2,7 @@
 // port: the lobby's choices by keys and clicks, Mehr Zeit on the list of names, a round without a
 // clock ended by Enter, and the bell that ends the game after the rounds played.
 #include "classplay.h"
+#include "nameitems.h"
 #include "gamehistory.h"
 #include <QFile>
 #include <QRegularExpression>
@@ -189,6 +190,24 @@ TEST_F(ClassLesson, MehrZeitOnTheChosenNameGivesThatPhoneItsOwnLongerClock)
     EXPECT_EQ(ui.screens->current(), Screen::ClassQuestion); // Bert's time runs on
     tickClock(150);
     EXPECT_EQ(ui.screens->current(), Screen::ClassVerdict);
+}
+
+// A name as wide as names come, with Mehr Zeit: the line still says whose it is, the words after
+// the name give way, cut with "…", and a screen reader hears the line whole.
+TEST_F(ClassLesson, AWideNameWithMehrZeitKeepsItsFirstLettersInTheLobby)
+{
+    const QString wide(20, QLatin1Char('W'));
+    open(Way::F3);
+    join(wide);
+    ui.klass.players->setCurrentRow(0);
+    press(Qt::Key_M);
+    QListWidgetItem* item = ui.klass.players->item(0);
+    EXPECT_EQ(item->text(), wide + QStringLiteral(" · Mehr Zeit 1,5×"));
+    const QString drawn = NameItems::drawnText(ui.klass.players, item);
+    SCOPED_TRACE(drawn.toStdString());
+    EXPECT_LE(QFontMetrics(ui.klass.players->font()).horizontalAdvance(drawn), ui.klass.players->viewport()->width());
+    EXPECT_TRUE(drawn.startsWith(QChar(0x2068) + QStringLiteral("WWW")));
+    EXPECT_TRUE(drawn.endsWith(QStringLiteral("…")));
 }
 
 // "Ohne Uhr": no clock on the board or the phones; the round ends when the teacher presses Enter.

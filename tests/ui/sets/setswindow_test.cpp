@@ -91,6 +91,7 @@ TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
 
     // Between rounds: the neutral card with the set's category, no category picture of the game.
     EXPECT_TRUE(ui.play.neutralCategoryPicture->isVisible());
+    EXPECT_EQ(int(ui.play.neutralCategoryPicture->picture()), int(Picture::CategoryNeutral));
     EXPECT_EQ(ui.play.neutralCategoryName->shownText(), CalcCategory);
     for (Image* picture : ui.play.categoryPictures)
         EXPECT_FALSE(picture->isVisible());
@@ -130,6 +131,18 @@ TEST_F(SetsWindow, ACalcSetPlaysItsRoundAndTheScoreFileNeverSeesTheGame)
     EXPECT_EQ(rounds[0].question, CalcQuestion);
     EXPECT_EQ(rounds[0].category, CalcCategory);
     EXPECT_EQ(rounds[0].questionSet, QStringLiteral("Erdkunde <7b> & Co"));
+}
+
+// A set's category named after a school subject shows that subject's card between rounds, with
+// the name beside the motif as ever.
+TEST_F(SetsWindow, ASchoolSubjectsCategoryShowsItsOwnCard)
+{
+    putSet(QStringLiteral("Klasse7b.csv"), "Runde;Kategorie;Frage;Richtig;Falsch 1;Falsch 2;Falsch 3\n"
+                                          "1;Erdkunde;Wie heißt die Hauptstadt von Peru?;Lima;Quito;Bogotá;La Paz\n");
+    startWithSet(QStringLiteral("Klasse7b"));
+    EXPECT_TRUE(ui.play.neutralCategoryPicture->isVisible());
+    EXPECT_EQ(int(ui.play.neutralCategoryPicture->picture()), int(Picture::SubjectErdkunde));
+    EXPECT_EQ(ui.play.neutralCategoryName->shownText(), QStringLiteral("Erdkunde"));
 }
 
 TEST_F(SetsWindow, AWindowsSetWithCommasPlaysAndIsRememberedForTheNextGame)
